@@ -1,0 +1,42 @@
+# One library per source folder: every .cpp below the folder, public headers found from the repo root.
+set(QX_WARNINGS -Wall -Wextra -Wpedantic)
+
+function(qx_apply_warnings target)
+  target_compile_options(${target} PRIVATE ${QX_WARNINGS})
+  if(QX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# qx_library(<target> DEPS <targets...>)
+function(qx_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    qx_apply_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# qx_test(<library-target> <folder below tests/>): one test program per library, labelled by folder.
+function(qx_test lib folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${lib})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${lib} qx_testing GTest::gtest GTest::gmock)
+  qx_apply_warnings(${target})
+  string(REPLACE "/" "." label ${folder})
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS ${label}
+    DISCOVERY_TIMEOUT 60)
+endfunction()

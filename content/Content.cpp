@@ -1,0 +1,1 @@
+// Sample content: scene and template builders registered by resource path.

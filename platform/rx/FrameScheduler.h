@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+// The main-thread scheduler behind every time- or frame-based stream. The engine owns one,
+// installs it as Current for as long as it runs, sets its clock at the start of each frame and
+// runs its phases at fixed points of the frame:
+//   Update phase     : every-frame work, then frame-counted work, then timers due by now
+//   LateUpdate phase : every-frame work
+//   EndOfFrame phase : every-frame work
+// Timers catch up: a timer whose due time has passed fires in the first Update phase at or after
+// it, and work it schedules that is already due (a 5 ms period in a 16 ms frame) fires in the
+// same pass, in due-time order, so counts follow the clock exactly, never the frame rate.
+namespace rx {
+
+enum class FramePhase { Update, LateUpdate, EndOfFrame };
+enum class TimeKind { Scaled, Unscaled };
+
+struct FrameClock {
+    std::int64_t FrameCount = 0;
+    double Time = 0;               // scaled game time, seconds
+    double UnscaledTime = 0;       // real time since start-up, seconds
+    double DeltaTime = 0;          // scaled delta of this frame
+    double UnscaledDeltaTime = 0;  // unscaled delta of this frame
+};
+
+// A cancellable registration. Cancel is idempotent; the work never runs after it.
+class ScheduledWork {
+public:
+    void Cancel() { cancelled_ = true; }
+    bool IsCancelled() const { return cancelled_; }
+
+private:
+    bool cancelled_ = false;
+};
+using ScheduledWorkPtr = std::shared_ptr<ScheduledWork>;
+
+class FrameScheduler {
+public:
+    using Action = std::function<void()>;
+
+    FrameScheduler() = default;
+    FrameScheduler(const FrameScheduler&) = delete;
+    FrameScheduler& operator=(const FrameScheduler&) = delete;
+
+    // The scheduler of the running engine; null when none is installed.
+    static FrameScheduler* Current();
+
+    // Installs a scheduler as Current for the lifetime of this object (restores the previous one).
+    class Installation {
+    public:
+        explicit Installation(FrameScheduler& scheduler);
+        ~Installation();
+        Installation(const Installation&) = delete;
+        Installation& operator=(const Installation&) = delete;
+
+    private:
+        FrameScheduler* previous_;
+    };
+
+    const FrameClock& Clock() const { return clock_; }
+    double Now(TimeKind kind) const { return kind == TimeKind::Scaled ? clock_.Time : clock_.UnscaledTime; }
+
+    // Engine side.
+    void BeginFrame(const FrameClock& clock) { clock_ = clock; }
+    void RunPhase(FramePhase phase);
+
+    // Runs every frame in the phase, starting with the next run of that phase.
+    ScheduledWorkPtr Every(FramePhase phase, Action action);
+    // Runs once in the Update phase of the first frame whose clock has reached `due`.
+    ScheduledWorkPtr At(double due, TimeKind kind, Action action);
+    // Runs once in the given phase of frame `frame` (or the next run of that phase if it has passed).
+    ScheduledWorkPtr AtFrame(std::int64_t frame, FramePhase phase, Action action);
+
+    // Pending registrations, for tests and leak checks.
+    std::size_t PendingCount() const;
+
+private:
+    struct Item {
+        ScheduledWorkPtr Work;
+        Action Run;
+    };
+    struct TimedKey {
+        double Due;
+        std::uint64_t Sequence;
+        bool operator<(const TimedKey& o) const { return Due != o.Due ? Due < o.Due : Sequence < o.Sequence; }
+    };
+    struct FrameKey {
+        std::int64_t Frame;
+        std::uint64_t Sequence;
+        bool operator<(const FrameKey& o) const { return Frame != o.Frame ? Frame < o.Frame : Sequence < o.Sequence; }
+    };
+
+    void RunEvery(FramePhase phase);
+    void RunFrameWork(FramePhase phase);
+    void RunTimers(TimeKind kind);
+
+    FrameClock clock_;
+    std::uint64_t sequence_ = 0;
+    std::vector<Item> every_[3];
+    std::map<FrameKey, Item> frames_[3];
+    std::map<TimedKey, Item> timers_[2];
+};
+
+}  // namespace rx
