@@ -1,0 +1,142 @@
+#include "platform/lang/DateTime.h"
+
+#include <cstdio>
+
+#include "platform/lang/Exceptions.h"
+
+namespace lang {
+
+namespace {
+
+constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
+constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
+std::int64_t DaysBeforeYear(int y) {
+    const std::int64_t p = y - 1;
+    return p * 365 + p / 4 - p / 100 + p / 400;
+}
+
+std::optional<std::int64_t> TicksOf(int year, int month, int day, int hour, int minute, int second, int ms) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
+    if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    if (ms < 0 || ms > 999) return std::nullopt;
+    std::int64_t days = DaysBeforeYear(year);
+    for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
+    days += day - 1;
+    return days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
+}
+
+struct Ymd {
+    int Year, Month, Day;
+};
+
+Ymd Split(std::int64_t ticks) {
+    std::int64_t days = ticks / TimeSpan::TicksPerDay;
+    int year = static_cast<int>(days / 366) + 1;
+    while (DaysBeforeYear(year + 1) <= days) ++year;
+    days -= DaysBeforeYear(year);
+    int month = 1;
+    while (days >= DaysInMonth(year, month)) days -= DaysInMonth(year, month++);
+    return {year, month, static_cast<int>(days) + 1};
+}
+
+// Reads exactly `width` digits (or 1..width when `exact` is false).
+bool ReadNumber(std::string_view text, std::size_t& pos, int minWidth, int maxWidth, int& out) {
+    int value = 0, n = 0;
+    while (pos < text.size() && n < maxWidth && text[pos] >= '0' && text[pos] <= '9') {
+        value = value * 10 + (text[pos] - '0');
+        ++pos;
+        ++n;
+    }
+    out = value;
+    return n >= minWidth;
+}
+
+}  // namespace
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    auto ticks = TicksOf(year, month, day, hour, minute, second, millisecond);
+    if (!ticks) throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+    ticks_ = *ticks;
+}
+
+DateTime DateTime::MaxValue() { return DateTime(kMaxTicks); }
+
+DateTime DateTime::FromUnixMilliseconds(std::int64_t ms) {
+    return DateTime(kUnixEpochTicks + ms * TimeSpan::TicksPerMillisecond);
+}
+
+std::int64_t DateTime::ToUnixMilliseconds() const { return (ticks_ - kUnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    int year, month, day, hour = 0, minute = 0, second = 0, ms = 0;
+    if (!ReadNumber(text, pos, 4, 4, year)) return std::nullopt;
+    if (pos >= text.size() || (text[pos] != '-' && text[pos] != '/')) return std::nullopt;
+    const char sep = text[pos++];
+    if (!ReadNumber(text, pos, 1, 2, month)) return std::nullopt;
+    if (pos >= text.size() || text[pos] != sep) return std::nullopt;
+    ++pos;
+    if (!ReadNumber(text, pos, 1, 2, day)) return std::nullopt;
+    if (pos < text.size() && (text[pos] == ' ' || text[pos] == 'T')) {
+        ++pos;
+        if (!ReadNumber(text, pos, 1, 2, hour)) return std::nullopt;
+        if (pos >= text.size() || text[pos] != ':') return std::nullopt;
+        ++pos;
+        if (!ReadNumber(text, pos, 1, 2, minute)) return std::nullopt;
+        if (pos < text.size() && text[pos] == ':') {
+            ++pos;
+            if (!ReadNumber(text, pos, 1, 2, second)) return std::nullopt;
+            if (pos < text.size() && text[pos] == '.') {
+                ++pos;
+                int digits = 0;
+                const std::size_t start = pos;
+                if (!ReadNumber(text, pos, 1, 7, digits)) return std::nullopt;
+                int width = static_cast<int>(pos - start);
+                ms = digits;
+                for (; width < 3; ++width) ms *= 10;
+                for (; width > 3; --width) ms /= 10;
+            }
+        }
+    }
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos != text.size()) return std::nullopt;
+    auto ticks = TicksOf(year, month, day, hour, minute, second, ms);
+    if (!ticks) return std::nullopt;
+    return DateTime(*ticks);
+}
+
+DateTime DateTime::Parse(std::string_view text) {
+    auto parsed = TryParse(text);
+    if (!parsed) throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+    return *parsed;
+}
+
+int DateTime::Year() const { return Split(ticks_).Year; }
+int DateTime::Month() const { return Split(ticks_).Month; }
+int DateTime::Day() const { return Split(ticks_).Day; }
+
+DateTime DateTime::Add(TimeSpan span) const {
+    const std::int64_t t = ticks_ + span.Ticks();
+    if (t < 0 || t > kMaxTicks) throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
+    return DateTime(t);
+}
+
+std::string DateTime::ToString() const {
+    const Ymd d = Split(ticks_);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.Year, d.Month, d.Day, Hour(), Minute(), Second());
+    return buf;
+}
+
+}  // namespace lang
