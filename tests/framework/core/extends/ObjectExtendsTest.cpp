@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/extends/ObjectExtends.h"
+
+namespace Dravo::Utilities::Extends {
+namespace {
+
+struct IntCase {
+    std::string text;
+    bool success;
+    std::int32_t result;
+};
+
+TEST(ObjectExtends, ToIntReadsTheCurrencyNumberStyle) {
+    const std::vector<IntCase> cases = {
+        {"0", true, 0},
+        {"1,000", true, 1000},
+        {"5,000", true, 5000},
+        {"1,2,3", true, 123},
+        {"1,", true, 1},
+        {"(5)", true, -5},
+        {"( 5 )", false, 0},
+        {"(5 )", true, -5},
+        {"7-", true, -7},
+        {"+7", true, 7},
+        {"-7", true, -7},
+        {"- 7", false, 0},
+        {"-7-", false, 0},
+        {"(-5)", false, 0},
+        {"(5)-", false, 0},
+        {" 42 ", true, 42},
+        {"\t42\n", true, 42},
+        {"12.0", true, 12},
+        {"12.", true, 12},
+        {"12.000", true, 12},
+        {"12.5", false, 0},
+        {".0", true, 0},
+        {".5", false, 0},
+        {"0x10", false, 0},
+        {"1e3", false, 0},
+        {"", false, 0},
+        {" ", false, 0},
+        {".", false, 0},
+        {",5", false, 0},
+        {"abc", false, 0},
+        {"5a", false, 0},
+        {"5)", false, 0},
+        {"(5", false, 0},
+        {"\xC2\xA4"
+         "5",
+         true, 5},
+        {"5\xC2\xA4", true, 5},
+        {"-\xC2\xA4 5", true, -5},
+        {"\xC2\xA4"
+         "5\xC2\xA4",
+         false, 0},
+        {"$5", false, 0},
+        {std::string("5\0\0", 3), true, 5},
+        {std::string("5\0x", 3), false, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"(2,147,483,648)", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"000000000000000000042", true, 42},
+        {"\xEF\xBC\x95", false, 0},  // a full-width digit
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ObjectExtends::ToInt(c.text);
+        EXPECT_EQ(parsed.IsSuccess, c.success) << "'" << c.text << "'";
+        EXPECT_EQ(parsed.Result, c.result) << "'" << c.text << "'";
+    }
+}
+
+TEST(ObjectExtends, ToIntOfAMissingTextFails) {
+    const auto missing = ObjectExtends::ToInt(std::optional<std::string>());
+    EXPECT_FALSE(missing.IsSuccess);
+    EXPECT_EQ(missing.Result, 0);
+    EXPECT_FALSE(ObjectExtends::ToInt(static_cast<const char*>(nullptr)).IsSuccess);
+    EXPECT_EQ(ObjectExtends::ToInt(std::optional<std::string>("8")).Result, 8);
+}
+
+TEST(ObjectExtends, ToIntOfAnIdListSplitOnCommas) {
+    // Id lists are split on ',' with empty entries dropped, each entry read on its own.
+    std::vector<std::int32_t> ids;
+    const std::string list = "3,,7";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string entry = list.substr(start, comma - start);
+        if (!entry.empty()) ids.push_back(ObjectExtends::ToInt(entry).Result);
+        start = comma + 1;
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 7}));
+}
+
+enum class Small : std::int64_t { Low = -3, High = 3000000000 };
+
+TEST(ObjectExtends, ToIntOfAValueNarrowsWithARangeTest) {
+    EXPECT_EQ(ObjectExtends::ToInt(std::int64_t{2147483647}), 2147483647);
+    EXPECT_EQ(ObjectExtends::ToInt(std::int64_t{-2147483648}), -2147483647 - 1);
+    EXPECT_THROW(ObjectExtends::ToInt(std::int64_t{2147483648}), lang::OverflowException);
+    EXPECT_THROW(ObjectExtends::ToInt(std::int64_t{-2147483649}), lang::OverflowException);
+    EXPECT_THROW(ObjectExtends::ToInt(std::uint32_t{4294967295U}), lang::OverflowException);
+    EXPECT_EQ(ObjectExtends::ToInt(std::uint8_t{255}), 255);
+    EXPECT_EQ(ObjectExtends::ToInt(Small::Low), -3);
+    EXPECT_THROW(ObjectExtends::ToInt(Small::High), lang::OverflowException);
+}
+
+struct FloatCase {
+    std::string text;
+    bool success;
+    float result;
+};
+
+TEST(ObjectExtends, ToFloatTakesDigitsAndOnePointOnly) {
+    const std::vector<FloatCase> cases = {
+        {"1.5", true, 1.5F}, {".5", true, 0.5F},
+        {"5.", true, 5.0F},  {"2.5", true, 2.5F},
+        {"0.1", true, 0.1F}, {"16777217", true, 16777216.0F},
+        {"-1.5", false, 0},  {"-2.5", false, 0},
+        {"+1", false, 0},    {" 1.5", false, 0},
+        {"1.5 ", false, 0},  {"1,000.5", false, 0},
+        {"1e3", false, 0},   {"1.2.3", false, 0},
+        {".", false, 0},     {"", false, 0},
+        {"inf", false, 0},   {"nan", false, 0},
+        {"0x1", false, 0},   {std::string(40, '9'), false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ObjectExtends::ToFloat(c.text);
+        EXPECT_EQ(parsed.IsSuccess, c.success) << "'" << c.text << "'";
+        EXPECT_EQ(parsed.Result, c.result) << "'" << c.text << "'";
+    }
+    EXPECT_FALSE(ObjectExtends::ToFloat(std::optional<std::string>()).IsSuccess);
+}
+
+TEST(ObjectExtends, ToBoolTakesTheTwoWordsInAnyCase) {
+    const std::vector<std::tuple<std::string, bool, bool>> cases = {
+        {"True", true, true},     {" TRUE ", true, true}, {"false", true, false},
+        {"fAlSe\n", true, false}, {"1", false, false},    {"yes", false, false},
+        {"", false, false},       {"tru", false, false},  {"true false", false, false},
+    };
+    for (const auto& [text, success, result] : cases) {
+        const auto parsed = ObjectExtends::ToBool(text);
+        EXPECT_EQ(parsed.IsSuccess, success) << "'" << text << "'";
+        EXPECT_EQ(parsed.Result, result) << "'" << text << "'";
+    }
+}
+
+TEST(ObjectExtends, IsNullOrEmptyOnlyForMissingOrEmptyText) {
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(lang::Object()));
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(lang::Object::Make(std::string())));
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(lang::Object::Make(std::optional<std::string>())));
+    EXPECT_FALSE(ObjectExtends::IsNullOrEmpty(lang::Object::Make(std::string(" "))));
+    EXPECT_FALSE(ObjectExtends::IsNullOrEmpty(lang::Object::Make(0)));
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(std::optional<std::string>()));
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(std::optional<std::string>("")));
+    EXPECT_FALSE(ObjectExtends::IsNullOrEmpty(std::optional<std::string>(" ")));
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(static_cast<const char*>(nullptr)));
+    EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(std::string()));
+}
+
+}  // namespace
+}  // namespace Dravo::Utilities::Extends

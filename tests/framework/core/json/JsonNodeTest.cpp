@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/json/JsonNode.h"
+#include "platform/lang/Exceptions.h"
+
+namespace Dravo::Json {
+namespace {
+
+// Runs one read and describes what came out, so that values and failures compare alike.
+std::string Outcome(const std::function<std::string()>& read) {
+    try {
+        return read();
+    } catch (const lang::NullReferenceException&) {
+        return "NullReference";
+    } catch (const lang::InvalidCastException& e) {
+        return std::string("InvalidCast: ") + e.what();
+    } catch (const lang::ArgumentOutOfRangeException&) {
+        return "OutOfRange";
+    }
+}
+
+std::string Int(const JsonNode& n) { return std::to_string(n.Get<std::int64_t>()); }
+std::string Text(const JsonNode& n) {
+    auto text = n.Get<std::optional<std::string>>();
+    return text ? "'" + *text + "'" : "none";
+}
+std::string Flag(bool b) { return b ? "true" : "false"; }
+
+struct ReadCase {
+    const char* json;
+    std::function<std::string(const JsonNode&)> read;
+    std::string expected;
+};
+
+TEST(JsonNode, ReadsAndMisuseAsTheRulesSay) {
+    const std::string cast = "InvalidCast: Specified cast is not valid.";
+    const std::vector<ReadCase> cases = {
+        // by key
+        {R"({"a":1})", [](const JsonNode& n) { return Int(n["a"]); }, "1"},
+        {R"({"a":1})", [](const JsonNode& n) { return Flag(n["b"].IsNull()); }, "true"},
+        {R"({"a":1})", [](const JsonNode& n) { return Flag(n["b"]["c"].IsNull()); }, "NullReference"},
+        {R"({"a":null})", [](const JsonNode& n) { return Flag(n["a"].IsNull()); }, "true"},
+        {R"({"b":1,"a":2,"b":3})",
+         [](const JsonNode& n) { return Int(n["b"]) + "/" + std::to_string(n.Count()); }, "3/2"},
+        // number kinds never convert
+        {R"({"a":1.0})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
+        {R"({"a":1e2})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
+        {R"({"a":1})", [](const JsonNode& n) { return std::to_string(n["a"].Get<double>()); }, cast},
+        {R"({"a":-2.5})", [](const JsonNode& n) { return std::to_string(n["a"].Get<double>()); },
+         "-2.500000"},
+        {R"({"a":-9223372036854775808})", [](const JsonNode& n) { return Int(n["a"]); },
+         "-9223372036854775808"},
+        {R"({"a":9223372036854775808})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
+        {R"({"a":"1"})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
+        {R"({"a":true})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
+        {R"({"a":null})", [](const JsonNode& n) { return Int(n["a"]); }, "NullReference"},
+        {R"({"a":1})", [](const JsonNode& n) { return Int(n["b"]); }, "NullReference"},
+        {R"({"a":true})", [](const JsonNode& n) { return Flag(n["a"].Get<bool>()); }, "true"},
+        {R"({"a":0})", [](const JsonNode& n) { return Flag(n["a"].Get<bool>()); }, cast},
+        {R"({})", [](const JsonNode& n) { return Flag(n["a"].Get<bool>()); }, "NullReference"},
+        // texts: null is none, not empty
+        {R"({"a":null})", [](const JsonNode& n) { return Text(n["a"]); }, "none"},
+        {R"({})", [](const JsonNode& n) { return Text(n["a"]); }, "none"},
+        {R"({"a":""})", [](const JsonNode& n) { return Text(n["a"]); }, "''"},
+        {R"({"a":"\u3042\n"})", [](const JsonNode& n) { return Text(n["a"]); }, "'\xE3\x81\x82\n'"},
+        {R"({"a":5})", [](const JsonNode& n) { return Text(n["a"]); }, cast},
+        // key on a non-object, position on a non-array
+        {R"([1,2])", [](const JsonNode& n) { return Int(n["a"]); },
+         "InvalidCast: Object is not IDictionary : List<Object>"},
+        {R"({"a":1})", [](const JsonNode& n) { return Int(n[0]); },
+         "InvalidCast: Object is not IList : Dictionary<String,Object>"},
+        {R"("s")", [](const JsonNode& n) { return Int(n["a"]); },
+         "InvalidCast: Object is not IDictionary : String"},
+        {R"(5)", [](const JsonNode& n) { return Int(n[0]); }, "InvalidCast: Object is not IList : Int64"},
+        {R"(5.5)", [](const JsonNode& n) { return Int(n["a"]); },
+         "InvalidCast: Object is not IDictionary : Double"},
+        {R"(false)", [](const JsonNode& n) { return Int(n[0]); },
+         "InvalidCast: Object is not IList : Boolean"},
+        {R"(18446744073709551615)", [](const JsonNode& n) { return Int(n[0]); },
+         "InvalidCast: Object is not IList : UInt64"},
+        {R"(null)", [](const JsonNode& n) { return Int(n[0]); }, "NullReference"},
+        // by position
+        {R"([10,[20,21]])", [](const JsonNode& n) { return Int(n[1][1]); }, "21"},
+        {R"([10,20])", [](const JsonNode& n) { return Int(n[2]); }, "OutOfRange"},
+        {R"([10,20])", [](const JsonNode& n) { return Int(n[-1]); }, "OutOfRange"},
+        // counts
+        {R"("abc")", [](const JsonNode& n) { return std::to_string(n.Count()); }, "0"},
+        {R"([])", [](const JsonNode& n) { return std::to_string(n.Count()); }, "0"},
+        {R"({"a":1,"b":[1,2,3]})",
+         [](const JsonNode& n) { return std::to_string(n.Count()) + "/" + std::to_string(n["b"].Count()); },
+         "2/3"},
+        {R"({"a":1})", [](const JsonNode& n) { return std::to_string(n["b"].Count()); }, "0"},
+        // not JSON: a node holding nothing, no failure
+        {"", [](const JsonNode& n) { return Flag(n.IsNull()); }, "true"},
+        {"{", [](const JsonNode& n) { return Flag(n.IsNull()); }, "true"},
+        {"[1,]", [](const JsonNode& n) { return Flag(n.IsNull()); }, "true"},
+        {R"({"a":1} x)", [](const JsonNode& n) { return Flag(n.IsNull()); }, "true"},
+        {"{'a':1}", [](const JsonNode& n) { return Text(n); }, "none"},
+        {"abc", [](const JsonNode& n) { return Int(n["a"]); }, "NullReference"},
+    };
+    for (const auto& c : cases) {
+        const JsonNode root = JsonNode::Parse(c.json);
+        EXPECT_EQ(Outcome([&] { return c.read(root); }), c.expected) << c.json;
+    }
+}
+
+TEST(JsonNode, AbsentTextGivesNothing) {
+    EXPECT_TRUE(JsonNode::Parse(std::optional<std::string>()).IsNull());
+    EXPECT_TRUE(JsonNode::Parse(static_cast<const char*>(nullptr)).IsNull());
+    EXPECT_TRUE(JsonNode().IsNull());
+    EXPECT_EQ(JsonNode::Parse(std::optional<std::string>(R"({"a":7})"))["a"].Get<std::int64_t>(), 7);
+}
+
+std::vector<std::string> Enumerate(const JsonNode& node) {
+    std::vector<std::string> seen;
+    for (JsonNode element : node)
+        seen.push_back(element.IsNull() ? "absent" : Outcome([&] { return Int(element); }));
+    return seen;
+}
+
+TEST(JsonNode, EnumerationYieldsElementsMemberValuesOrOneAbsentNode) {
+    using Seen = std::vector<std::string>;
+    EXPECT_EQ(Enumerate(JsonNode::Parse("[3,1,2]")), (Seen{"3", "1", "2"}));
+    EXPECT_EQ(Enumerate(JsonNode::Parse(R"({"z":3,"a":1,"m":2})")), (Seen{"3", "1", "2"}));
+    EXPECT_EQ(Enumerate(JsonNode::Parse("[]")), Seen{});
+    EXPECT_EQ(Enumerate(JsonNode::Parse("{}")), Seen{});
+    EXPECT_EQ(Enumerate(JsonNode::Parse("[null]")), Seen{"absent"});
+    EXPECT_EQ(Enumerate(JsonNode::Parse("5")), Seen{"absent"});
+    EXPECT_EQ(Enumerate(JsonNode::Parse("null")), Seen{"absent"});
+    const JsonNode nothing = JsonNode::Parse(R"({})")["missing"];
+    EXPECT_EQ(nothing.Count(), 0);
+    EXPECT_EQ(Enumerate(nothing), Seen{"absent"});
+}
+
+TEST(JsonNode, DictionaryAndListReadsKeepTheTextsOrder) {
+    const JsonNode root = JsonNode::Parse(R"({"rates":{"b":2,"a":1,"c":3},"ids":[5,6],"none":null})");
+    const auto rates = root["rates"].Get<std::optional<JsonNode::Dictionary>>();
+    ASSERT_TRUE(rates);
+    ASSERT_EQ(rates->size(), 3U);
+    EXPECT_EQ((*rates)[0].first, "b");
+    EXPECT_EQ((*rates)[1].first, "a");
+    EXPECT_EQ((*rates)[2].first, "c");
+    EXPECT_EQ((*rates)[2].second.Get<std::int64_t>(), 3);
+
+    const auto ids = root["ids"].Get<std::optional<JsonNode::List>>();
+    ASSERT_TRUE(ids);
+    ASSERT_EQ(ids->size(), 2U);
+    EXPECT_EQ((*ids)[1].Get<std::int64_t>(), 6);
+
+    EXPECT_FALSE(root["none"].Get<std::optional<JsonNode::Dictionary>>());
+    EXPECT_FALSE(root["missing"].Get<std::optional<JsonNode::List>>());
+    EXPECT_THROW(root["ids"].Get<std::optional<JsonNode::Dictionary>>(), lang::InvalidCastException);
+    EXPECT_THROW(root["rates"].Get<std::optional<JsonNode::List>>(), lang::InvalidCastException);
+}
+
+TEST(JsonNode, DisposeDropsOnlyThisNodesHold) {
+    std::optional<JsonNode> child;
+    {
+        JsonNode root = JsonNode::Parse(R"({"a":{"b":"kept"}})");
+        child = root["a"];
+        root.Dispose();
+        EXPECT_TRUE(root.IsNull());
+        EXPECT_EQ(root.Count(), 0);
+        EXPECT_THROW(root["a"], lang::NullReferenceException);
+        EXPECT_EQ(Enumerate(root), std::vector<std::string>{"absent"});
+    }
+    // The document lives as long as any node taken from it.
+    EXPECT_EQ(child->operator[]("b").Get<std::optional<std::string>>(), "kept");
+}
+
+}  // namespace
+}  // namespace Dravo::Json
