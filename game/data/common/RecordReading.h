@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/json/JsonNode.h"
+#include "platform/lang/DateTime.h"
+
+namespace Selvora::VxModule::Database {
+
+// How every record of the game data reads itself from one JSON object.
+//
+// A record's constructor puts its field reads, in the record's fixed order, inside one Run step.
+// The first read that fails (a missing or null required key, a value of the wrong JSON kind, an
+// integer outside 32 bits, a time text that does not parse) ends the step; the failure's message
+// goes to the engine log and the record keeps what it read so far plus its defaults. Run reports
+// whether the step got to its end; records keep that answer and expose it as
+// `bool IsReadCompleted() const`, the only way a caller can tell a partly read record.
+class RecordReading {
+public:
+    using JsonNode = Dravo::Json::JsonNode;
+
+    template <typename Read>
+    static bool Run(Read&& read) noexcept {
+        try {
+            read();
+            return true;
+        } catch (const std::exception& failure) {
+            LogFailure(failure.what());
+        } catch (...) {
+            LogFailure({});
+        }
+        return false;
+    }
+
+    // Writes one failure line to the engine log; an empty text for a failure without a message.
+    static void LogFailure(std::string_view message) noexcept;
+
+    // Required 32-bit integer: the JSON integer narrowed with the range test. Missing, null, a
+    // fraction, a text or any other kind fails.
+    static std::int32_t Int(const JsonNode& row, std::string_view key);
+    // 0 when the key is missing or null, otherwise as Int.
+    static std::int32_t OptionalInt(const JsonNode& row, std::string_view key);
+    // The JSON integer kept at 64 bits.
+    static std::int64_t Int64(const JsonNode& row, std::string_view key);
+    // Absent for a missing or null key; a value that is not a string fails.
+    static std::optional<std::string> Text(const JsonNode& row, std::string_view key);
+    // As Text, but a missing or null key fails too (with the null-reference error): for texts the
+    // record goes on to take apart.
+    static std::string RequiredText(const JsonNode& row, std::string_view key);
+    static bool Bool(const JsonNode& row, std::string_view key);
+    // The minimum date for a missing or null key and for an empty text; otherwise the server's time
+    // text read invariantly. A text that does not parse, or a value that is not text, fails.
+    static lang::DateTime OptionalDate(const JsonNode& row, std::string_view key);
+
+    // The ids of a comma list. Pieces that are not 32-bit numbers (empty ones included) are
+    // skipped: counting them as 0 would make garbage match id 0.
+    static std::vector<std::int32_t> IntList(std::string_view text);
+};
+
+}  // namespace Selvora::VxModule::Database
