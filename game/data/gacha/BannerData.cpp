@@ -1,0 +1,10 @@
+#include "game/data/gacha/BannerData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database {
+
+BannerData::BannerData(const Dravo::Json::JsonNode& root)
+    : banners_(CollectionReading::Read<Banner>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,10 @@
+#include "game/data/users/UserBillingEpisodeData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserBillingEpisodeData::UserBillingEpisodeData(const Dravo::Json::JsonNode& root)
+    : userBillingEpisodes_(CollectionReading::Read<UserBillingEpisode>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

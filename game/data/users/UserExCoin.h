@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/json/JsonNode.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+// Exchange coins earned from one gacha type.
+class UserExCoin {
+public:
+    explicit UserExCoin(Dravo::Json::JsonNode& node);
+
+    std::int32_t ID() const { return id_; }
+    std::int32_t GachaTypeID() const { return gachaTypeID_; }
+    std::int32_t Value() const { return value_; }
+    bool IsReadCompleted() const { return readCompleted_; }
+
+private:
+    std::int32_t id_ = 0;
+    std::int32_t gachaTypeID_ = 0;
+    std::int32_t value_ = 0;
+    bool readCompleted_ = false;
+};
+
+}  // namespace Selvora::VxModule::Database::Users

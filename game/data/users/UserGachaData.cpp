@@ -1,0 +1,10 @@
+#include "game/data/users/UserGachaData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserGachaData::UserGachaData(const Dravo::Json::JsonNode& root)
+    : userItems_(CollectionReading::Read<UserItem>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

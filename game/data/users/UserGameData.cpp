@@ -1,0 +1,10 @@
+#include "game/data/users/UserGameData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserGameData::UserGameData(const Dravo::Json::JsonNode& root)
+    : userGames_(CollectionReading::Read<UserGame>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserItem.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+// The player's item holdings. Replaced whole by each answer that carries "UserItems".
+class UserItemData {
+public:
+    static constexpr std::string_view RootKey = "UserItems";
+
+    // No list.
+    UserItemData() = default;
+    // Reads "UserItems" of a whole answer: missing or null is an empty list, a failed reading none.
+    explicit UserItemData(const Dravo::Json::JsonNode& root);
+
+    const std::optional<std::vector<UserItem>>& UserItems() const { return userItems_; }
+    // False when the list could not be built, so the holder can refuse it.
+    bool IsReadCompleted() const { return userItems_.has_value(); }
+
+private:
+    std::optional<std::vector<UserItem>> userItems_;
+};
+
+}  // namespace Selvora::VxModule::Database::Users

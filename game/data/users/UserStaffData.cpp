@@ -1,0 +1,10 @@
+#include "game/data/users/UserStaffData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserStaffData::UserStaffData(const Dravo::Json::JsonNode& root)
+    : userStaffs_(CollectionReading::Read<UserStaff>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

@@ -1,0 +1,10 @@
+#include "game/data/users/UserStillVoiceData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserStillVoiceData::UserStillVoiceData(const Dravo::Json::JsonNode& root)
+    : userStillVoices_(CollectionReading::Read<UserStillVoice>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

@@ -1,0 +1,10 @@
+#include "game/data/users/UserTalkData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserTalkData::UserTalkData(const Dravo::Json::JsonNode& root)
+    : userTalks_(CollectionReading::Read<UserTalk>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

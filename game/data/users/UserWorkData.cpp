@@ -1,0 +1,10 @@
+#include "game/data/users/UserWorkData.h"
+
+#include "game/data/users/CollectionReading.h"
+
+namespace Selvora::VxModule::Database::Users {
+
+UserWorkData::UserWorkData(const Dravo::Json::JsonNode& root)
+    : userWorks_(CollectionReading::Read<UserWork>(root, RootKey)) {}
+
+}  // namespace Selvora::VxModule::Database::Users

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserData.h"
+#include "game/data/users/UserProssessionAvatarData.h"
+#include "game/server/response/ApiResponseBase.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The costume purchase's answer, whose profile comes as the first element of a "User" array.
+class AvatarBuyResponse : public ApiResponseBase {
+public:
+    // Fails as well when "User" is not an array with at least one element.
+    explicit AvatarBuyResponse(std::string_view body)
+        : AvatarBuyResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const Database::Users::UserData& UserData() const { return userData_; }
+    const std::shared_ptr<const Database::Users::UserProssessionAvatarData>& UserProssessionAvatarData()
+        const {
+        return userProssessionAvatarData_;
+    }
+
+private:
+    explicit AvatarBuyResponse(const Dravo::Json::JsonNode& root);
+
+    Database::Users::UserData userData_;
+    std::shared_ptr<const Database::Users::UserProssessionAvatarData> userProssessionAvatarData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserAdData.h"
+#include "game/data/users/UserBillingEpisodeData.h"
+#include "game/data/users/UserCharacterAvatarData.h"
+#include "game/data/users/UserCharacterData.h"
+#include "game/data/users/UserExCoinData.h"
+#include "game/data/users/UserGameData.h"
+#include "game/data/users/UserItemData.h"
+#include "game/data/users/UserLevelData.h"
+#include "game/data/users/UserMessageData.h"
+#include "game/data/users/UserMissionCounterData.h"
+#include "game/data/users/UserOrderMissionData.h"
+#include "game/data/users/UserPresentData.h"
+#include "game/data/users/UserProssessionAvatarData.h"
+#include "game/data/users/UserStaffData.h"
+#include "game/data/users/UserStillVoiceData.h"
+#include "game/data/users/UserTalkData.h"
+#include "game/data/users/UserWorkData.h"
+#include "game/server/response/UserResponse.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The all-data download of the login and of a new account: the profile and the player's
+// seventeen collections, each empty when the answer left it out.
+class UserAllResponse : public UserResponse {
+public:
+    // Fails when the body is not JSON or its root is not an object.
+    explicit UserAllResponse(std::string_view body) : UserAllResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserCharacterData>& UserCharacterData() const {
+        return userCharacterData_;
+    }
+    const std::shared_ptr<const Database::Users::UserLevelData>& UserLevelData() const {
+        return userLevelData_;
+    }
+    const std::shared_ptr<const Database::Users::UserItemData>& UserItemData() const { return userItemData_; }
+    const std::shared_ptr<const Database::Users::UserStaffData>& UserStaffData() const {
+        return userStaffData_;
+    }
+    const std::shared_ptr<const Database::Users::UserWorkData>& UserWorkData() const { return userWorkData_; }
+    const std::shared_ptr<const Database::Users::UserPresentData>& UserPresentData() const {
+        return userPresentData_;
+    }
+    const std::shared_ptr<const Database::Users::UserGameData>& UserGameData() const { return userGameData_; }
+    const std::shared_ptr<const Database::Users::UserProssessionAvatarData>& UserProssessionAvatarData()
+        const {
+        return userProssessionAvatarData_;
+    }
+    const std::shared_ptr<const Database::Users::UserCharacterAvatarData>& UserCharacterAvatarData() const {
+        return userCharacterAvatarData_;
+    }
+    const std::shared_ptr<const Database::Users::UserMessageData>& UserMessageData() const {
+        return userMessageData_;
+    }
+    const std::shared_ptr<const Database::Users::UserTalkData>& UserTalkData() const { return userTalkData_; }
+    const std::shared_ptr<const Database::Users::UserOrderMissionData>& UserOrderMissionData() const {
+        return userOrderMissionData_;
+    }
+    const std::shared_ptr<const Database::Users::UserMissionCounterData>& UserMissionCounterData() const {
+        return userMissionCounterData_;
+    }
+    const std::shared_ptr<const Database::Users::UserBillingEpisodeData>& UserBillingEpisodeData() const {
+        return userBillingEpisodeData_;
+    }
+    const std::shared_ptr<const Database::Users::UserStillVoiceData>& UserStillVoiceData() const {
+        return userStillVoiceData_;
+    }
+    const std::shared_ptr<const Database::Users::UserExCoinData>& UserExCoinData() const {
+        return userExCoinData_;
+    }
+    const std::shared_ptr<const Database::Users::UserAdData>& UserAdData() const { return userAdData_; }
+
+private:
+    explicit UserAllResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserCharacterData> userCharacterData_;
+    std::shared_ptr<const Database::Users::UserLevelData> userLevelData_;
+    std::shared_ptr<const Database::Users::UserItemData> userItemData_;
+    std::shared_ptr<const Database::Users::UserStaffData> userStaffData_;
+    std::shared_ptr<const Database::Users::UserWorkData> userWorkData_;
+    std::shared_ptr<const Database::Users::UserPresentData> userPresentData_;
+    std::shared_ptr<const Database::Users::UserGameData> userGameData_;
+    std::shared_ptr<const Database::Users::UserProssessionAvatarData> userProssessionAvatarData_;
+    std::shared_ptr<const Database::Users::UserCharacterAvatarData> userCharacterAvatarData_;
+    std::shared_ptr<const Database::Users::UserMessageData> userMessageData_;
+    std::shared_ptr<const Database::Users::UserTalkData> userTalkData_;
+    std::shared_ptr<const Database::Users::UserOrderMissionData> userOrderMissionData_;
+    std::shared_ptr<const Database::Users::UserMissionCounterData> userMissionCounterData_;
+    std::shared_ptr<const Database::Users::UserBillingEpisodeData> userBillingEpisodeData_;
+    std::shared_ptr<const Database::Users::UserStillVoiceData> userStillVoiceData_;
+    std::shared_ptr<const Database::Users::UserExCoinData> userExCoinData_;
+    std::shared_ptr<const Database::Users::UserAdData> userAdData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response
