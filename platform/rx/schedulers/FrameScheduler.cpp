@@ -1,4 +1,6 @@
-#include "platform/rx/FrameScheduler.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
+
+#include <algorithm>
 
 namespace rx {
 
@@ -11,22 +13,48 @@ FrameScheduler* FrameScheduler::Current() { return g_current; }
 FrameScheduler::Installation::Installation(FrameScheduler& scheduler) : previous_(g_current) { g_current = &scheduler; }
 FrameScheduler::Installation::~Installation() { g_current = previous_; }
 
+FrameScheduler::~FrameScheduler() {
+    // Releasing an action may end subscriptions that cancel other work here: collect first.
+    std::vector<ScheduledWorkPtr> pending;
+    for (auto& list : every_) pending.insert(pending.end(), list.begin(), list.end());
+    for (auto& queue : frames_)
+        for (auto& [key, work] : queue) pending.push_back(work);
+    for (auto& queue : timers_)
+        for (auto& [key, work] : queue) pending.push_back(work);
+    for (auto& work : pending) work->Cancel();
+}
+
 ScheduledWorkPtr FrameScheduler::Every(FramePhase phase, Action action) {
-    auto work = std::make_shared<ScheduledWork>();
-    every_[static_cast<int>(phase)].push_back({work, std::move(action)});
+    auto work = std::make_shared<ScheduledWork>(std::move(action));
+    every_[static_cast<int>(phase)].push_back(work);
     return work;
 }
 
 ScheduledWorkPtr FrameScheduler::At(double due, TimeKind kind, Action action) {
-    auto work = std::make_shared<ScheduledWork>();
-    timers_[static_cast<int>(kind)].emplace(TimedKey{due, sequence_++}, Item{work, std::move(action)});
+    auto work = std::make_shared<ScheduledWork>(std::move(action));
+    timers_[static_cast<int>(kind)].emplace(TimedKey{due, sequence_++}, work);
     return work;
 }
 
 ScheduledWorkPtr FrameScheduler::AtFrame(std::int64_t frame, FramePhase phase, Action action) {
-    auto work = std::make_shared<ScheduledWork>();
-    frames_[static_cast<int>(phase)].emplace(FrameKey{frame, sequence_++}, Item{work, std::move(action)});
+    auto work = std::make_shared<ScheduledWork>(std::move(action));
+    frames_[static_cast<int>(phase)].emplace(FrameKey{frame, sequence_++}, work);
     return work;
+}
+
+void FrameScheduler::Run(ScheduledWork& work, bool once) {
+    if (work.cancelled_ || !work.action_) return;
+    struct Running {
+        ScheduledWork& work;
+        bool once;
+        explicit Running(ScheduledWork& w, bool o) : work(w), once(o) { work.running_ = true; }
+        ~Running() {
+            work.running_ = false;
+            if (once) work.cancelled_ = true;
+            if (work.cancelled_) work.action_ = nullptr;
+        }
+    } running(work, once);
+    work.action_();
 }
 
 void FrameScheduler::RunPhase(FramePhase phase) {
@@ -40,14 +68,14 @@ void FrameScheduler::RunPhase(FramePhase phase) {
 
 void FrameScheduler::RunEvery(FramePhase phase) {
     auto& list = every_[static_cast<int>(phase)];
-    // Work added while running starts next frame: only the entries present now run.
+    // Work added while running starts next frame: only the entries present now run. The list may
+    // grow (and move) during a call; the work objects themselves stay put.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        if (list[i].Work->IsCancelled()) continue;
-        auto run = list[i].Run;  // the list may grow (and move) during the call
-        run();
+        ScheduledWork* work = list[i].get();
+        Run(*work, false);
     }
-    std::erase_if(list, [](const Item& item) { return item.Work->IsCancelled(); });
+    std::erase_if(list, [](const ScheduledWorkPtr& work) { return work->IsCancelled(); });
 }
 
 void FrameScheduler::RunFrameWork(FramePhase phase) {
@@ -60,9 +88,9 @@ void FrameScheduler::RunFrameWork(FramePhase phase) {
             ++it;
             continue;
         }
-        Item item = std::move(it->second);
-        it = queue.erase(it);
-        if (!item.Work->IsCancelled()) item.Run();
+        ScheduledWorkPtr work = std::move(it->second);
+        queue.erase(it);
+        Run(*work, true);
         it = queue.begin();
     }
 }
@@ -71,23 +99,23 @@ void FrameScheduler::RunTimers(TimeKind kind) {
     auto& queue = timers_[static_cast<int>(kind)];
     const double now = Now(kind);
     while (!queue.empty() && queue.begin()->first.Due <= now) {
-        Item item = std::move(queue.begin()->second);
+        ScheduledWorkPtr work = std::move(queue.begin()->second);
         queue.erase(queue.begin());
-        if (!item.Work->IsCancelled()) item.Run();
+        Run(*work, true);
     }
 }
 
 std::size_t FrameScheduler::PendingCount() const {
     std::size_t n = 0;
     for (const auto& list : every_)
-        for (const auto& item : list)
-            if (!item.Work->IsCancelled()) ++n;
+        for (const auto& work : list)
+            if (!work->IsCancelled()) ++n;
     for (const auto& queue : frames_)
-        for (const auto& [key, item] : queue)
-            if (!item.Work->IsCancelled()) ++n;
+        for (const auto& [key, work] : queue)
+            if (!work->IsCancelled()) ++n;
     for (const auto& queue : timers_)
-        for (const auto& [key, item] : queue)
-            if (!item.Work->IsCancelled()) ++n;
+        for (const auto& [key, work] : queue)
+            if (!work->IsCancelled()) ++n;
     return n;
 }
 

@@ -6,19 +6,26 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rx/schedulers/TimeKind.h"
+
 // The main-thread scheduler behind every time- or frame-based stream. The engine owns one,
 // installs it as Current for as long as it runs, sets its clock at the start of each frame and
 // runs its phases at fixed points of the frame:
+//   BeginFrame(clock); [Update of components]; RunPhase(Update); [LateUpdate of components];
+//   RunPhase(LateUpdate); RunPhase(EndOfFrame); [deferred destroys]
 //   Update phase     : every-frame work, then frame-counted work, then timers due by now
-//   LateUpdate phase : every-frame work
-//   EndOfFrame phase : every-frame work
+//                      (scaled ones, then unscaled ones)
+//   LateUpdate phase : every-frame work, then frame-counted work
+//   EndOfFrame phase : every-frame work, then frame-counted work
 // Timers catch up: a timer whose due time has passed fires in the first Update phase at or after
 // it, and work it schedules that is already due (a 5 ms period in a 16 ms frame) fires in the
-// same pass, in due-time order, so counts follow the clock exactly, never the frame rate.
+// same pass, in due-time order, so counts follow the clock exactly, never the frame rate: a
+// 5 ms period fires 200 times in the frames of one second, three or four times in each.
+// Work registered during a phase for that same phase waits for its next run, except timers,
+// which fire in the pass that finds them due.
 namespace rx {
 
 enum class FramePhase { Update, LateUpdate, EndOfFrame };
-enum class TimeKind { Scaled, Unscaled };
 
 struct FrameClock {
     std::int64_t FrameCount = 0;
@@ -28,14 +35,24 @@ struct FrameClock {
     double UnscaledDeltaTime = 0;  // unscaled delta of this frame
 };
 
-// A cancellable registration. Cancel is idempotent; the work never runs after it.
+class FrameScheduler;
+
+// A cancellable registration. Cancel is idempotent; the work never runs after it, and what the
+// work holds is released at once (or as soon as the run under way returns).
 class ScheduledWork {
 public:
-    void Cancel() { cancelled_ = true; }
+    explicit ScheduledWork(std::function<void()> action) : action_(std::move(action)) {}
+    void Cancel() {
+        cancelled_ = true;
+        if (!running_) action_ = nullptr;
+    }
     bool IsCancelled() const { return cancelled_; }
 
 private:
+    friend class FrameScheduler;
+    std::function<void()> action_;
     bool cancelled_ = false;
+    bool running_ = false;
 };
 using ScheduledWorkPtr = std::shared_ptr<ScheduledWork>;
 
@@ -46,6 +63,8 @@ public:
     FrameScheduler() = default;
     FrameScheduler(const FrameScheduler&) = delete;
     FrameScheduler& operator=(const FrameScheduler&) = delete;
+    // Cancels whatever is still pending, so nothing it holds outlives the scheduler.
+    ~FrameScheduler();
 
     // The scheduler of the running engine; null when none is installed.
     static FrameScheduler* Current();
@@ -80,10 +99,6 @@ public:
     std::size_t PendingCount() const;
 
 private:
-    struct Item {
-        ScheduledWorkPtr Work;
-        Action Run;
-    };
     struct TimedKey {
         double Due;
         std::uint64_t Sequence;
@@ -95,15 +110,16 @@ private:
         bool operator<(const FrameKey& o) const { return Frame != o.Frame ? Frame < o.Frame : Sequence < o.Sequence; }
     };
 
+    static void Run(ScheduledWork& work, bool once);
     void RunEvery(FramePhase phase);
     void RunFrameWork(FramePhase phase);
     void RunTimers(TimeKind kind);
 
     FrameClock clock_;
     std::uint64_t sequence_ = 0;
-    std::vector<Item> every_[3];
-    std::map<FrameKey, Item> frames_[3];
-    std::map<TimedKey, Item> timers_[2];
+    std::vector<ScheduledWorkPtr> every_[3];
+    std::map<FrameKey, ScheduledWorkPtr> frames_[3];
+    std::map<TimedKey, ScheduledWorkPtr> timers_[2];
 };
 
 }  // namespace rx

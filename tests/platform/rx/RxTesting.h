@@ -1,0 +1,114 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/rx/Unit.h"
+#include "platform/rx/observers/Observer.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
+
+// Test helpers: a recorder that writes what a subscriber saw as a marble-like text
+// ("1,2,|" or "1,#message"), and a frame driver standing in for the engine's frame loop.
+namespace rx::testing {
+
+template <class T>
+void WriteValue(std::ostream& out, const T& value) {
+    out << value;
+}
+inline void WriteValue(std::ostream& out, const Unit&) { out << 'u'; }
+inline void WriteValue(std::ostream& out, const bool& value) { out << (value ? "true" : "false"); }
+template <class T>
+void WriteValue(std::ostream& out, const std::vector<T>& values) {
+    out << '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out << ' ';
+        WriteValue(out, values[i]);
+    }
+    out << ']';
+}
+
+inline std::string Describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "?";
+    }
+}
+
+template <class T>
+class Recorder {
+public:
+    Observer<T> AsObserver() const {
+        auto events = events_;
+        return Observer<T>::Make([events](const T& value) {
+            std::ostringstream out;
+            WriteValue(out, value);
+            events->push_back(out.str());
+        },
+        [events](std::exception_ptr error) { events->push_back("#" + Describe(error)); },
+        [events] { events->push_back("|"); });
+    }
+    operator Observer<T>() const { return AsObserver(); }
+
+    std::string Text() const {
+        std::string text;
+        for (std::size_t i = 0; i < events_->size(); ++i) text += (i ? "," : "") + (*events_)[i];
+        return text;
+    }
+    std::size_t Count() const { return events_->size(); }
+    bool Ended() const {
+        return !events_->empty() && (events_->back() == "|" || events_->back().starts_with("#"));
+    }
+
+private:
+    std::shared_ptr<std::vector<std::string>> events_ = std::make_shared<std::vector<std::string>>();
+};
+
+// Frames of a fixed 1/60 s; scaled time follows a settable time scale. Installs its scheduler.
+class FrameDriver {
+public:
+    static constexpr double Delta = 1.0 / 60.0;
+
+    FrameDriver() : installation_(scheduler_) {}
+
+    FrameScheduler& Scheduler() { return scheduler_; }
+    const FrameClock& Clock() const { return scheduler_.Clock(); }
+    void SetTimeScale(double scale) { timeScale_ = scale; }
+
+    // One engine frame: begin, Update phase, LateUpdate phase, end of frame.
+    void RunFrame() {
+        ++frame_;
+        unscaledTicks_ += 1;
+        scaled_ += Delta * timeScale_;
+        FrameClock clock;
+        clock.FrameCount = frame_;
+        clock.Time = scaled_;
+        clock.UnscaledTime = unscaledTicks_ * Delta;
+        clock.DeltaTime = Delta * timeScale_;
+        clock.UnscaledDeltaTime = Delta;
+        scheduler_.BeginFrame(clock);
+        scheduler_.RunPhase(FramePhase::Update);
+        scheduler_.RunPhase(FramePhase::LateUpdate);
+        scheduler_.RunPhase(FramePhase::EndOfFrame);
+    }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) RunFrame();
+    }
+    // Frames until `seconds` of unscaled time have passed (rounded to whole frames).
+    void RunFor(double seconds) { RunFrames(static_cast<int>(seconds / Delta + 0.5)); }
+
+private:
+    FrameScheduler scheduler_;
+    FrameScheduler::Installation installation_;
+    std::int64_t frame_ = 0;
+    std::int64_t unscaledTicks_ = 0;
+    double scaled_ = 0;
+    double timeScale_ = 1;
+};
+
+}  // namespace rx::testing
