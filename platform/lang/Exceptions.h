@@ -31,6 +31,7 @@ QX_LANG_EXCEPTION(NotSupportedException, Exception, "Specified method is not sup
 QX_LANG_EXCEPTION(NotImplementedException, Exception, "The method or operation is not implemented.")
 QX_LANG_EXCEPTION(FormatException, Exception, "Input string was not in a correct format.")
 QX_LANG_EXCEPTION(OverflowException, Exception, "Arithmetic operation resulted in an overflow.")
+QX_LANG_EXCEPTION(DivideByZeroException, Exception, "Attempted to divide by zero.")
 QX_LANG_EXCEPTION(KeyNotFoundException, Exception, "The given key was not present in the dictionary.")
 QX_LANG_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.")
 QX_LANG_EXCEPTION(TimeoutException, Exception, "The operation has timed out.")

@@ -1,7 +1,10 @@
 #include "framework/core/extends/ObjectExtends.h"
 
+#include <array>
 #include <charconv>
 #include <system_error>
+
+#include "framework/core/extends/detail/DecimalText.h"
 
 namespace Dravo::Utilities::Extends {
 namespace {
@@ -152,6 +155,18 @@ bool ObjectExtends::IsNullOrEmpty(const lang::Object& value) {
     if (const auto* text = value.As<std::string>()) return text->empty();
     if (const auto* text = value.As<std::optional<std::string>>()) return !*text || (*text)->empty();
     return false;
+}
+
+std::string ObjectExtends::ReadableSize(double size, std::int32_t scale, std::int32_t standard) {
+    static constexpr std::array<std::string_view, 4> Units = {"B", "KB", "MB", "GB"};
+    if (scale < 0 || scale >= static_cast<std::int32_t>(Units.size()))
+        throw lang::ArgumentOutOfRangeException("scale");
+    while (scale != 3 && size > standard) {
+        size /= standard;
+        ++scale;
+    }
+    return detail::FixedText(size, 15, 0, 1, false) + " " +
+           std::string(Units[static_cast<std::size_t>(scale)]);
 }
 
 }  // namespace Dravo::Utilities::Extends

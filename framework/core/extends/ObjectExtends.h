@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "framework/core/extends/ParseResult.h"
 #include "platform/lang/Exceptions.h"
@@ -72,6 +74,82 @@ struct ObjectExtends {
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
     static bool IsNullOrEmpty(const std::string& text) { return text.empty(); }
     static bool IsNullOrEmpty(const char* text) { return !text || *text == '\0'; }
+
+    // |a - b| < tolerance, in single precision.
+    static bool EqualsTolerance(float a, float b, float tolerance = 0.001F) {
+        return std::fabs(a - b) < tolerance;
+    }
+
+    // from <= value <= to.
+    template <class T>
+    static bool IsRange(const T& value, const T& from, const T& to) {
+        return !(value < from) && !(to < value);
+    }
+
+    // Some entry equals the text exactly (letter case counts).
+    static bool ToBoolOriginalList(std::string_view text, const std::vector<std::string>& list) {
+        for (const std::string& entry : list) {
+            if (entry == text) return true;
+        }
+        return false;
+    }
+
+    // The held T, or failure with no object; the pointer lives as long as the value's holders.
+    template <class T>
+    static ParseResult<const T*> ToCast(const lang::Object& value) {
+        const T* held = value.As<T>();
+        return {held != nullptr, held};
+    }
+    template <class T>
+    static ParseResult<T*> ToCast(lang::Object& value) {
+        T* held = value.As<T>();
+        return {held != nullptr, held};
+    }
+
+    // The predicate's answer when the value is a T; false, without calling it, otherwise.
+    template <class T, class Predicate>
+    static bool ToConditionalCast(const lang::Object& value, Predicate&& predicate) {
+        const T* held = value.As<T>();
+        return held != nullptr && predicate(*held);
+    }
+
+    // Calls the function when the value is a T; its answer is not used.
+    template <class T, class Function>
+    static void ToLambdaCast(const lang::Object& value, Function&& function) {
+        if (const T* held = value.As<T>()) static_cast<void>(function(*held));
+    }
+
+    // Adds target's entries to current in target's order; a key current already holds raises
+    // lang::ArgumentException, the entries added before it staying added.
+    template <class Dictionary>
+    static void Merge(Dictionary& current, const Dictionary& target) {
+        for (const auto& [key, value] : target) {
+            if (!current.emplace(key, value).second) {
+                throw lang::ArgumentException("An item with the same key has already been added.");
+            }
+        }
+    }
+
+    // The size with a unit: divided by standard while it is above standard and a larger unit is left,
+    // then "{0:0.#} {1}" with "B", "KB", "MB" or "GB" ("1.5 KB", "1024 B"). A scale outside 0..3
+    // raises lang::ArgumentOutOfRangeException.
+    static std::string ToReadableSize(std::int32_t size, std::int32_t scale = 0,
+                                      std::int32_t standard = 1024) {
+        return ReadableSize(static_cast<double>(size), scale, standard);
+    }
+    static std::string ToReadableSize(std::int64_t size, std::int32_t scale = 0,
+                                      std::int32_t standard = 1024) {
+        return ReadableSize(static_cast<double>(size), scale, standard);
+    }
+    static std::string ToReadableSize(float size, std::int32_t scale = 0, std::int32_t standard = 1024) {
+        return ReadableSize(static_cast<double>(size), scale, standard);
+    }
+    static std::string ToReadableSize(double size, std::int32_t scale = 0, std::int32_t standard = 1024) {
+        return ReadableSize(size, scale, standard);
+    }
+
+private:
+    static std::string ReadableSize(double size, std::int32_t scale, std::int32_t standard);
 };
 
 }  // namespace Dravo::Utilities::Extends

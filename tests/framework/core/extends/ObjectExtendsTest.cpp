@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +164,80 @@ TEST(ObjectExtends, IsNullOrEmptyOnlyForMissingOrEmptyText) {
     EXPECT_FALSE(ObjectExtends::IsNullOrEmpty(std::optional<std::string>(" ")));
     EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(static_cast<const char*>(nullptr)));
     EXPECT_TRUE(ObjectExtends::IsNullOrEmpty(std::string()));
+}
+
+}  // namespace
+}  // namespace Dravo::Utilities::Extends
+
+namespace Dravo::Utilities::Extends {
+namespace {
+
+TEST(ObjectExtends, ToReadableSizeStepsUpOnlyAboveTheStandard) {
+    const double KB = 1024;
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0, "0 B"},
+        {1, "1 B"},
+        {1024, "1024 B"},
+        {1025, "1 KB"},
+        {1536, "1.5 KB"},
+        {1587, "1.5 KB"},    // 1.5498 KB
+        {1588, "1.6 KB"},    // 1.5508 KB
+        {1280, "1.3 KB"},    // 1.25: halves away from zero
+        {1484.8, "1.5 KB"},  // 1.4499999999999999556: fifteen significant digits make it 1.45 first
+        {KB * KB, "1024 KB"},
+        {1.5 * KB * KB, "1.5 MB"},
+        {1572864, "1.5 MB"},
+        {5 * KB * KB * KB, "5 GB"},
+        {5 * KB * KB * KB * KB, "5120 GB"},
+        {2047.9, "2 KB"},
+    };
+    for (const auto& [size, text] : cases) EXPECT_EQ(ObjectExtends::ToReadableSize(size), text) << size;
+
+    EXPECT_EQ(ObjectExtends::ToReadableSize(std::int64_t{5} * 1024 * 1024 * 1024), "5 GB");
+    EXPECT_EQ(ObjectExtends::ToReadableSize(std::int32_t{1536}), "1.5 KB");
+    EXPECT_EQ(ObjectExtends::ToReadableSize(1536.0F), "1.5 KB");
+    EXPECT_EQ(ObjectExtends::ToReadableSize(std::int64_t{1536}, 1), "1.5 MB");
+    EXPECT_EQ(ObjectExtends::ToReadableSize(std::int64_t{1500}, 0, 1000), "1.5 KB");
+    EXPECT_THROW(ObjectExtends::ToReadableSize(std::int64_t{1}, 4), lang::ArgumentOutOfRangeException);
+}
+
+TEST(ObjectExtends, ComparisonsAndListMembership) {
+    EXPECT_TRUE(ObjectExtends::EqualsTolerance(1.0F, 1.0005F));
+    EXPECT_FALSE(ObjectExtends::EqualsTolerance(1.0F, 1.002F));
+    EXPECT_FALSE(ObjectExtends::EqualsTolerance(1.0F, 1.5F, 0.5F));  // strictly less
+    EXPECT_TRUE(ObjectExtends::IsRange(5, 5, 10));
+    EXPECT_TRUE(ObjectExtends::IsRange(10, 5, 10));
+    EXPECT_FALSE(ObjectExtends::IsRange(11, 5, 10));
+    EXPECT_FALSE(ObjectExtends::IsRange(4, 5, 10));
+    EXPECT_TRUE(ObjectExtends::ToBoolOriginalList("Gacha", {"Home", "Gacha"}));
+    EXPECT_FALSE(ObjectExtends::ToBoolOriginalList("gacha", {"Home", "Gacha"}));
+    EXPECT_FALSE(ObjectExtends::ToBoolOriginalList("", {}));
+}
+
+TEST(ObjectExtends, CastsLookAtTheHeldType) {
+    lang::Object number = lang::Object::Make(7);
+    const auto asInt = ObjectExtends::ToCast<int>(number);
+    ASSERT_TRUE(asInt.IsSuccess);
+    EXPECT_EQ(*asInt.Result, 7);
+    const auto asText = ObjectExtends::ToCast<std::string>(number);
+    EXPECT_FALSE(asText.IsSuccess);
+    EXPECT_EQ(asText.Result, nullptr);
+    EXPECT_FALSE(ObjectExtends::ToCast<int>(lang::Object()).IsSuccess);
+
+    int calls = 0;
+    EXPECT_TRUE(ObjectExtends::ToConditionalCast<int>(number, [&](int v) { return ++calls, v == 7; }));
+    EXPECT_FALSE(ObjectExtends::ToConditionalCast<std::string>(
+        number, [&](const std::string&) { return ++calls, true; }));
+    ObjectExtends::ToLambdaCast<int>(number, [&](int) { return ++calls, false; });
+    ObjectExtends::ToLambdaCast<double>(number, [&](double) { return ++calls, true; });
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(ObjectExtends, MergeStopsAtTheFirstDuplicateKey) {
+    std::map<int, std::string> current = {{1, "a"}, {5, "e"}};
+    const std::map<int, std::string> target = {{2, "b"}, {5, "x"}, {7, "g"}};
+    EXPECT_THROW(ObjectExtends::Merge(current, target), lang::ArgumentException);
+    EXPECT_EQ(current, (std::map<int, std::string>{{1, "a"}, {2, "b"}, {5, "e"}}));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Dravo::Utilities::Extends::detail {
+
+// Writes a number as fixed-point text under the invariant culture, the way the program's number
+// formats do: the value is first taken to `significant` significant digits (7 for a float, 15 for a
+// double), its point moved right by `shift` places (percent formats), then rounded half away from
+// zero to `maxDecimals` decimals; trailing zero decimals are left out, ',' groups the integer part
+// when asked. A value that rounds to zero has no sign. Infinities and NaN give "Infinity",
+// "-Infinity" and "NaN".
+std::string FixedText(double value, int significant, int shift, int maxDecimals, bool groups);
+
+// Groups the decimal digits of a whole number in threes with ','.
+std::string GroupedInteger(long long value);
+
+}  // namespace Dravo::Utilities::Extends::detail
