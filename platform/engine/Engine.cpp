@@ -1,0 +1,421 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <random>
+#include <thread>
+
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Input.h"
+#include "platform/engine/device/Random.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/resources/Template.h"
+#include "platform/engine/scenes/SceneManager.h"
+#include "platform/lang/Exceptions.h"
+#include "platform/settings/KeyValueStore.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+template <typename F>
+void Guarded(F&& f, const char* where) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogError(std::string("Unknown exception in ") + where);
+    }
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      log_(std::make_unique<engine::Log>()),
+      previous_(g_current),
+      installation_(scheduler_),
+      fixedDelta_(options_.FixedDeltaTime) {
+    if (!(fixedDelta_ > 0)) throw lang::ArgumentOutOfRangeException("FixedDeltaTime must be positive");
+    g_current = this;
+    utcBase_ = std::chrono::system_clock::now();
+    lastRealFrame_ = std::chrono::steady_clock::now();
+    application_ = std::make_unique<engine::Application>(*this);
+    screen_ = std::make_unique<engine::Screen>();
+    input_ = std::make_unique<engine::Input>();
+    random_ = std::make_unique<engine::Random>(options_.RandomSeed);
+    resources_ = std::make_unique<engine::Resources>();
+    scenes_ = std::make_unique<engine::SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    scenes_->DestroyAll();
+    pendingStart_.clear();
+    pendingDestroy_.clear();
+    if (prefs_) Guarded([&] { prefs_->Save(); }, "saving the stored settings");
+    prefs_.reset();
+    scenes_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (g_current == nullptr) throw lang::InvalidOperationException("No engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+// --- frame loop ---
+
+void Engine::RunFrame() {
+    AdvanceClock();
+    scheduler_.BeginFrame(clock_);
+    input_->BeginFrame();
+    scenes_->ProcessDue(clock_.FrameCount);
+    RunStarts();
+    RunUpdates(&Component::Update);
+    scheduler_.RunPhase(rx::FramePhase::Update);
+    RunUpdates(&Component::LateUpdate);
+    scheduler_.RunPhase(rx::FramePhase::LateUpdate);
+    scheduler_.RunPhase(rx::FramePhase::EndOfFrame);
+    RunDestroys();
+    CompactUpdateList();
+}
+
+std::int64_t Engine::Run(std::int64_t maxFrames) {
+    std::int64_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
+        RunFrame();
+        ++frames;
+        if (options_.Clock == ClockMode::RealTime) {
+            const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(static_cast<double>(frames) * fixedDelta_));
+            std::this_thread::sleep_until(due);
+        }
+    }
+    return frames;
+}
+
+void Engine::AdvanceClock() {
+    double delta = fixedDelta_;
+    ++clock_.FrameCount;
+    if (options_.Clock == ClockMode::Fixed) {
+        ++unscaledFrames_;
+        clock_.UnscaledTime = unscaledBase_ + static_cast<double>(unscaledFrames_) * fixedDelta_;
+        ++scaledFrames_;
+        clock_.Time = scaledBase_ + static_cast<double>(scaledFrames_) * (fixedDelta_ * timeScale_);
+    } else {
+        const auto now = std::chrono::steady_clock::now();
+        if (clock_.FrameCount > 1) delta = std::chrono::duration<double>(now - lastRealFrame_).count();
+        lastRealFrame_ = now;
+        clock_.UnscaledTime += delta;
+        clock_.Time += delta * timeScale_;
+    }
+    clock_.UnscaledDeltaTime = delta;
+    clock_.DeltaTime = delta * timeScale_;
+}
+
+void Engine::RebaseClocks() {
+    unscaledBase_ = clock_.UnscaledTime;
+    unscaledFrames_ = 0;
+    scaledBase_ = clock_.Time;
+    scaledFrames_ = 0;
+}
+
+void Engine::SetTimeScale(float scale) {
+    RebaseClocks();
+    timeScale_ = scale > 0 ? scale : 0;
+}
+
+void Engine::SetFixedDeltaTime(double seconds) {
+    if (!(seconds > 0)) throw lang::ArgumentOutOfRangeException("FixedDeltaTime must be positive");
+    RebaseClocks();
+    fixedDelta_ = seconds;
+}
+
+std::chrono::system_clock::time_point Engine::UtcNow() const {
+    const std::chrono::duration<double> since(clock_.UnscaledTime - utcBaseUnscaled_);
+    return utcBase_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+}
+
+void Engine::SetUtcNow(std::chrono::system_clock::time_point now) {
+    utcBase_ = now;
+    utcBaseUnscaled_ = clock_.UnscaledTime;
+}
+
+// --- initialisers ---
+
+void Engine::AddInitializer(InitializerPhase phase, std::function<void()> initializer) {
+    initializers_[static_cast<int>(phase)].push_back(std::move(initializer));
+}
+
+void Engine::RunInitializers(InitializerPhase phase) {
+    auto list = initializers_[static_cast<int>(phase)];
+    if (options_.InitializerShuffleSeed) {
+        std::mt19937 generator(*options_.InitializerShuffleSeed + static_cast<std::uint32_t>(phase));
+        std::shuffle(list.begin(), list.end(), generator);
+    }
+    for (auto& initializer : list) Guarded(initializer, "a static initialiser");
+}
+
+std::shared_ptr<AsyncOperation> Engine::Boot(std::string_view firstScene) {
+    if (booted_) {
+        Debug::LogError("The engine boots once");
+        return nullptr;
+    }
+    booted_ = true;
+    RunInitializers(InitializerPhase::BeforeSceneLoad);
+    auto operation = scenes_->LoadSceneAsync(firstScene, LoadSceneMode::Single);
+    if (operation) operation->OnCompleted([this] { RunInitializers(InitializerPhase::AfterSceneLoad); });
+    return operation;
+}
+
+// --- services ---
+
+settings::KeyValueStore& Engine::Prefs() {
+    if (!prefs_) {
+        std::filesystem::create_directories(options_.PersistentDataPath);
+        prefs_ = std::make_unique<settings::KeyValueStore>(options_.PersistentDataPath / "PlayerPrefs.sqlite");
+    }
+    return *prefs_;
+}
+
+// --- components ---
+
+std::int32_t Engine::AllocateId() {
+    do {
+        nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
+    } while (liveIds_.contains(nextId_));
+    liveIds_.insert(nextId_);
+    return nextId_;
+}
+
+void Engine::Register(Component& component) {
+    component.slot_ = updateList_.size();
+    updateList_.push_back(&component);
+    pendingStart_.emplace_back(component);
+}
+
+void Engine::Unregister(Component& component) {
+    if (component.slot_ != Component::kNoSlot) {
+        updateList_[component.slot_] = nullptr;
+        component.slot_ = Component::kNoSlot;
+        updateListHasGaps_ = true;
+    }
+    ReleaseId(component.instanceId_);
+}
+
+void Engine::Invoke(Component& component, Callback callback) {
+    Guarded([&] { (component.*callback)(); }, "a component callback");
+}
+
+void Engine::Sync(Component& c) {
+    if (c.destroying_) return;
+    const Handle<Component> alive(c);
+    GameObject& object = *c.gameObject_;
+    if (object.activeInHierarchy_ && !c.awoken_) {
+        c.awoken_ = true;
+        Invoke(c, &Component::Awake);
+        if (!alive) return;
+    }
+    const bool wanted = object.activeInHierarchy_ && c.enabled_ && c.awoken_ && !c.destroying_;
+    if (wanted && !c.live_) {
+        c.live_ = true;
+        Invoke(c, &Component::OnEnable);
+    } else if (!wanted && c.live_) {
+        c.live_ = false;
+        Invoke(c, &Component::OnDisable);
+    }
+}
+
+void Engine::RunStarts() {
+    // Index loop: a Start may add components, which start in this same step.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].Get();
+        if (c == nullptr || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        Invoke(*c, &Component::Start);
+    }
+    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
+        const Component* c = h.Get();
+        return c == nullptr || c->started_;
+    });
+}
+
+void Engine::RunUpdates(Callback callback) {
+    // Components added during the pass have not started and are skipped anyway.
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updateList_[i];
+        if (c != nullptr && c->started_ && c->live_) Invoke(*c, callback);
+    }
+}
+
+void Engine::CompactUpdateList() {
+    if (!updateListHasGaps_) return;
+    std::size_t kept = 0;
+    for (Component* c : updateList_) {
+        if (c == nullptr) continue;
+        c->slot_ = kept;
+        updateList_[kept++] = c;
+    }
+    updateList_.resize(kept);
+    updateListHasGaps_ = false;
+}
+
+// --- destruction ---
+
+void Engine::Destroy(GameObject& object) {
+    if (object.isDestroyPending()) return;
+    object.destroyPending_ = true;
+    pendingDestroy_.push_back({Handle<GameObject>(object), {}});
+}
+
+void Engine::Destroy(Component& component) {
+    if (&component == component.gameObject_->transform_) {
+        Debug::LogError("A Transform is not destroyed on its own; destroy its object");
+        return;
+    }
+    if (component.isDestroyPending()) return;
+    component.destroyPending_ = true;
+    pendingDestroy_.push_back({{}, Handle<Component>(component)});
+}
+
+void Engine::Destroy(GameObject& object, double delaySeconds) {
+    if (delaySeconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    scheduler_.At(clock_.Time + delaySeconds, rx::TimeKind::Scaled, [this, target = Handle<GameObject>(object)] {
+        if (GameObject* o = target.Get()) Destroy(*o);
+    });
+}
+
+void Engine::RunDestroys() {
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (const auto& request : batch) {
+            if (GameObject* o = request.Object.Get()) {
+                DestroyImmediate(*o);
+            } else if (Component* c = request.Part.Get()) {
+                DestroyImmediate(*c);
+            }
+        }
+    }
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+    if (object.destroying_) return;
+    if (destroyDepth_ > 0) {
+        immediateQueue_.push_back({Handle<GameObject>(object), {}});
+        return;
+    }
+    ++destroyDepth_;
+    std::vector<GameObject*> tree;
+    object.CollectSubtree(tree);
+    std::vector<bool> wasActive;
+    for (GameObject* o : tree) {
+        wasActive.push_back(o->activeInHierarchy_);
+        o->destroying_ = true;
+        o->activeInHierarchy_ = false;
+    }
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (!wasActive[i]) continue;
+        for (std::size_t k = 0; k < tree[i]->components_.size(); ++k) {
+            Component& c = *tree[i]->components_[k];
+            if (!c.live_) continue;
+            c.live_ = false;
+            Invoke(c, &Component::OnDisable);
+        }
+    }
+    for (GameObject* o : tree) {
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            c.destroying_ = true;
+            if (c.awoken_ && &c != o->transform_) Invoke(c, &Component::OnDestroy);
+            c.notice_.Fire();
+        }
+        o->notice_.Fire();
+    }
+    ReleaseSubtree(object);
+    std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+    owned.reset();
+    --destroyDepth_;
+    DrainImmediateDestroys();
+}
+
+void Engine::DestroyImmediate(Component& component) {
+    if (&component == component.gameObject_->transform_) {
+        Debug::LogError("A Transform is not destroyed on its own; destroy its object");
+        return;
+    }
+    if (component.destroying_) return;
+    if (destroyDepth_ > 0) {
+        immediateQueue_.push_back({{}, Handle<Component>(component)});
+        return;
+    }
+    ++destroyDepth_;
+    component.destroying_ = true;
+    if (component.live_) {
+        component.live_ = false;
+        Invoke(component, &Component::OnDisable);
+    }
+    if (component.awoken_) Invoke(component, &Component::OnDestroy);
+    component.notice_.Fire();
+    Unregister(component);
+    auto& list = component.gameObject_->components_;
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    owned.reset();
+    --destroyDepth_;
+    DrainImmediateDestroys();
+}
+
+void Engine::DrainImmediateDestroys() {
+    if (destroyDepth_ > 0) return;
+    while (!immediateQueue_.empty()) {
+        const DestroyRequest request = immediateQueue_.front();
+        immediateQueue_.erase(immediateQueue_.begin());
+        if (GameObject* o = request.Object.Get()) {
+            DestroyImmediate(*o);
+        } else if (Component* c = request.Part.Get()) {
+            DestroyImmediate(*c);
+        }
+    }
+}
+
+void Engine::ReleaseSubtree(GameObject& object) {
+    for (const auto& c : object.components_) Unregister(*c);
+    ReleaseId(object.instanceId_);
+    for (const auto& child : object.children_) ReleaseSubtree(*child);
+}
+
+// --- templates ---
+
+GameObject& Engine::Instantiate(const Template& source, Transform* parent, bool worldPositionStays) {
+    GameObject& root = GameObject::Make(*this, source.name() + "(Clone)", nullptr, scenes_->stagingScene());
+    const Handle<GameObject> alive(root);
+    try {
+        source.Build(root);
+    } catch (...) {
+        if (GameObject* r = alive.Get()) DestroyImmediate(*r);
+        throw;
+    }
+    if (!alive) throw lang::InvalidOperationException("Template '" + source.path() + "' destroyed its own root");
+    if (parent != nullptr) {
+        root.transform().SetParent(parent, worldPositionStays);
+    } else {
+        root.MoveToSceneRoot(scenes_->CreationScene());
+    }
+    return root;
+}
+
+}  // namespace engine

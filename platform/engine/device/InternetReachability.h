@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class InternetReachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+}  // namespace engine

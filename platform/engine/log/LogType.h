@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class LogType { Info, Warning, Error };
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/events/Connection.h"
+#include "platform/engine/objects/DestroyNotice.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+// Base of everything attached to a scene object. The object owns its components; others hold
+// raw pointers for the moment or Handle<T> across frames.
+//
+// Lifecycle, driven by the engine on the main thread:
+//   Awake      once, the first time the object is active in the hierarchy (inside AddComponent
+//              when it already is); the component is findable on its object while Awake runs.
+//   OnEnable   after Awake, and whenever the component becomes enabled on an active object.
+//   Start      once, at the start step of the first frame in which it is enabled and active,
+//              before its first Update (never inside AddComponent).
+//   Update, LateUpdate   every frame while enabled and active, after Start.
+//   OnDisable  when it stops being enabled-and-active, including just before its destruction.
+//   OnDestroy  when destroyed, if Awake ran; then its destroy listeners, then its disposables.
+// An exception thrown by a lifecycle call is logged as an error and the engine goes on.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, awake and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return live_; }
+
+    std::int32_t GetInstanceID() const { return instanceId_; }
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Binds a disposable (anything move-only with Dispose()) to this component's lifetime.
+    template <typename D>
+    void AddDisposable(D disposable) {
+        notice_.AddDisposable(std::move(disposable));
+    }
+    // Called once when the component is destroyed (at once if it already has been).
+    Connection AddDestroyListener(std::function<void()> listener) { return notice_.Connect(std::move(listener)); }
+
+    // Destroy requested or under way.
+    bool isDestroyPending() const { return destroyPending_ || destroying_; }
+
+    const std::shared_ptr<void>& lifeToken() const { return life_; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    GameObject* gameObject_ = nullptr;
+    std::int32_t instanceId_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // OnEnable ran without a matching OnDisable
+    bool started_ = false;
+    bool destroyPending_ = false;
+    bool destroying_ = false;
+    std::size_t slot_ = kNoSlot;  // index in the engine's update list
+    DestroyNotice notice_;
+    std::shared_ptr<void> life_ = std::make_shared<char>();
+};
+
+}  // namespace engine
+
+// Completes the component lookups declared above.
+#include "platform/engine/objects/GameObject.h"

@@ -1,0 +1,166 @@
+#include "platform/engine/objects/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/scenes/SceneManager.h"
+#include "platform/lang/Exceptions.h"
+
+namespace engine {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Make(Engine& engine, std::string name, GameObject* parent, std::int32_t sceneHandle) {
+    std::unique_ptr<GameObject> made(new GameObject(engine, std::move(name)));
+    GameObject& object = *made;
+    object.instanceId_ = engine.AllocateId();
+    std::unique_ptr<Transform> transform(new Transform());
+    transform->gameObject_ = &object;
+    transform->instanceId_ = engine.AllocateId();
+    transform->awoken_ = true;  // a transform has no lifecycle of its own
+    object.transform_ = transform.get();
+    object.components_.push_back(std::move(transform));
+    object.sceneHandle_ = sceneHandle;
+    if (parent != nullptr) {
+        object.parent_ = parent;
+        parent->children_.push_back(std::move(made));
+    } else {
+        engine.Scenes().Roots(sceneHandle).push_back(std::move(made));
+    }
+    object.Refresh();
+    return object;
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    if (parent != nullptr) {
+        GameObject& p = parent->gameObject();
+        return Make(*p.engine_, std::move(name), &p, p.sceneHandle_);
+    }
+    Engine& engine = Engine::Current();
+    return Make(engine, std::move(name), nullptr, engine.Scenes().CreationScene());
+}
+
+GameObject& GameObject::Create(std::string name, Scene scene) {
+    Engine& engine = Engine::Current();
+    if (!scene.isLoaded()) throw lang::ArgumentException("GameObject::Create: the scene is not loaded");
+    return Make(engine, std::move(name), nullptr, scene.handle());
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    Engine& engine = Engine::Current();
+    const auto slash = name.find('/');
+    for (GameObject* o : engine.Scenes().AllObjects(false)) {
+        if (slash == std::string_view::npos) {
+            if (o->name_ == name) return o;
+        } else if (o->parent_ == nullptr && o->name_ == name.substr(0, slash)) {
+            Transform* t = o->transform().Find(name.substr(slash + 1));
+            if (t != nullptr && t->gameObject().activeInHierarchy_) return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Refresh();
+}
+
+void GameObject::DontDestroyOnLoad() {
+    if (parent_ != nullptr) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects: '" + name_ + "'");
+        return;
+    }
+    const std::int32_t persistent = engine_->Scenes().persistentScene().handle();
+    if (sceneHandle_ != persistent) MoveToSceneRoot(persistent);
+}
+
+bool GameObject::CanAdd() const {
+    if (!isDestroyPending()) return true;
+    Debug::LogWarning("AddComponent refused: '" + name_ + "' is being destroyed");
+    return false;
+}
+
+void GameObject::RefuseDuplicate() const {
+    Debug::LogWarning("AddComponent refused: '" + name_ + "' already has a component of that type");
+}
+
+void GameObject::ReportConstructionFailure(const char* what) const {
+    Debug::LogError("AddComponent failed on '" + name_ + "': " + what);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    c.instanceId_ = engine_->AllocateId();
+    components_.push_back(std::move(component));
+    engine_->Register(c);
+    const Handle<Component> alive(c);
+    engine_->Sync(c);
+    return alive.Get();
+}
+
+bool GameObject::ParentActive() const {
+    return parent_ != nullptr ? parent_->activeInHierarchy_ : engine_->Scenes().IsAwake(sceneHandle_);
+}
+
+void GameObject::Refresh() {
+    std::vector<Handle<Component>> affected;
+    RecomputeActive(ParentActive(), affected);
+    for (const auto& h : affected)
+        if (Component* c = h.Get()) engine_->Sync(*c);
+}
+
+void GameObject::RecomputeActive(bool parentActive, std::vector<Handle<Component>>& affected) {
+    const bool now = parentActive && activeSelf_ && !destroying_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        for (const auto& c : components_)
+            if (c.get() != transform_) affected.emplace_back(c.get());
+    }
+    for (const auto& child : children_) child->RecomputeActive(now, affected);
+}
+
+void GameObject::SetSceneRecursive(std::int32_t sceneHandle) {
+    sceneHandle_ = sceneHandle;
+    for (const auto& child : children_) child->SetSceneRecursive(sceneHandle);
+}
+
+bool GameObject::IsDescendantOf(const GameObject& other) const {
+    for (const GameObject* p = parent_; p != nullptr; p = p->parent_)
+        if (p == &other) return true;
+    return false;
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+    return parent_ != nullptr ? parent_->children_ : engine_->Scenes().Roots(sceneHandle_);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto& siblings = Siblings();
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    return owned;
+}
+
+void GameObject::MoveToSceneRoot(std::int32_t sceneHandle) {
+    std::unique_ptr<GameObject> owned = DetachFromOwner();
+    parent_ = nullptr;
+    SetSceneRecursive(sceneHandle);
+    engine_->Scenes().Roots(sceneHandle).push_back(std::move(owned));
+    Refresh();
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (const auto& child : children_) child->CollectSubtree(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/rx/FrameScheduler.h"
+#include "tests/platform/engine/objects/Recorder.h"
+#include "tests/support/EngineHarness.h"
+
+namespace qx::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LifecycleTest : public EngineTest {
+protected:
+    std::vector<std::string> journal;
+};
+
+TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideTheAddAndStartBeforeTheFirstUpdate) {
+    auto& object = engine::GameObject::Create("A");
+    object.AddComponent<Recorder>(journal, "a");
+    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable"));
+
+    journal.clear();
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"));
+}
+
+struct SelfFinder : engine::Component {
+    SelfFinder* found = nullptr;
+    void Awake() override { found = gameObject().GetComponent<SelfFinder>(); }
+};
+
+TEST_F(LifecycleTest, ComponentIsFindableDuringItsOwnAwake) {
+    auto& object = engine::GameObject::Create("Manager");
+    auto* added = object.AddComponent<SelfFinder>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->found, added);
+}
+
+TEST_F(LifecycleTest, PhasesOfOneFrameRunInOrder) {
+    auto& object = engine::GameObject::Create("A");
+    auto* recorder = object.AddComponent<Recorder>(journal, "a");
+    auto& scheduler = GetEngine().scheduler();
+    auto every = scheduler.Every(rx::FramePhase::Update, [&] { journal.push_back("rx:Update"); });
+    auto late = scheduler.Every(rx::FramePhase::LateUpdate, [&] { journal.push_back("rx:LateUpdate"); });
+    auto end = scheduler.Every(rx::FramePhase::EndOfFrame, [&] { journal.push_back("rx:EndOfFrame"); });
+    recorder->onUpdate = [&](Recorder& self) { engine::Destroy(&self.gameObject()); };
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("a:Start", "a:Update", "rx:Update", "a:LateUpdate", "rx:LateUpdate",
+                                     "rx:EndOfFrame", "a:OnDisable", "a:OnDestroy"));
+    every->Cancel();
+    late->Cancel();
+    end->Cancel();
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    auto& object = engine::GameObject::Create("A");
+    auto* first = object.AddComponent<Recorder>(journal, "a");
+    first->onUpdate = [&](Recorder& self) {
+        self.onUpdate = nullptr;
+        self.gameObject().AddComponent<Recorder>(journal, "b");
+    };
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable",
+                                     "a:LateUpdate"));
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedByStartStartsInTheSameStep) {
+    auto& object = engine::GameObject::Create("A");
+    auto* first = object.AddComponent<Recorder>(journal, "a");
+    first->onStart = [&](Recorder& self) { self.gameObject().AddComponent<Recorder>(journal, "b"); };
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("a:Start", "b:Awake", "b:OnEnable", "b:Start", "a:Update", "b:Update",
+                                     "a:LateUpdate", "b:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
+    auto& parent = engine::GameObject::Create("Parent");
+    parent.SetActive(false);
+    auto& child = engine::GameObject::Create("Child", &parent.transform());
+    child.AddComponent<Recorder>(journal, "c");
+    RunFrames(1);
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+
+    parent.SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("c:Awake", "c:OnEnable"));
+    parent.SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("c:Awake", "c:OnEnable", "c:OnDisable"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButNeitherEnablesNorStartsNorUpdates) {
+    auto& object = engine::GameObject::Create("A");
+    object.SetActive(false);
+    auto* recorder = object.AddComponent<Recorder>(journal, "a");
+    recorder->SetEnabled(false);
+    object.SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("a:Awake"));
+
+    recorder->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"));
+    EXPECT_TRUE(recorder->isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, ExceptionsInCallbacksAreLoggedAndTheLoopGoesOn) {
+    auto& object = engine::GameObject::Create("A");
+    auto* recorder = object.AddComponent<Recorder>(journal, "a");
+    recorder->onUpdate = [](Recorder&) { throw std::runtime_error("update failed"); };
+    RunFrames(2);
+    EXPECT_EQ(LogTexts(engine::LogType::Error), (std::vector<std::string>{"update failed", "update failed"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:LateUpdate"), 2);
+}
+
+struct Single : engine::Component {
+    static constexpr bool DisallowMultiple = true;
+};
+struct DerivedSingle : Single {};
+struct Throwing : engine::Component {
+    Throwing() { throw std::runtime_error("cannot make"); }
+};
+
+TEST_F(LifecycleTest, RefusedAddsReturnNull) {
+    auto& object = engine::GameObject::Create("A");
+    ASSERT_NE(object.AddComponent<DerivedSingle>(), nullptr);
+    EXPECT_EQ(object.AddComponent<Single>(), nullptr);
+    EXPECT_EQ(object.AddComponent<DerivedSingle>(), nullptr);
+    EXPECT_EQ(object.AddComponent<Throwing>(), nullptr);
+    EXPECT_EQ(object.GetComponents<engine::Component>().size(), 2u);  // Transform and one DerivedSingle
+
+    engine::Destroy(&object);
+    EXPECT_EQ(object.AddComponent<Recorder>(journal, "late"), nullptr);
+    EXPECT_TRUE(LogContains("cannot make"));
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedByItsOwnAwakeIsReportedAsNotAdded) {
+    auto& object = engine::GameObject::Create("A");
+    struct SelfDestroying : engine::Component {
+        void Awake() override { engine::DestroyImmediate(this); }
+    };
+    EXPECT_EQ(object.AddComponent<SelfDestroying>(), nullptr);
+    EXPECT_EQ(object.GetComponent<SelfDestroying>(), nullptr);
+}
+
+TEST_F(LifecycleTest, InstanceIdsAreUniqueAmongLiveObjectsAndComponents) {
+    auto& a = engine::GameObject::Create("A");
+    auto& b = engine::GameObject::Create("B", &a.transform());
+    auto* ca = a.AddComponent<Recorder>(journal, "a");
+    std::set<std::int32_t> ids{a.GetInstanceID(), b.GetInstanceID(), ca->GetInstanceID(),
+                               a.transform().GetInstanceID(), b.transform().GetInstanceID()};
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_EQ(GetEngine().liveInstanceCount(), 5u);
+    engine::DestroyImmediate(&a);
+    EXPECT_EQ(GetEngine().liveInstanceCount(), 0u);
+}
+
+}  // namespace
+}  // namespace qx::testing
