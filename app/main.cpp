@@ -1,6 +1,134 @@
+// The headless client: boots the engine on the sample content and runs the frame loop, printing
+// a trace of scene changes and log lines.
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
-int main() {
-    std::puts("qx-client: not yet wired");
+#include "content/Content.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scenes/SceneManager.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: qx-client [options]\n"
+    "\n"
+    "Runs the game headless on a virtual clock and prints what happens: scene loads, unloads and\n"
+    "activations, and every log line, each stamped with its frame and game time.\n"
+    "\n"
+    "Options:\n"
+    "  --frames N     stop after N frames (default 600; 0 or less: run until the game quits)\n"
+    "  --realtime     pace frames to real time instead of running as fast as possible\n"
+    "  --data DIR     persistent data folder (stored settings, sound settings; default ./persistent)\n"
+    "  --seed N       seed of the engine's random generator (default 0)\n"
+    "  --help         show this text\n";
+
+struct Options {
+    long long Frames = 600;
+    bool RealTime = false;
+    std::filesystem::path Data = "persistent";
+    std::uint32_t Seed = 0;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Returns false (after printing why) when the arguments are not usable.
+bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "qx-client: %s needs a value\n", argv[i]);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--realtime") {
+            options.RealTime = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, options.Frames)) {
+                std::fprintf(stderr, "qx-client: --frames takes a whole number\n");
+                return false;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, options.Seed)) {
+                std::fprintf(stderr, "qx-client: --seed takes a whole number from 0\n");
+                return false;
+            }
+        } else if (arg == "--data") {
+            if (!value(v)) return false;
+            options.Data = std::string(v);
+        } else {
+            std::fprintf(stderr, "qx-client: unknown option %s (see --help)\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* TypeName(engine::LogType type) {
+    switch (type) {
+        case engine::LogType::Warning: return "WARN ";
+        case engine::LogType::Error: return "ERROR";
+        default: return "INFO ";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool help = false;
+    if (!ParseArguments(argc, argv, options, help)) return 2;
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    engine::EngineOptions engineOptions;
+    engineOptions.PersistentDataPath = options.Data;
+    engineOptions.Clock = options.RealTime ? engine::ClockMode::RealTime : engine::ClockMode::Fixed;
+    engineOptions.RandomSeed = options.Seed;
+    engine::Engine engine(engineOptions);
+
+    auto stamp = [&engine] {
+        std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);
+    };
+    auto logSink = engine.Logger().AddSink([&](const engine::LogEntry& entry) {
+        stamp();
+        std::printf("%s %s\n", TypeName(entry.Type), entry.Text.c_str());
+    });
+    auto& scenes = engine.Scenes();
+    auto loaded = scenes.sceneLoaded().Connect([&](engine::Scene scene, engine::LoadSceneMode mode) {
+        stamp();
+        std::printf("SCENE loaded %s%s\n", scene.name().c_str(),
+                    mode == engine::LoadSceneMode::Additive ? " (beside)" : "");
+    });
+    auto unloaded = scenes.sceneUnloaded().Connect([&](engine::Scene scene) {
+        stamp();
+        std::printf("SCENE unloaded %s\n", scene.name().c_str());
+    });
+    auto activated = scenes.activeSceneChanged().Connect([&](engine::Scene, engine::Scene now) {
+        stamp();
+        std::printf("SCENE active %s\n", now.name().c_str());
+    });
+
+    Content::RegisterAll(engine);
+    if (!engine.Boot(Content::BootScenePath)) return 1;
+    const long long ran = engine.Run(options.Frames > 0 ? options.Frames : -1);
+    stamp();
+    std::printf("END after %lld frames%s\n", ran, engine.quitRequested() ? " (quit)" : "");
+    std::fflush(stdout);
     return 0;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Content {
+
+// The scene path the client boots into.
+inline constexpr const char* BootScenePath = "Scenes/Boot.scene";
+
+// Registers every sample scene and template builder with the engine.
+void RegisterAll(engine::Engine& engine);
+
+}  // namespace Content
