@@ -11,8 +11,18 @@
 #include <vector>
 
 #include "framework/core/extends/ParseResult.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Handle.h"
+#include "platform/engine/objects/Objects.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Object.h"
+#include "platform/rx/observables/Observable.h"
+#include "platform/rx/operators/Select.h"
+#include "platform/rx/operators/Switch.h"
+#include "platform/rx/operators/ToReactiveProperty.h"
+#include "platform/rx/subjects/ReactiveProperty.h"
+#include "platform/rx/subjects/ReadOnlyReactiveProperty.h"
 
 namespace Dravo::Utilities::Extends {
 
@@ -128,6 +138,52 @@ struct ObjectExtends {
                 throw lang::ArgumentException("An item with the same key has already been added.");
             }
         }
+    }
+
+    // The object's T component; success when it has one.
+    template <class T>
+    static ParseResult<T*> GetComponentSave(const engine::GameObject& object) {
+        T* component = object.GetComponent<T>();
+        return {component != nullptr, component};
+    }
+
+    // Calls the function with the object's T component when it has one; its answer is not used.
+    template <class T, class Function>
+    static void GetComponentSaveLambda(const engine::GameObject& object, Function&& function) {
+        if (T* component = object.GetComponent<T>()) static_cast<void>(function(*component));
+    }
+
+    // The cached component when the cache holds one, even one destroyed since (it then reads null);
+    // otherwise the T component on the same object, cached when found.
+    template <class T>
+    static T* GetCacheComponent(const engine::Component& self, std::optional<engine::Handle<T>>& cache) {
+        if (cache) return cache->Get();
+        T* found = self.GetComponent<T>();
+        if (found) cache = engine::Handle<T>(found);
+        return found;
+    }
+
+    // Deactivates the object, then destroys it at the end of the frame. The receiver is not used.
+    template <class Any>
+    static void DestroyWithInactive(const Any& /*receiver*/, engine::GameObject& object) {
+        object.SetActive(false);
+        engine::Destroy(&object);
+    }
+
+    // A read-only property of the latest value of the inner stream that `selector` gives for the
+    // source's latest value; the previous inner stream is dropped when a new one arrives. It holds
+    // no value before the first inner value.
+    template <class T, class Selector>
+    static auto SwitchAccess(const rx::Observable<T>& source, Selector selector) {
+        return source.Select(std::move(selector)).Switch().ToReadOnlyReactiveProperty();
+    }
+    template <class T, class Selector>
+    static auto SwitchAccess(const rx::ReactiveProperty<T>& source, Selector selector) {
+        return SwitchAccess(source.AsObservable(), std::move(selector));
+    }
+    template <class T, class Selector>
+    static auto SwitchAccess(const rx::ReadOnlyReactiveProperty<T>& source, Selector selector) {
+        return SwitchAccess(source.AsObservable(), std::move(selector));
     }
 
     // The size with a unit: divided by standard while it is above standard and a larger unit is left,

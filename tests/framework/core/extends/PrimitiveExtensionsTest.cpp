@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/core/extends/PrimitiveExtensions.h"
+#include "platform/lang/Exceptions.h"
+#include "platform/rx/observables/Empty.h"
+#include "platform/rx/observables/Return.h"
+#include "platform/rx/observables/Throw.h"
+#include "platform/rx/subjects/Subject.h"
+#include "tests/support/EngineHarness.h"
 
 namespace Dravo::Utilities::Extends {
 namespace {
@@ -65,6 +72,71 @@ TEST(PrimitiveExtensions, TimeStampHasNoSeparators) {
     EXPECT_EQ(PrimitiveExtensions::TimeStamp(lang::DateTime(2024, 3, 7, 9, 5, 2)), "20240307090502");
     EXPECT_EQ(PrimitiveExtensions::TimeStamp(lang::DateTime(1999, 12, 31, 23, 59, 59)), "19991231235959");
     EXPECT_EQ(PrimitiveExtensions::TimeStamp(lang::DateTime::MinValue()), "00010101000000");
+}
+
+}  // namespace
+}  // namespace Dravo::Utilities::Extends
+
+namespace Dravo::Utilities::Extends {
+namespace {
+
+class TimesAsyncTest : public qx::testing::EngineTest {};
+
+TEST_F(TimesAsyncTest, WaitsForEachStreamBeforeTheNextCall) {
+    std::vector<int> calls;
+    std::vector<rx::Subject<int>> streams(3);
+    PrimitiveExtensions::TimesAsync(3, [&](int i) {
+        calls.push_back(i);
+        return streams[static_cast<std::size_t>(i - 1)].AsObservable();
+    });
+    EXPECT_EQ(calls, std::vector<int>{1});
+    streams[0].OnNext(10);
+    EXPECT_EQ(calls, std::vector<int>{1});  // a value is not the end
+    streams[0].OnCompleted();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    streams[1].OnNext(20);
+    streams[1].OnCompleted();
+    streams[2].OnNext(30);
+    streams[2].OnCompleted();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
+}
+
+TEST_F(TimesAsyncTest, StreamsDoneOnSubscribeRunStraightThrough) {
+    std::vector<int> calls;
+    PrimitiveExtensions::TimesAsync(4, [&](int i) {
+        calls.push_back(i);
+        return rx::Return(i);
+    });
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 4}));
+    PrimitiveExtensions::TimesAsync(0, [&](int i) {
+        calls.push_back(i);
+        return rx::Return(i);
+    });
+    EXPECT_EQ(calls.size(), 4U);
+}
+
+TEST_F(TimesAsyncTest, AFailureEndsTheRepetitionAndIsLogged) {
+    struct Case {
+        std::string name;
+        std::function<rx::Observable<int>(int)> second;
+    };
+    const std::vector<Case> cases = {
+        {"error",
+         [](int) { return rx::Throw<int>(std::make_exception_ptr(lang::TimeoutException("slow"))); }},
+        {"no value", [](int) { return rx::Empty<int>(); }},
+        {"factory throws", [](int) -> rx::Observable<int> { throw lang::FormatException("bad"); }},
+    };
+    for (const auto& c : cases) {
+        ClearLog();
+        std::vector<int> calls;
+        PrimitiveExtensions::TimesAsync(3, [&](int i) {
+            calls.push_back(i);
+            return i == 2 ? c.second(i) : rx::Return(i);
+        });
+        EXPECT_EQ(calls, (std::vector<int>{1, 2})) << c.name;
+        EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 1U) << c.name;
+    }
 }
 
 }  // namespace
