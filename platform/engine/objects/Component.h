@@ -55,13 +55,13 @@ public:
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // Binds a disposable (anything move-only with Dispose()) to this component's lifetime.
-    template <typename D>
-    void AddDisposable(D disposable) {
-        notice_.AddDisposable(std::move(disposable));
-    }
+    // Binds a subscription to this component's lifetime: disposed right after its OnDestroy (at
+    // once if it has been destroyed already). `std::move(d).AddTo(component)` lands here.
+    void AddDisposable(rx::Disposable disposable) { notice_.AddDisposable(std::move(disposable)); }
     // Called once when the component is destroyed (at once if it already has been).
     Connection AddDestroyListener(std::function<void()> listener) { return notice_.Connect(std::move(listener)); }
+    // One unit, then completion, when the component is destroyed (at once if it already has been).
+    rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_); }
 
     // Destroy requested or under way.
     bool isDestroyPending() const { return destroyPending_ || destroying_; }

@@ -1,6 +1,9 @@
 #include "platform/engine/objects/DestroyNotice.h"
 
+#include <memory>
+
 #include "platform/engine/log/Debug.h"
+#include "platform/rx/observables/Create.h"
 
 namespace engine {
 
@@ -17,14 +20,45 @@ void Guarded(F&& f) {
 }
 }  // namespace
 
+Connection DestroyNotice::Connect(std::function<void()> listener) {
+    if (fired_) {
+        listener();
+        return {};
+    }
+    return listeners_.Connect(std::move(listener));
+}
+
+void DestroyNotice::AddDisposable(rx::Disposable disposable) {
+    if (fired_) {
+        disposable.Dispose();
+        return;
+    }
+    disposables_.push_back(std::move(disposable));
+}
+
+rx::Observable<rx::Unit> DestroyNotice::AsObservable(DestroyNotice& notice, std::weak_ptr<void> alive) {
+    return rx::Create<rx::Unit>([&notice, alive = std::move(alive)](rx::Observer<rx::Unit> observer) {
+        if (alive.expired()) {
+            observer.OnNext(rx::Unit{});
+            observer.OnCompleted();
+            return rx::Disposable::Empty();
+        }
+        auto connection = std::make_shared<Connection>(notice.Connect([observer] {
+            observer.OnNext(rx::Unit{});
+            observer.OnCompleted();
+        }));
+        return rx::Disposable::Create([connection] { connection->Disconnect(); });
+    });
+}
+
 void DestroyNotice::Fire() {
     if (fired_) return;
     fired_ = true;
     Guarded([&] { listeners_.Emit(); });
     // A disposal may bind more; those are disposed at once by AddDisposable.
-    auto disposers = std::move(disposers_);
-    disposers_.clear();
-    for (auto& dispose : disposers) Guarded(dispose);
+    auto disposables = std::move(disposables_);
+    disposables_.clear();
+    for (auto& d : disposables) Guarded([&] { d.Dispose(); });
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/events/Event.h"
+#include "platform/rx/Unit.h"
+#include "platform/rx/disposables/Disposable.h"
+#include "platform/rx/observables/Observable.h"
 
 namespace engine {
 
@@ -14,23 +15,12 @@ namespace engine {
 // listening after that is handled at once.
 class DestroyNotice {
 public:
-    Connection Connect(std::function<void()> listener) {
-        if (fired_) {
-            listener();
-            return {};
-        }
-        return listeners_.Connect(std::move(listener));
-    }
-
-    // D is any move-only disposable with Dispose().
-    template <typename D>
-    void AddDisposable(D disposable) {
-        if (fired_) {
-            disposable.Dispose();
-            return;
-        }
-        disposers_.push_back([held = std::make_shared<D>(std::move(disposable))] { held->Dispose(); });
-    }
+    Connection Connect(std::function<void()> listener);
+    void AddDisposable(rx::Disposable disposable);
+    // One unit and completion when the owner is destroyed (at once if it already has been).
+    // `alive` is the owner's life token: a subscription made after the owner was freed completes
+    // at once too.
+    static rx::Observable<rx::Unit> AsObservable(DestroyNotice& notice, std::weak_ptr<void> alive);
 
     bool fired() const { return fired_; }
 
@@ -39,7 +29,7 @@ public:
 
 private:
     Event<> listeners_;
-    std::vector<std::function<void()>> disposers_;
+    std::vector<rx::Disposable> disposables_;
     bool fired_ = false;
 };
 

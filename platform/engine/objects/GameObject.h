@@ -81,12 +81,13 @@ public:
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    template <typename D>
-    void AddDisposable(D disposable) {
-        notice_.AddDisposable(std::move(disposable));
-    }
+    // Binds a subscription to this object's lifetime: disposed once the object is destroyed, after
+    // its components' OnDestroy (at once if it has been destroyed already).
+    void AddDisposable(rx::Disposable disposable) { notice_.AddDisposable(std::move(disposable)); }
     // Called once when the object is destroyed, after its components' OnDestroy.
     Connection AddDestroyListener(std::function<void()> listener) { return notice_.Connect(std::move(listener)); }
+    // One unit, then completion, when the object is destroyed (at once if it already has been).
+    rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_); }
 
     bool isDestroyPending() const { return destroyPending_ || destroying_; }
 
