@@ -15,7 +15,10 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-using TransformTest = EngineTest;
+class TransformTest : public EngineTest {
+protected:
+    std::vector<std::string> journal;  // outlives the engine, which is destroyed in TearDown
+};
 
 TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
     auto& parent = engine::GameObject::Create("Parent");
@@ -89,7 +92,6 @@ TEST_F(TransformTest, ReparentingIntoItsOwnSubtreeIsRefused) {
 }
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
-    std::vector<std::string> journal;
     auto& hidden = engine::GameObject::Create("Hidden");
     hidden.SetActive(false);
     auto& object = engine::GameObject::Create("Object");
