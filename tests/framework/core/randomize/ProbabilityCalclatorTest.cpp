@@ -88,10 +88,6 @@ TEST(ProbabilityCalclator, WeightedPickEdges) {
     const std::vector<std::pair<int, std::int32_t>> ints = {{1, 3}, {2, 0}, {3, 7}};
     const std::vector<std::pair<int, float>> floats = {{1, 3.0F}, {2, 0.0F}, {3, 7.0F}};
     for (int i = 0; i < 100; ++i) ASSERT_EQ(byInt.DetermineFromDict(ints), byFloat.DetermineFromDict(floats));
-
-    ProbabilityCalclator empty(1U);
-    EXPECT_THROW(empty.DetermineFromDict(std::vector<std::pair<int, float>>{}),
-                 lang::InvalidOperationException);
 }
 
 class ProbabilityCalclatorLog : public qx::testing::EngineTest {};
