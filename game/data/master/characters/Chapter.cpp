@@ -1,0 +1,17 @@
+#include "game/data/master/characters/Chapter.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+Chapter::Chapter(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        characterID_ = RecordReading::Int(node, "CharacterID");
+        chapterNum_ = RecordReading::Int(node, "Chapter");
+        title_ = RecordReading::Text(node, "Title");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,17 @@
+#include "game/data/master/characters/CharacterDetail.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        characterID_ = RecordReading::Int(node, "CharacterID");
+        stillVoiceID_ = RecordReading::Int(node, "StillVoiceID");
+        detail_ = RecordReading::Text(node, "Detail");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

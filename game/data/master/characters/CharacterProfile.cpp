@@ -1,0 +1,17 @@
+#include "game/data/master/characters/CharacterProfile.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        characterID_ = RecordReading::Int(node, "CharacterID");
+        talkID_ = RecordReading::Int(node, "TalkID");
+        title_ = RecordReading::Text(node, "Title");
+        contents_ = RecordReading::Text(node, "Contents");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,15 @@
+#include "game/data/master/characters/GameScene.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+GameScene::GameScene(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        scene_ = RecordReading::Text(node, "Scene");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

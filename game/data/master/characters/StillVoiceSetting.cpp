@@ -1,0 +1,20 @@
+#include "game/data/master/characters/StillVoiceSetting.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        categoryID_ = RecordReading::Int(node, "CategoryID");
+        characterID_ = RecordReading::OptionalInt(node, "CharacterID");
+        scenarioLevelID_ = RecordReading::OptionalInt(node, "ScenarioLevelID");
+        stillFileName_ = RecordReading::Text(node, "StillFileName");
+        voiceFileName_ = RecordReading::Text(node, "VoiceFileName");
+        voiceContents_ = RecordReading::Text(node, "VoiceContents");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

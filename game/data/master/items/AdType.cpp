@@ -1,0 +1,17 @@
+#include "game/data/master/items/AdType.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+AdType::AdType(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        frequencyType_ = RecordReading::Int(node, "FrequencyType");
+        frequencyValue_ = RecordReading::Int(node, "FrequencyValue");
+        name_ = RecordReading::Text(node, "Name");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,23 @@
+#include "game/data/master/items/Item.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+Item::Item(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        name_ = RecordReading::Text(node, "Name");
+        imageID_ = RecordReading::Text(node, "ImageID");
+        itemTypeID_ = RecordReading::Int(node, "ItemTypeID");
+        value_ = RecordReading::Int(node, "Value");
+        dia_ = RecordReading::Int(node, "Dia");
+        money_ = RecordReading::Int(node, "Money");
+        upPoint_ = RecordReading::Int(node, "UpPoint");
+        description_ = RecordReading::Text(node, "Description");
+        shopFlg_ = RecordReading::Int(node, "ShopFlg");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/core/json/JsonNode.h"
+
+namespace Selvora::VxModule::Database {
+
+// One item. The item shop lists the items whose ShopFlg equals AppSettings::ShopFlg and whose Dia
+// price is above 0.
+class Item {
+public:
+    explicit Item(Dravo::Json::JsonNode& node);
+
+    std::int32_t ID() const { return id_; }
+    const std::optional<std::string>& Name() const { return name_; }
+    const std::optional<std::string>& ImageID() const { return imageID_; }
+    std::int32_t ItemTypeID() const { return itemTypeID_; }
+    std::int32_t Value() const { return value_; }
+    std::int32_t Dia() const { return dia_; }
+    std::int32_t Money() const { return money_; }
+    std::int32_t UpPoint() const { return upPoint_; }
+    const std::optional<std::string>& Description() const { return description_; }
+    std::int32_t ShopFlg() const { return shopFlg_; }
+    bool IsDia() const { return dia_ > 0; }
+    bool IsMoney() const { return money_ > 0; }
+    bool IsReadCompleted() const { return readCompleted_; }
+
+private:
+    std::int32_t id_ = 0;
+    std::optional<std::string> name_;
+    std::optional<std::string> imageID_;
+    std::int32_t itemTypeID_ = 0;
+    std::int32_t value_ = 0;
+    std::int32_t dia_ = 0;
+    std::int32_t money_ = 0;
+    std::int32_t upPoint_ = 0;
+    std::optional<std::string> description_;
+    std::int32_t shopFlg_ = 0;
+    bool readCompleted_ = false;
+};
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,18 @@
+#include "game/data/master/items/LoginBonus.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+LoginBonus::LoginBonus(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        title_ = RecordReading::Text(node, "Name");
+        loginBonusTypeID_ = RecordReading::Int(node, "LoginBonusTypeID");
+        startDays_ = RecordReading::OptionalDate(node, "StartDays");
+        endDays_ = RecordReading::OptionalDate(node, "EndDays");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,18 @@
+#include "game/data/master/staff/Enemy.h"
+
+#include "game/data/common/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+Enemy::Enemy(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        id_ = RecordReading::Int(node, "ID");
+        name_ = RecordReading::Text(node, "Name");
+        imageID_ = RecordReading::Text(node, "ImageID");
+        defaultHp_ = RecordReading::OptionalInt(node, "DefaultHp");
+        defaultPow_ = RecordReading::OptionalInt(node, "DefaultPow");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database

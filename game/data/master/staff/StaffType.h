@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/core/json/JsonNode.h"
+
+namespace Selvora::VxModule::Database {
+
+// One staff type; TypeColor is hexadecimal digits without the leading '#'.
+class StaffType {
+public:
+    explicit StaffType(Dravo::Json::JsonNode& node);
+
+    std::int32_t ID() const { return id_; }
+    const std::optional<std::string>& Name() const { return name_; }
+    const std::optional<std::string>& TypeColor() const { return typeColor_; }
+    bool IsReadCompleted() const { return readCompleted_; }
+
+private:
+    std::int32_t id_ = 0;
+    std::optional<std::string> name_;
+    std::optional<std::string> typeColor_;
+    bool readCompleted_ = false;
+};
+
+}  // namespace Selvora::VxModule::Database

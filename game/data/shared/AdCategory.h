@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// Server-subsystem constants the data layer needs, kept low so both can use them.
+namespace Selvora::Scripts::Settings {
+
+// The rewarded-ad categories; the server knows them by these numbers (UserAdSetting::AdSettingId).
+enum class AdCategory : std::int32_t {
+    Akiba = 1,
+    Cafe = 2,
+    Puzzle = 3,
+    Work = 4,
+    Login = 5,
+    Atelier = 6,
+    Gacha = 7,
+    Tap = 8,
+};
+
+}  // namespace Selvora::Scripts::Settings

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Tools::SampleData {
+
+// Sizes and id ranges of the sample master document, for tests that check its references.
+struct SampleMaster {
+    static constexpr int Characters = 6;
+    static constexpr int Chapters = 10;  // per character
+    static constexpr int EpisodesPerChapter = 10;
+    static constexpr int ItemTypes = 21;
+    static constexpr int Staffs = 120;
+    static constexpr int Rares = 5;
+    static constexpr int StaffLevelsPerRare = 100;
+    static constexpr int PlayerLevels = 200;
+    static constexpr int Avatars = 300;
+
+    // The whole master answer: the result envelope and the 40 tables, the same text on every run.
+    static std::string Write();
+};
+
+}  // namespace Tools::SampleData
