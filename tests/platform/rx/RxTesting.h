@@ -4,10 +4,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rx/Unit.h"
+#include "platform/rx/observables/Create.h"
 #include "platform/rx/observers/Observer.h"
+#include "platform/rx/subjects/Subject.h"
 #include "platform/rx/schedulers/FrameScheduler.h"
 
 // Test helpers: a recorder that writes what a subscriber saw as a marble-like text
@@ -68,6 +71,40 @@ public:
 private:
     std::shared_ptr<std::vector<std::string>> events_ = std::make_shared<std::vector<std::string>>();
 };
+
+// Plays a script ("1,2,|" or "1,#boom"; "#x" fails with InvalidOperationException("x")) into
+// an observer.
+inline void Play(const Observer<int>& observer, std::string_view script) {
+    while (!script.empty()) {
+        const auto comma = script.find(',');
+        const std::string_view item = script.substr(0, comma);
+        script = comma == std::string_view::npos ? std::string_view() : script.substr(comma + 1);
+        if (item == "|")
+            observer.OnCompleted();
+        else if (item.starts_with("#"))
+            observer.OnError(std::make_exception_ptr(lang::InvalidOperationException(std::string(item.substr(1)))));
+        else
+            observer.OnNext(std::stoi(std::string(item)));
+    }
+}
+inline void Play(Subject<int>& subject, std::string_view script) { Play(subject.AsObserver(), script); }
+
+// A cold source playing the script inside Subscribe; `subscriptions` counts its runs.
+inline Observable<int> Cold(std::string script, std::shared_ptr<int> subscriptions = nullptr) {
+    return Create<int>([script, subscriptions](Observer<int> observer) {
+        if (subscriptions) ++*subscriptions;
+        Play(observer, script);
+        return Disposable::Empty();
+    });
+}
+
+// What a subscriber sees of a synchronous stream.
+template <class T>
+std::string Record(const Observable<T>& source) {
+    Recorder<T> seen;
+    source.Subscribe(seen.AsObserver()).Detach();
+    return seen.Text();
+}
 
 // Frames of a fixed 1/60 s; scaled time follows a settable time scale. Installs its scheduler.
 class FrameDriver {
