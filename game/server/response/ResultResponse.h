@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/core/json/JsonNode.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The result envelope every server answer carries under its root key "Result". Each of the three
+// texts may be absent, which is not the empty text.
+class ResultResponse {
+public:
+    // Fails only when the root is not a JSON object (the body was no JSON, or an array or a plain
+    // value); every field of the envelope falls back by itself otherwise.
+    explicit ResultResponse(const Dravo::Json::JsonNode& root);
+
+    const std::optional<std::string>& Code() const { return code_; }
+    const std::optional<std::string>& Status() const { return status_; }
+    const std::optional<std::string>& Message() const { return message_; }
+
+    bool IsSuccess() const { return status_ == "Success"; }
+    bool IsResultError() const { return status_ == "Error"; }
+    // No answer is ever a response error.
+    bool IsError() const { return false; }
+
+private:
+    std::optional<std::string> code_;
+    std::optional<std::string> status_;
+    std::optional<std::string> message_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/server/response/ResultResponse.h"
+
+namespace Selvora::VxModule::Network::Response {
+namespace {
+
+using Dravo::Json::JsonNode;
+
+TEST(ResultResponseTest, EachEnvelopeFieldFallsBackByItself) {
+    struct Case {
+        const char* body;
+        std::optional<std::string> code, status;
+        bool success, resultError;
+    };
+    const std::vector<Case> cases{
+        {R"({"Result":{"Status":"Success","Message":"","Code":"200"}})", "200", "Success", true, false},
+        {R"({"Result":{"Status":"Error","Message":"m","Code":503}})", "503", "Error", false, true},
+        {R"({"Result":{"Status":"Error","Code":503.5}})", "101", "Error", false, true},
+        {R"({"Result":{"Status":1,"Code":"503"}})", "503", "Error", false, true},
+        {R"({"Result":{"Status":"success"}})", std::nullopt, "success", false, false},
+        {R"({"Result":{}})", std::nullopt, std::nullopt, false, false},
+        {R"({})", "101", "Error", false, true},
+    };
+    for (const Case& c : cases) {
+        const ResultResponse response(JsonNode::Parse(c.body));
+        EXPECT_EQ(response.Code(), c.code) << c.body;
+        EXPECT_EQ(response.Status(), c.status) << c.body;
+        EXPECT_EQ(response.IsSuccess(), c.success) << c.body;
+        EXPECT_EQ(response.IsResultError(), c.resultError) << c.body;
+        EXPECT_FALSE(response.IsError());
+    }
+}
+
+TEST(ResultResponseTest, AnUnreadableMessageBecomesTheFailureText) {
+    const ResultResponse noEnvelope(JsonNode::Parse("{}"));
+    ASSERT_TRUE(noEnvelope.Message());
+    EXPECT_FALSE(noEnvelope.Message()->empty());
+    const ResultResponse numberMessage(JsonNode::Parse(R"({"Result":{"Message":5}})"));
+    EXPECT_EQ(numberMessage.Message(), "Specified cast is not valid.");
+}
+
+TEST(ResultResponseTest, ARootThatIsNotAnObjectFailsTheResponse) {
+    for (const char* body : {"[1]", "7", "\"text\"", "<html></html>"}) {
+        EXPECT_ANY_THROW(ResultResponse(JsonNode::Parse(body))) << body;
+    }
+}
+
+}  // namespace
+}  // namespace Selvora::VxModule::Network::Response
