@@ -93,8 +93,9 @@ std::int64_t Engine::Run(std::int64_t maxFrames) {
         RunFrame();
         ++frames;
         if (options_.Clock == ClockMode::RealTime) {
-            const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                         std::chrono::duration<double>(static_cast<double>(frames) * fixedDelta_));
+            const auto due =
+                start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(static_cast<double>(frames) * fixedDelta_));
             std::this_thread::sleep_until(due);
         }
     }
@@ -180,7 +181,8 @@ std::shared_ptr<AsyncOperation> Engine::Boot(std::string_view firstScene) {
 settings::KeyValueStore& Engine::Prefs() {
     if (!prefs_) {
         std::filesystem::create_directories(options_.PersistentDataPath);
-        prefs_ = std::make_unique<settings::KeyValueStore>(options_.PersistentDataPath / "PlayerPrefs.sqlite");
+        prefs_ =
+            std::make_unique<settings::KeyValueStore>(options_.PersistentDataPath / "PlayerPrefs.sqlite");
     }
     return *prefs_;
 }
@@ -291,9 +293,10 @@ void Engine::Destroy(GameObject& object, double delaySeconds) {
         Destroy(object);
         return;
     }
-    scheduler_.At(clock_.Time + delaySeconds, rx::TimeKind::Scaled, [this, target = Handle<GameObject>(object)] {
-        if (GameObject* o = target.Get()) Destroy(*o);
-    });
+    scheduler_.At(clock_.Time + delaySeconds, rx::TimeKind::Scaled,
+                  [this, target = Handle<GameObject>(object)] {
+                      if (GameObject* o = target.Get()) Destroy(*o);
+                  });
 }
 
 void Engine::RunDestroys() {
@@ -409,7 +412,8 @@ GameObject& Engine::Instantiate(const Template& source, Transform* parent, bool 
         if (GameObject* r = alive.Get()) DestroyImmediate(*r);
         throw;
     }
-    if (!alive) throw lang::InvalidOperationException("Template '" + source.path() + "' destroyed its own root");
+    if (!alive)
+        throw lang::InvalidOperationException("Template '" + source.path() + "' destroyed its own root");
     if (parent != nullptr) {
         root.transform().SetParent(parent, worldPositionStays);
     } else {

@@ -118,7 +118,8 @@ public:
     // scene being built or else the active scene. Its objects wake (Awake, OnEnable) once the
     // whole tree is built and placed. With `worldPositionStays` the template's placement is taken
     // as world placement, otherwise as local placement under the parent.
-    GameObject& Instantiate(const Template& source, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject& Instantiate(const Template& source, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
     // Live objects and components, for leak checks in tests.
     std::size_t liveInstanceCount() const { return liveIds_.size(); }
 

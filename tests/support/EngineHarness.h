@@ -46,7 +46,8 @@ protected:
     // Registers "Scenes/<name>.scene" and returns its path.
     std::string RegisterScene(const std::string& name, engine::SceneManager::Builder builder = {});
     // Loads a registered scene and runs frames until it has loaded (fails the test after 10).
-    engine::Scene LoadScene(const std::string& name, engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    engine::Scene LoadScene(const std::string& name,
+                            engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     void RegisterTemplate(std::string path, engine::Template::Factory factory);
 
     // Destroys the engine now (OnDestroy of everything, stored settings saved); for tests of

@@ -29,10 +29,12 @@ void Application::OpenURL(std::string_view url) {
 std::string Application::SchemeAndHost(std::string_view url) {
     const auto colon = url.find(':');
     const auto schemeOk = [&] {
-        if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+        if (colon == std::string_view::npos || colon == 0 ||
+            !std::isalpha(static_cast<unsigned char>(url[0])))
             return false;
         for (char c : url.substr(0, colon))
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+                return false;
         return true;
     };
     if (!schemeOk()) return "(not a URL)";
@@ -41,7 +43,8 @@ std::string Application::SchemeAndHost(std::string_view url) {
     if (!rest.starts_with("//")) return scheme + ":";
     std::string_view authority = rest.substr(2);
     authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority = authority.substr(at + 1);
     if (authority.starts_with('[')) {
         authority = authority.substr(0, authority.find(']') + 1);
     } else {

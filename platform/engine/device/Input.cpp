@@ -6,7 +6,9 @@ namespace engine {
 
 Input& Input::Current() { return Engine::Current().Input(); }
 
-bool Input::GetMouseButton(std::int32_t button) const { return Valid(button) && held_[static_cast<std::size_t>(button)]; }
+bool Input::GetMouseButton(std::int32_t button) const {
+    return Valid(button) && held_[static_cast<std::size_t>(button)];
+}
 
 bool Input::GetMouseButtonDown(std::int32_t button) const {
     const auto b = static_cast<std::size_t>(button);

@@ -59,7 +59,9 @@ public:
     // once if it has been destroyed already). `std::move(d).AddTo(component)` lands here.
     void AddDisposable(rx::Disposable disposable) { notice_.AddDisposable(std::move(disposable)); }
     // Called once when the component is destroyed (at once if it already has been).
-    Connection AddDestroyListener(std::function<void()> listener) { return notice_.Connect(std::move(listener)); }
+    Connection AddDestroyListener(std::function<void()> listener) {
+        return notice_.Connect(std::move(listener));
+    }
     // One unit, then completion, when the component is destroyed (at once if it already has been).
     rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_); }
 

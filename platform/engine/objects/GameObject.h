@@ -21,7 +21,9 @@ class Transform;
 // A component type T that sets `static constexpr bool DisallowMultiple = true;` is refused by an
 // object that already holds a T (a component of a type derived from T counts).
 template <typename T>
-concept DisallowsMultiple = requires { requires T::DisallowMultiple; };
+concept DisallowsMultiple = requires {
+    requires T::DisallowMultiple;
+};
 
 // A scene object. Root objects are owned by their scene, others by their parent; destroying an
 // object destroys its children with it. Everything here is main-thread only.
@@ -85,7 +87,9 @@ public:
     // its components' OnDestroy (at once if it has been destroyed already).
     void AddDisposable(rx::Disposable disposable) { notice_.AddDisposable(std::move(disposable)); }
     // Called once when the object is destroyed, after its components' OnDestroy.
-    Connection AddDestroyListener(std::function<void()> listener) { return notice_.Connect(std::move(listener)); }
+    Connection AddDestroyListener(std::function<void()> listener) {
+        return notice_.Connect(std::move(listener));
+    }
     // One unit, then completion, when the object is destroyed (at once if it already has been).
     rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_); }
 

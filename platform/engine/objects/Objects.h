@@ -35,7 +35,8 @@ inline void DestroyImmediate(Component* component) {
     if (component != nullptr) Engine::Current().DestroyImmediate(*component);
 }
 
-inline GameObject& Instantiate(const Template& source, Transform* parent = nullptr, bool worldPositionStays = false) {
+inline GameObject& Instantiate(const Template& source, Transform* parent = nullptr,
+                               bool worldPositionStays = false) {
     return Engine::Current().Instantiate(source, parent, worldPositionStays);
 }
 

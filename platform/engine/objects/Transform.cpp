@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
-Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+Vector3 SafeDivide(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -98,7 +100,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.Refresh();
 }
 
-std::int32_t Transform::childCount() const { return static_cast<std::int32_t>(gameObject().children_.size()); }
+std::int32_t Transform::childCount() const {
+    return static_cast<std::int32_t>(gameObject().children_.size());
+}
 
 Transform& Transform::GetChild(std::int32_t index) const {
     const auto& children = gameObject().children_;
@@ -144,6 +148,8 @@ void Transform::SetSiblingIndex(std::int32_t index) {
     siblings.insert(siblings.begin() + to, std::move(moving));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::int32_t>(gameObject().Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<std::int32_t>(gameObject().Siblings().size()) - 1);
+}
 
 }  // namespace engine

@@ -25,8 +25,8 @@ const std::string& Scene::path() const {
 
 bool Scene::isLoaded() const {
     const auto* record = SceneManager::RecordOf(handle_);
-    return record != nullptr &&
-           (record->Status == SceneManager::State::Loaded || record->Status == SceneManager::State::Persistent);
+    return record != nullptr && (record->Status == SceneManager::State::Loaded ||
+                                 record->Status == SceneManager::State::Persistent);
 }
 
 std::int32_t Scene::rootCount() const {

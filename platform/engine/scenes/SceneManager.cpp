@@ -71,7 +71,8 @@ const SceneManager::Entry* SceneManager::Lookup(std::string_view nameOrPath) con
 
 bool SceneManager::IsRegistered(std::string_view nameOrPath) const { return Lookup(nameOrPath) != nullptr; }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath,
+                                                             LoadSceneMode mode) {
     const Entry* entry = Lookup(nameOrPath);
     if (entry == nullptr) {
         Debug::LogError("Scene '" + std::string(nameOrPath) + "' couldn't be loaded: it is not registered");
@@ -95,13 +96,15 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
         return operation;
     }
     const auto staying = std::count_if(loaded_.begin(), loaded_.end(), [&](std::int32_t h) {
-        return std::none_of(pending_.begin(), pending_.end(), [h](const Pending& p) { return !p.Load && p.Target == h; });
+        return std::none_of(pending_.begin(), pending_.end(),
+                            [h](const Pending& p) { return !p.Load && p.Target == h; });
     });
     if (staying <= 1) {
         Debug::LogError("Unloading the last loaded scene is not supported: '" + record->Name + "'");
         return nullptr;
     }
-    pending_.push_back({false, "", LoadSceneMode::Single, record->Handle, engine_.clock().FrameCount + 1, operation});
+    pending_.push_back(
+        {false, "", LoadSceneMode::Single, record->Handle, engine_.clock().FrameCount + 1, operation});
     return operation;
 }
 
@@ -130,7 +133,8 @@ Scene SceneManager::GetSceneByPath(std::string_view path) const {
 }
 
 Scene SceneManager::GetSceneAt(std::int32_t index) const {
-    if (index < 0 || index >= sceneCount()) throw lang::ArgumentOutOfRangeException("GetSceneAt: no scene at that index");
+    if (index < 0 || index >= sceneCount())
+        throw lang::ArgumentOutOfRangeException("GetSceneAt: no scene at that index");
     return Scene(loaded_[static_cast<std::size_t>(index)]);
 }
 
@@ -160,7 +164,9 @@ bool SceneManager::IsAwake(std::int32_t handle) const {
     return record != nullptr && record->Awake;
 }
 
-std::vector<std::unique_ptr<GameObject>>& SceneManager::Roots(std::int32_t handle) { return Find(handle)->Roots; }
+std::vector<std::unique_ptr<GameObject>>& SceneManager::Roots(std::int32_t handle) {
+    return Find(handle)->Roots;
+}
 
 void SceneManager::ProcessDue(std::int64_t frame) {
     // Requests made while these complete are due next frame and stay queued.
@@ -214,7 +220,8 @@ void SceneManager::CompleteLoad(Pending& pending) {
     for (const auto& root : roots)
         if (GameObject* o = root.Get()) o->Refresh();
 
-    if (pending.Mode == LoadSceneMode::Single && previousActive != scene) activeSceneChanged_.Emit(previousActive, scene);
+    if (pending.Mode == LoadSceneMode::Single && previousActive != scene)
+        activeSceneChanged_.Emit(previousActive, scene);
     sceneLoaded_.Emit(scene, pending.Mode);
     pending.Operation->Complete();
 }
@@ -227,7 +234,8 @@ void SceneManager::CompleteUnload(Pending& pending) {
     }
     const Scene previousActive(active_);
     if (active_ == record->Handle) {
-        const auto other = std::find_if(loaded_.begin(), loaded_.end(), [&](std::int32_t h) { return h != record->Handle; });
+        const auto other =
+            std::find_if(loaded_.begin(), loaded_.end(), [&](std::int32_t h) { return h != record->Handle; });
         active_ = other != loaded_.end() ? *other : 0;
     }
     const bool activeChanged = previousActive.handle() != active_;

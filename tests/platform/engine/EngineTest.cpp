@@ -37,8 +37,8 @@ TEST_F(EngineClockTest, RunForRoundsUpToWholeFrames) {
         double seconds;
         std::int64_t frames;
     };
-    for (const Case& c : {Case{0, 0}, Case{-1, 0}, Case{0.005, 1}, Case{0.01, 1}, Case{1.0 / 60, 1}, Case{0.02, 2},
-                          Case{0.5, 30}, Case{1.0, 60}, Case{2.5, 150}}) {
+    for (const Case& c : {Case{0, 0}, Case{-1, 0}, Case{0.005, 1}, Case{0.01, 1}, Case{1.0 / 60, 1},
+                          Case{0.02, 2}, Case{0.5, 30}, Case{1.0, 60}, Case{2.5, 150}}) {
         EXPECT_EQ(FramesFor(c.seconds, 1.0 / 60), c.frames) << c.seconds;
     }
 }
@@ -119,7 +119,8 @@ protected:
 TEST_F(InitializerTest, BeforeRunAtBootAfterRunOnceTheFirstSceneLoaded) {
     RegisterScene("Boot", [&](engine::Scene) { journal.push_back("build"); });
     GetEngine().AddInitializer(engine::InitializerPhase::AfterSceneLoad, [&] { journal.push_back("after"); });
-    GetEngine().AddInitializer(engine::InitializerPhase::BeforeSceneLoad, [&] { journal.push_back("before"); });
+    GetEngine().AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
+                               [&] { journal.push_back("before"); });
     auto connection = GetEngine().Scenes().sceneLoaded().Connect(
         [&](engine::Scene, engine::LoadSceneMode) { journal.push_back("loaded"); });
     auto operation = GetEngine().Boot("Boot");
@@ -136,7 +137,8 @@ TEST_F(InitializerTest, SeedShufflesTheOrderReproducibly) {
         Restart();
         std::vector<int> order;
         for (int i = 0; i < 8; ++i)
-            GetEngine().AddInitializer(engine::InitializerPhase::BeforeSceneLoad, [&order, i] { order.push_back(i); });
+            GetEngine().AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
+                                       [&order, i] { order.push_back(i); });
         RegisterScene("Boot");
         GetEngine().Boot("Boot");
         return order;

@@ -91,9 +91,9 @@ TEST_F(DestroyTest, DisposablesAndDestroyStreamEndWithTheirOwner) {
     auto* recorder = object.AddComponent<Recorder>(journal, "a");
     rx::Disposable::Create([&] { journal.push_back("component disposable"); }).AddTo(recorder);
     rx::Disposable::Create([&] { journal.push_back("object disposable"); }).AddTo(object);
-    auto watch = object.OnDestroyAsObservable().Subscribe([&](rx::Unit) { journal.push_back("object stream"); },
-                                                          [](std::exception_ptr) {},
-                                                          [&] { journal.push_back("object stream done"); });
+    auto watch = object.OnDestroyAsObservable().Subscribe(
+        [&](rx::Unit) { journal.push_back("object stream"); }, [](std::exception_ptr) {},
+        [&] { journal.push_back("object stream done"); });
     journal.clear();
     engine::DestroyImmediate(&object);
     EXPECT_THAT(journal, ElementsAre("a:OnDisable", "a:OnDestroy", "component disposable", "object stream",
@@ -116,7 +116,9 @@ TEST_F(DestroyTest, DestroyRequestedWhileDestroyingRunsInTheSameFrame) {
     RunFrames(1);
     EXPECT_FALSE(hb);
     EXPECT_THAT(journal, ::testing::IsSupersetOf({"a:OnDestroy", "a:still destroying", "b:OnDestroy"}));
-    const auto at = [&](const std::string& s) { return std::find(journal.begin(), journal.end(), s) - journal.begin(); };
+    const auto at = [&](const std::string& s) {
+        return std::find(journal.begin(), journal.end(), s) - journal.begin();
+    };
     EXPECT_LT(at("a:still destroying"), at("b:OnDisable"));
 }
 

@@ -68,8 +68,8 @@ TEST_F(TransformTest, ChildrenAreOrderedAndFoundByNameOrPath) {
     EXPECT_EQ(&root.transform().GetChild(1), &b.transform());
     EXPECT_THROW(root.transform().GetChild(2), lang::IndexOutOfRangeException);
     EXPECT_EQ(root.transform().Find("B/Deep"), &deep.transform());  // inactive included
-    EXPECT_EQ(root.transform().Find("Deep"), nullptr);               // direct children only
-    EXPECT_EQ(engine::GameObject::Find("Deep"), nullptr);            // active objects only
+    EXPECT_EQ(root.transform().Find("Deep"), nullptr);              // direct children only
+    EXPECT_EQ(engine::GameObject::Find("Deep"), nullptr);           // active objects only
     EXPECT_EQ(engine::GameObject::Find("Root/B"), &b);
 
     b.transform().SetAsFirstSibling();
@@ -104,8 +104,9 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {
-    for (const engine::Vector3 angles : {engine::Vector3{30, 0, 0}, engine::Vector3{0, 45, 0}, engine::Vector3{0, 0, 60},
-                                         engine::Vector3{10, 20, 30}, engine::Vector3{350, 200, 5}}) {
+    for (const engine::Vector3 angles :
+         {engine::Vector3{30, 0, 0}, engine::Vector3{0, 45, 0}, engine::Vector3{0, 0, 60},
+          engine::Vector3{10, 20, 30}, engine::Vector3{350, 200, 5}}) {
         SCOPED_TRACE(angles.x + angles.y + angles.z);
         const engine::Quaternion q = engine::Quaternion::Euler(angles);
         const engine::Quaternion back = engine::Quaternion::Euler(q.eulerAngles());

@@ -10,8 +10,8 @@
 namespace qx::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::LoadSceneMode;
+using ::testing::ElementsAre;
 
 // Each scene holds one root named after it with a recorder tagged with it.
 class SceneManagerTest : public EngineTest {
@@ -26,13 +26,15 @@ protected:
         }
         auto& scenes = GetEngine().Scenes();
         connections.push_back(scenes.sceneLoaded().Connect([this](engine::Scene s, LoadSceneMode mode) {
-            journal.push_back("loaded " + s.name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+            journal.push_back("loaded " + s.name() +
+                              (mode == LoadSceneMode::Single ? " single" : " additive"));
         }));
         connections.push_back(scenes.sceneUnloaded().Connect(
             [this](engine::Scene s) { journal.push_back("unloaded " + s.name()); }));
-        connections.push_back(scenes.activeSceneChanged().Connect([this](engine::Scene from, engine::Scene to) {
-            journal.push_back("active " + from.name() + "->" + to.name());
-        }));
+        connections.push_back(
+            scenes.activeSceneChanged().Connect([this](engine::Scene from, engine::Scene to) {
+                journal.push_back("active " + from.name() + "->" + to.name());
+            }));
     }
 
     engine::SceneManager& Scenes() { return GetEngine().Scenes(); }
@@ -57,8 +59,8 @@ TEST_F(SceneManagerTest, SingleLoadCompletesNextFrameReplacingTheLoadedScenes) {
     EXPECT_TRUE(completed);
     EXPECT_FALSE(strayHandle);
     EXPECT_THAT(journal, ElementsAre("Boot:build", "unloaded Untitled", "Boot:Awake", "Boot:OnEnable",
-                                     "active Untitled->Boot", "loaded Boot single", "Boot:Start", "Boot:Update",
-                                     "Boot:LateUpdate"));
+                                     "active Untitled->Boot", "loaded Boot single", "Boot:Start",
+                                     "Boot:Update", "Boot:LateUpdate"));
     EXPECT_EQ(Scenes().GetActiveScene().name(), "Boot");
     EXPECT_EQ(Scenes().GetActiveScene().path(), "Scenes/Boot.scene");
     EXPECT_EQ(Scenes().sceneCount(), 1);
@@ -79,8 +81,8 @@ TEST_F(SceneManagerTest, AdditiveLoadSitsBesideAndUnloadTakesItsObjects) {
     ASSERT_TRUE(operation);
     RunFrames(1);
     EXPECT_TRUE(operation->isDone());
-    EXPECT_THAT(journal, ElementsAre("Title:OnDisable", "Title:OnDestroy", "active Title->Boot", "unloaded Title",
-                                     "Boot:Update", "Boot:LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("Title:OnDisable", "Title:OnDestroy", "active Title->Boot",
+                                     "unloaded Title", "Boot:Update", "Boot:LateUpdate"));
     EXPECT_FALSE(title.isLoaded());
     EXPECT_EQ(title.name(), "Title");  // a recorded scene keeps its name for comparisons
     EXPECT_EQ(engine::GameObject::Find("TitleRoot"), nullptr);
