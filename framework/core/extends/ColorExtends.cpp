@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 namespace Dravo::Utilities::Extends {
 namespace {
@@ -14,9 +13,8 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<engine::Color> ParseHtmlHex(std::string_view text) {
-    if (text.empty() || text.front() != '#') return std::nullopt;
-    const std::string_view digits = text.substr(1);
+// The hexadecimal digits after the '#'.
+std::optional<engine::Color> ParseHexDigits(std::string_view digits) {
     const bool shortForm = digits.size() == 3 || digits.size() == 4;
     if (!shortForm && digits.size() != 6 && digits.size() != 8) return std::nullopt;
 
@@ -38,9 +36,10 @@ std::optional<engine::Color> ParseHtmlHex(std::string_view text) {
 }  // namespace
 
 engine::Color ColorExtends::Rgb(const engine::Color& color, std::string_view text) {
-    const std::string html =
-        text.find('#') == std::string_view::npos ? "#" + std::string(text) : std::string(text);
-    return ParseHtmlHex(html).value_or(color);
+    // A text without '#' gets one in front; a '#' anywhere but in front makes no colour.
+    if (text.find('#') == std::string_view::npos) return ParseHexDigits(text).value_or(color);
+    if (text.front() != '#') return color;
+    return ParseHexDigits(text.substr(1)).value_or(color);
 }
 
 }  // namespace Dravo::Utilities::Extends

@@ -64,7 +64,7 @@ std::string FixedText(double value, int significant, int shift, int maxDecimals,
 
     std::string whole;
     for (int i = 0; i < point; ++i) whole += digitAt(i);
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.push_back('0');
     std::string fraction;
     for (int j = 0; j < maxDecimals; ++j) fraction += digitAt(point + j);
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
@@ -72,14 +72,19 @@ std::string FixedText(double value, int significant, int shift, int maxDecimals,
     const bool zero = digits.find_first_not_of('0') == std::string::npos;
     std::string out = (value < 0 && !zero) ? "-" : "";
     out += groups ? Group(whole) : whole;
-    if (!fraction.empty()) out += "." + fraction;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
     return out;
 }
 
 std::string GroupedInteger(long long value) {
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    return (value < 0 ? "-" : "") + Group(std::to_string(magnitude));
+    std::string out = value < 0 ? "-" : "";
+    out += Group(std::to_string(magnitude));
+    return out;
 }
 
 }  // namespace Dravo::Utilities::Extends::detail
