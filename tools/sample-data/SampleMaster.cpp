@@ -194,8 +194,7 @@ void MissionAndItemTables(JsonWriter& w) {
         const int first = (i - 1) % S::Chapters + 1;
         std::string releases = std::to_string(first);
         if (i % 5 != 0) {
-            for (int k = 1; k <= 2 && first + k <= S::Chapters; ++k)
-                releases += "," + std::to_string(first + k);
+            for (int k = 1; k <= 2 && first + k <= S::Chapters; ++k) releases += Format(",%d", first + k);
         }
         w.Field("ID", i)
             .Field("Name", Format("オーダー %d", i))
@@ -304,7 +303,7 @@ void BonusWorkAndGameTables(JsonWriter& w) {
             wearers = "1,2,3,4,5,6";
         } else {
             const int a = i % S::Characters + 1, b = (i + 2) % S::Characters + 1;
-            wearers = i % 2 == 0 ? std::to_string(a) : std::to_string(a) + "," + std::to_string(b);
+            wearers = i % 2 == 0 ? Format("%d", a) : Format("%d,%d", a, b);
         }
         w.Field("ID", i).Field("AvatarType", (i - 1) % 7 + 1).Field("Name", Format("コスチューム %d", i));
         w.Field("ImageID", Format("avatar_%03d", i)).Field("FileName", Format("Avatar_%03d", i));
@@ -378,12 +377,12 @@ void StoryTables(JsonWriter& w) {
         if (category == 5) {
             w.NullField("StillFileName");
         } else {
-            w.Field("StillFileName", "still_" + spellIndex);
+            w.Field("StillFileName", Format("still_%s", spellIndex.c_str()));
         }
         if (category == 4) {
             w.NullField("VoiceFileName").NullField("VoiceContents");
         } else {
-            w.Field("VoiceFileName", "voice_" + spellIndex)
+            w.Field("VoiceFileName", Format("voice_%s", spellIndex.c_str()))
                 .Field("VoiceContents", Format("「今日もよろしくね!」(%d)", k));
         }
     });
