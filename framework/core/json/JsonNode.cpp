@@ -55,6 +55,11 @@ void JsonNode::ThrowNotDictionary() const {
     throw lang::InvalidCastException("Object is not IDictionary : " + std::string(TypeName()));
 }
 
+void JsonNode::ThrowNullKey() const {
+    if (value_ && value_->is_object()) throw lang::ArgumentNullException("key");
+    ThrowNotDictionary();
+}
+
 void JsonNode::ThrowNotList() const {
     if (IsNull()) throw lang::NullReferenceException();
     throw lang::InvalidCastException("Object is not IList : " + std::string(TypeName()));

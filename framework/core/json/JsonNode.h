@@ -60,7 +60,11 @@ public:
         }
         ThrowNotDictionary();
     }
-    JsonNode operator[](const char* key) const { return (*this)[std::string_view(key ? key : "")]; }
+    // A null key on an object raises lang::ArgumentNullException.
+    JsonNode operator[](const char* key) const {
+        if (key == nullptr) ThrowNullKey();
+        return (*this)[std::string_view(key)];
+    }
 
     // Element of an array, from 0.
     JsonNode operator[](int index) const {
@@ -138,6 +142,7 @@ private:
     [[noreturn]] void ThrowNotList() const;
     [[noreturn]] void ThrowBadRead() const;
     [[noreturn]] static void ThrowOutOfRange();
+    [[noreturn]] void ThrowNullKey() const;
     std::optional<Dictionary> GetDictionary() const;
     std::optional<List> GetList() const;
 

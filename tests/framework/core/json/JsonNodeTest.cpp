@@ -21,6 +21,8 @@ std::string Outcome(const std::function<std::string()>& read) {
         return std::string("InvalidCast: ") + e.what();
     } catch (const lang::ArgumentOutOfRangeException&) {
         return "OutOfRange";
+    } catch (const lang::ArgumentNullException&) {
+        return "ArgumentNull";
     }
 }
 
@@ -47,6 +49,10 @@ TEST(JsonNode, ReadsAndMisuseAsTheRulesSay) {
         {R"({"a":null})", [](const JsonNode& n) { return Flag(n["a"].IsNull()); }, "true"},
         {R"({"b":1,"a":2,"b":3})",
          [](const JsonNode& n) { return Int(n["b"]) + "/" + std::to_string(n.Count()); }, "3/2"},
+        {R"({"a":1})", [](const JsonNode& n) { return Int(n[static_cast<const char*>(nullptr)]); },
+         "ArgumentNull"},
+        {R"([1])", [](const JsonNode& n) { return Int(n[static_cast<const char*>(nullptr)]); },
+         "InvalidCast: Object is not IDictionary : List<Object>"},
         // number kinds never convert
         {R"({"a":1.0})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
         {R"({"a":1e2})", [](const JsonNode& n) { return Int(n["a"]); }, cast},
