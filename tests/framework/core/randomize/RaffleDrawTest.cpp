@@ -40,7 +40,6 @@ TEST(RaffleDraw, DuplicateSellectionLeavesTheWeightsWhole) {
 TEST(RaffleDraw, MoreHitsThanDrawsFailsBeforeDrawing) {
     RaffleDraw<std::string> raffle(Pool, 8U);
     const Names hits = {"a", "b", "c"};
-    EXPECT_EQ(raffle.Sellection(3, hits), hits);
     for (auto draw : {&RaffleDraw<std::string>::Sellection, &RaffleDraw<std::string>::DuplicateSellection}) {
         try {
             (raffle.*draw)(2, hits);
@@ -50,8 +49,13 @@ TEST(RaffleDraw, MoreHitsThanDrawsFailsBeforeDrawing) {
         }
     }
     EXPECT_THROW(raffle.DrawDuplicateList(2, hits), lang::ArgumentException);
-    // "a", "b" and "c" left with the first Sellection; "d" and "e" are still there.
-    EXPECT_EQ(std::set<std::string>{raffle.Sellection(2, {})[0]}.count("a"), 0U);
+    // Nothing left the raffle: all five entries can still be drawn.
+    const Names all = raffle.Sellection(5, {});
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()),
+              (std::set<std::string>{"a", "b", "c", "d", "e"}));
+
+    RaffleDraw<std::string> exact(Pool, 8U);
+    EXPECT_EQ(exact.Sellection(3, hits), hits);  // as many hits as draws: nothing is drawn
 }
 
 TEST(RaffleDraw, DrawDuplicateListRepeatsFromThePoolAndStopsWhenExclusionEmptiesIt) {
