@@ -10,7 +10,7 @@ using Dravo::Utilities::Extends::ObjectExtends;
 
 void RecordReading::LogFailure(std::string_view message) noexcept {
     try {
-        engine::Debug::Log(std::string(message));
+        engine::Debug::Log(message);
     } catch (...) {
         // A log that cannot take the line must not turn a record's failure into the caller's.
     }
