@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/log/Debug.h"
+
 namespace engine {
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
@@ -17,7 +19,13 @@ void AsyncOperation::Complete() {
     done_ = true;
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();
-    for (auto& callback : callbacks) callback();
+    for (auto& callback : callbacks) {
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
 }
 
 }  // namespace engine

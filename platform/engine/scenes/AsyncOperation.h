@@ -6,7 +6,8 @@
 namespace engine {
 
 // A scene load or unload under way. It completes at a frame's scene step; completion callbacks
-// run then, in the order added, and a callback added after completion runs at once.
+// run then, in the order added (an exception is logged and the next callback runs), and a
+// callback added after completion runs at once.
 class AsyncOperation {
 public:
     bool isDone() const { return done_; }

@@ -9,6 +9,18 @@
 
 namespace engine {
 
+namespace {
+// A throwing listener must not leave a load or unload half done: the rest of it still runs.
+template <typename... Params, typename... Args>
+void Announce(Event<Params...>& event, Args&&... args) {
+    try {
+        event.Emit(std::forward<Args>(args)...);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+}
+}  // namespace
+
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
     Record& untitled = Make("Untitled", "", State::Loaded);
     loaded_.push_back(untitled.Handle);
@@ -116,7 +128,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
     if (active_ == scene.handle()) return true;
     const Scene previous(active_);
     active_ = scene.handle();
-    activeSceneChanged_.Emit(previous, scene);
+    Announce(activeSceneChanged_, previous, scene);
     return true;
 }
 
@@ -221,8 +233,8 @@ void SceneManager::CompleteLoad(Pending& pending) {
         if (GameObject* o = root.Get()) o->Refresh();
 
     if (pending.Mode == LoadSceneMode::Single && previousActive != scene)
-        activeSceneChanged_.Emit(previousActive, scene);
-    sceneLoaded_.Emit(scene, pending.Mode);
+        Announce(activeSceneChanged_, previousActive, scene);
+    Announce(sceneLoaded_, scene, pending.Mode);
     pending.Operation->Complete();
 }
 
@@ -242,8 +254,8 @@ void SceneManager::CompleteUnload(Pending& pending) {
     std::erase(loaded_, record->Handle);
     DestroyScene(*record);
     record->Status = State::Unloaded;
-    if (activeChanged) activeSceneChanged_.Emit(previousActive, Scene(active_));
-    sceneUnloaded_.Emit(Scene(record->Handle));
+    if (activeChanged) Announce(activeSceneChanged_, previousActive, Scene(active_));
+    Announce(sceneUnloaded_, Scene(record->Handle));
     pending.Operation->Complete();
 }
 
@@ -251,7 +263,7 @@ void SceneManager::Unload(Record& record) {
     std::erase(loaded_, record.Handle);
     DestroyScene(record);
     record.Status = State::Unloaded;
-    sceneUnloaded_.Emit(Scene(record.Handle));
+    Announce(sceneUnloaded_, Scene(record.Handle));
 }
 
 void SceneManager::DestroyScene(Record& record) {

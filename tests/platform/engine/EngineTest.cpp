@@ -109,6 +109,22 @@ TEST_F(EngineClockTest, CurrentIsTheRunningEngine) {
     EXPECT_THROW(engine::Engine::Current(), lang::InvalidOperationException);
 }
 
+class RealTimeClockTest : public EngineTest {
+protected:
+    void Configure(engine::EngineOptions& options) override {
+        options.Clock = engine::ClockMode::RealTime;
+        options.FixedDeltaTime = 0.002;
+    }
+};
+
+TEST_F(RealTimeClockTest, RunPacesFramesAndMeasuresTheirDeltas) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(GetEngine().Run(5), 5);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10));
+    EXPECT_GT(GetEngine().clock().UnscaledDeltaTime, 0.0);
+    EXPECT_GE(GetEngine().clock().UnscaledTime, 0.002 * 4);
+}
+
 class InitializerTest : public EngineTest {
 protected:
     void Configure(engine::EngineOptions& options) override { options.InitializerShuffleSeed = seed; }

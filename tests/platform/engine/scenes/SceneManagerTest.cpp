@@ -154,5 +154,18 @@ TEST_F(SceneManagerTest, ObjectsMadeDuringABuildWakeOnlyAfterIt) {
     EXPECT_EQ(journal.front(), "nested:Awake");
 }
 
+TEST_F(SceneManagerTest, ThrowingListenersDoNotStopALoad) {
+    auto throwing = Scenes().sceneLoaded().Connect(
+        [](engine::Scene, LoadSceneMode) { throw std::runtime_error("listener failed"); });
+    auto operation = Scenes().LoadSceneAsync("Boot");
+    bool completed = false;
+    operation->OnCompleted([] { throw std::runtime_error("callback failed"); });
+    operation->OnCompleted([&] { completed = true; });
+    RunFrames(1);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(LogTexts(engine::LogType::Error),
+              (std::vector<std::string>{"listener failed", "callback failed"}));
+}
+
 }  // namespace
 }  // namespace qx::testing
