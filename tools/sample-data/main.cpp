@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/sample-data/SampleMaster.h"
+#include "tools/sample-data/SamplePlayer.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::fprintf(stderr,
-                     "usage: sample_data <output-folder>\n  writes master.json, the sample master answer\n");
+                     "usage: sample_data <output-folder>\n  writes master.json, the sample master answer,\n"
+                     "  and player.json, a sample player's all-data answer\n");
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || !WriteFile(folder / "master.json", Tools::SampleData::SampleMaster::Write())) {
+    if (error || !WriteFile(folder / "master.json", Tools::SampleData::SampleMaster::Write()) ||
+        !WriteFile(folder / "player.json", Tools::SampleData::SamplePlayer::Write())) {
         std::fprintf(stderr, "sample_data: cannot write into %s\n", folder.string().c_str());
         return 1;
     }
