@@ -21,6 +21,7 @@
 #include "platform/rx/operators/Select.h"
 #include "platform/rx/operators/Switch.h"
 #include "platform/rx/operators/ToReactiveProperty.h"
+#include "platform/rx/subjects/ReactiveCollection.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
 #include "platform/rx/subjects/ReadOnlyReactiveProperty.h"
 
@@ -168,6 +169,14 @@ struct ObjectExtends {
     static void DestroyWithInactive(const Any& /*receiver*/, engine::GameObject& object) {
         object.SetActive(false);
         engine::Destroy(&object);
+    }
+
+    // Some element satisfies the predicate. Every element is tested: there is no early stop.
+    template <class T, class Predicate>
+    static bool Exists(const rx::ReactiveCollection<T>& collection, Predicate&& predicate) {
+        bool found = false;
+        for (const T& element : collection) found = predicate(element) || found;
+        return found;
     }
 
     // A read-only property of the latest value of the inner stream that `selector` gives for the

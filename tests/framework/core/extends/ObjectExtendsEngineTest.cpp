@@ -61,6 +61,16 @@ TEST_F(ObjectExtendsOnObjects, DestroyWithInactiveDeactivatesAtOnceAndDestroysAt
     EXPECT_FALSE(handle);
 }
 
+TEST(ObjectExtendsExists, TestsEveryElement) {
+    rx::ReactiveCollection<int> collection;
+    for (int v : {1, 4, 2}) collection.Add(v);
+    int tested = 0;
+    EXPECT_TRUE(ObjectExtends::Exists(collection, [&](int v) { return ++tested, v == 1; }));
+    EXPECT_EQ(tested, 3);
+    EXPECT_FALSE(ObjectExtends::Exists(collection, [](int v) { return v > 4; }));
+    EXPECT_FALSE(ObjectExtends::Exists(rx::ReactiveCollection<int>(), [](int) { return true; }));
+}
+
 TEST(ObjectExtendsSwitchAccess, FollowsTheLatestInnerStream) {
     rx::ReactiveProperty<int> current(0);
     std::vector<rx::Subject<std::string>> inner(2);
