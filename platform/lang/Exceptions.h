@@ -36,6 +36,8 @@ QX_LANG_EXCEPTION(KeyNotFoundException, Exception, "The given key was not presen
 QX_LANG_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.")
 QX_LANG_EXCEPTION(TimeoutException, Exception, "The operation has timed out.")
 QX_LANG_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.")
+QX_LANG_EXCEPTION(IOException, Exception, "I/O error occurred.")
+QX_LANG_EXCEPTION(EndOfStreamException, IOException, "Unable to read beyond the end of the stream.")
 
 #undef QX_LANG_EXCEPTION
 

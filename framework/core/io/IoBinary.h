@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/lang/BinaryReader.h"
+#include "platform/lang/BinaryWriter.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Dravo::Utilities::Io {
+
+using WriteAction = std::function<void(lang::BinaryWriter&)>;
+using ReadAction = std::function<void(lang::BinaryReader&)>;
+
+// Payloads in memory, and the engine's small value types in a fixed layout: floats little-endian
+// in field order, no gaps. An action's error reaches the caller; nothing is returned then.
+struct IoBinary {
+    // Exactly the bytes the action wrote.
+    static std::vector<std::uint8_t> BinaryWrite(const WriteAction& action);
+    static std::string BinaryWriteToBase64String(const WriteAction& action);
+    static void BinaryRead(std::span<const std::uint8_t> bytes, const ReadAction& action);
+    // Throws lang::FormatException for text that is not Base64.
+    static void BinaryReadFromBase64String(std::string_view text, const ReadAction& action);
+
+    // A byte block: its length as a 32-bit integer, then the bytes. Reading returns the shorter
+    // block that remains at the end of the data.
+    static void WriteBytes(lang::BinaryWriter& writer, std::span<const std::uint8_t> bytes);
+    static std::vector<std::uint8_t> ReadBytes(lang::BinaryReader& reader);
+
+    static void WriteVector2(engine::Vector2 value, lang::BinaryWriter& writer);
+    static engine::Vector2 ReadVector2(lang::BinaryReader& reader);
+    static void WriteVector3(engine::Vector3 value, lang::BinaryWriter& writer);
+    static engine::Vector3 ReadVector3(lang::BinaryReader& reader);
+    static void WriteVector4(engine::Vector4 value, lang::BinaryWriter& writer);
+    static engine::Vector4 ReadVector4(lang::BinaryReader& reader);
+    static void WriteQuaternion(engine::Quaternion value, lang::BinaryWriter& writer);
+    static engine::Quaternion ReadQuaternion(lang::BinaryReader& reader);
+    static void WriteColor(engine::Color value, lang::BinaryWriter& writer);
+    static engine::Color ReadColor(lang::BinaryReader& reader);
+    // x, y of the minimum corner, then width and height.
+    static void WriteRect(engine::Rect value, lang::BinaryWriter& writer);
+    static engine::Rect ReadRect(lang::BinaryReader& reader);
+    // Centre, then the full size.
+    static void WriteBounds(engine::Bounds value, lang::BinaryWriter& writer);
+    static engine::Bounds ReadBounds(lang::BinaryReader& reader);
+
+    // Local position, local euler angles (degrees), local scale: 36 bytes. Reading sets them in
+    // that order.
+    static void WriteLocalTransform(const engine::Transform& transform, lang::BinaryWriter& writer);
+    static void ReadLocalTransform(engine::Transform& transform, lang::BinaryReader& reader);
+};
+
+}  // namespace Dravo::Utilities::Io
