@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+}  // namespace engine
