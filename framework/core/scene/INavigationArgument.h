@@ -7,7 +7,8 @@
 namespace Dravo::Procedure::Scene {
 
 // What the navigation sequences and the navigation event carry.
-class INavigationArgument : public virtual INavigationArgumentScene, public virtual INavigationArgumentObject {
+class INavigationArgument : public virtual INavigationArgumentScene,
+                            public virtual INavigationArgumentObject {
 public:
     // Puts `obj` in place of the argument and makes it the latest argument, announcing nothing;
     // returns `obj`.

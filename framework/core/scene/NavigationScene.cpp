@@ -5,8 +5,12 @@
 
 namespace Dravo::Procedure::Scene {
 
-std::string NavigationScene::FileName() const { return name_ ? SceneUtility::FileName(*name_) : std::string(); }
+std::string NavigationScene::FileName() const {
+    return name_ ? SceneUtility::FileName(*name_) : std::string();
+}
 
-engine::Scene NavigationScene::Scene() const { return engine::SceneManager::Current().GetSceneByName(FileName()); }
+engine::Scene NavigationScene::Scene() const {
+    return engine::SceneManager::Current().GetSceneByName(FileName());
+}
 
 }  // namespace Dravo::Procedure::Scene
