@@ -1,5 +1,10 @@
 # One library per source folder: every .cpp below the folder, public headers found from the repo root.
 set(QX_WARNINGS -Wall -Wextra -Wpedantic)
+# GCC 12's optimiser reports overlaps inside the standard library's string copies that cannot
+# happen (its own bug); the check finds nothing in our code, so it stays off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QX_WARNINGS -Wno-restrict)
+endif()
 
 function(qx_apply_warnings target)
   target_compile_options(${target} PRIVATE ${QX_WARNINGS})
