@@ -21,6 +21,14 @@ public:
     using ListenerId = std::uint64_t;
 
     UiEvent() = default;
+    // Listeners are let go after the lists are empty: a listener whose release removes listeners
+    // (a subscription's disposal) finds nothing to remove.
+    ~UiEvent() {
+        auto persistent = std::move(persistent_);
+        auto runtime = std::move(runtime_);
+        persistent_.clear();
+        runtime_.clear();
+    }
     UiEvent(const UiEvent&) = delete;
     UiEvent& operator=(const UiEvent&) = delete;
 
@@ -31,14 +39,16 @@ public:
     void RemoveListener(ListenerId id) {
         for (auto it = runtime_.begin(); it != runtime_.end(); ++it)
             if ((*it)->Id == id) {
-                (*it)->Live = false;
+                const auto released = *it;
+                released->Live = false;
                 runtime_.erase(it);
                 return;
             }
     }
     void RemoveAllListeners() {
-        for (auto& entry : runtime_) entry->Live = false;
+        auto released = std::move(runtime_);
         runtime_.clear();
+        for (auto& entry : released) entry->Live = false;
     }
     void AddPersistentListener(Listener listener) {
         persistent_.push_back(std::make_shared<Entry>(Entry{0, std::move(listener), true}));
