@@ -5,6 +5,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/lang/Base64.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/ui/core/RectTransform.h"
 
 namespace Dravo::Utilities::Io {
 
@@ -155,6 +156,31 @@ void IoBinary::ReadLocalTransform(engine::Transform& transform, lang::BinaryRead
     transform.SetLocalPosition(ReadVector3(reader));
     transform.SetLocalEulerAngles(ReadVector3(reader));
     transform.SetLocalScale(ReadVector3(reader));
+}
+
+void IoBinary::WriteRectTransfom(const ui::RectTransform& rect, lang::BinaryWriter& writer) {
+    const engine::Transform& transform = rect.transform();
+    WriteLocalTransform(transform, writer);
+    const engine::Vector2 anchored = rect.anchoredPosition();
+    WriteVector3({anchored.x, anchored.y, transform.localPosition().z}, writer);
+    WriteVector2(rect.anchorMin(), writer);
+    WriteVector2(rect.anchorMax(), writer);
+    WriteVector2(rect.sizeDelta(), writer);
+    WriteVector2(rect.pivot(), writer);
+}
+
+void IoBinary::ReadRectTransfom(ui::RectTransform& rect, lang::BinaryReader& reader) {
+    engine::Transform& transform = rect.transform();
+    ReadLocalTransform(transform, reader);
+    const engine::Vector3 anchored = ReadVector3(reader);
+    rect.SetAnchoredPosition({anchored.x, anchored.y});
+    engine::Vector3 position = transform.localPosition();
+    position.z = anchored.z;
+    transform.SetLocalPosition(position);
+    rect.SetAnchorMin(ReadVector2(reader));
+    rect.SetAnchorMax(ReadVector2(reader));
+    rect.SetSizeDelta(ReadVector2(reader));
+    rect.SetPivot(ReadVector2(reader));
 }
 
 }  // namespace Dravo::Utilities::Io

@@ -20,6 +20,9 @@
 namespace engine {
 class Transform;
 }
+namespace ui {
+class RectTransform;
+}
 
 namespace Dravo::Utilities::Io {
 
@@ -62,6 +65,12 @@ struct IoBinary {
     // that order.
     static void WriteLocalTransform(const engine::Transform& transform, lang::BinaryWriter& writer);
     static void ReadLocalTransform(engine::Transform& transform, lang::BinaryReader& reader);
+
+    // The local transform of the rectangle's object, then the anchored position in 3D (the
+    // anchored position and the local position's z), the minimum and maximum anchors, the size
+    // delta and the pivot: 80 bytes. Reading applies them in that order.
+    static void WriteRectTransfom(const ui::RectTransform& rect, lang::BinaryWriter& writer);
+    static void ReadRectTransfom(ui::RectTransform& rect, lang::BinaryReader& reader);
 };
 
 }  // namespace Dravo::Utilities::Io

@@ -9,6 +9,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/ui/core/RectTransform.h"
 #include "tests/support/EngineHarness.h"
 
 namespace Dravo::Utilities::Io {
@@ -168,6 +169,40 @@ TEST_F(IoBinaryTransformTest, ALocalTransformIsCopiedOntoAnotherTransform) {
     EXPECT_NEAR(a.y, b.y, 1e-5f);
     EXPECT_NEAR(a.z, b.z, 1e-5f);
     EXPECT_NEAR(a.w, b.w, 1e-5f);
+}
+
+TEST_F(IoBinaryTransformTest, ALayoutRectangleTakesEightyBytesInItsOrder) {
+    auto& source = engine::GameObject::Create("Source");
+    auto* rect = source.AddComponent<ui::RectTransform>();
+    source.transform().SetLocalPosition({0, 0, 3});
+    source.transform().SetLocalScale({2, 2, 2});
+    rect->SetAnchoredPosition({1, 2});
+    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMax({1, 0.5f});
+    rect->SetSizeDelta({4, 5});
+    rect->SetPivot({0.5f, 1});
+
+    const Bytes bytes =
+        IoBinary::BinaryWrite([&](lang::BinaryWriter& w) { IoBinary::WriteRectTransfom(*rect, w); });
+    // The local transform as WriteLocalTransform lays it out, then the rectangle's own fields.
+    Bytes expected = IoBinary::BinaryWrite(
+        [&](lang::BinaryWriter& w) { IoBinary::WriteLocalTransform(source.transform(), w); });
+    const Bytes rest = {F1, F2, F3, 0,  0,  0,  0,
+                        FH, F1, FH, F4, F5, FH, F1};  // anchored 3D, anchors, size, pivot
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    ASSERT_EQ(bytes.size(), 80u);
+    EXPECT_EQ(bytes, expected);
+
+    auto& target = engine::GameObject::Create("Target");
+    auto* copy = target.AddComponent<ui::RectTransform>();
+    IoBinary::BinaryRead(bytes, [&](lang::BinaryReader& r) { IoBinary::ReadRectTransfom(*copy, r); });
+    EXPECT_EQ(target.transform().localPosition(), (engine::Vector3{0, 0, 3}));
+    EXPECT_EQ(target.transform().localScale(), (engine::Vector3{2, 2, 2}));
+    EXPECT_EQ(copy->anchoredPosition(), (engine::Vector2{1, 2}));
+    EXPECT_EQ(copy->anchorMin(), (engine::Vector2{0, 0.5f}));
+    EXPECT_EQ(copy->anchorMax(), (engine::Vector2{1, 0.5f}));
+    EXPECT_EQ(copy->sizeDelta(), (engine::Vector2{4, 5}));
+    EXPECT_EQ(copy->pivot(), (engine::Vector2{0.5f, 1}));
 }
 
 }  // namespace
