@@ -81,6 +81,10 @@ template <class T> struct ToReactivePropertyOp;
 // ends inside Subscribe. The calls a subscriber receives: OnNext*, then at most one of OnError
 // or OnCompleted; nothing after that or after its subscription is disposed.
 //
+// A subscription also ends, silently (no notification; it reads as disposed and its Finally
+// actions run), when its source lets go of it without ending it: a destroyed Subject, Never,
+// work dropped by a destroyed scheduler, a Create function that keeps no copy of its observer.
+//
 // Subscribe forms: (onNext), (onNext, onError), (onNext, onCompleted), (onNext, onError,
 // onCompleted), told apart by the second callable's parameters (std::exception_ptr, or none);
 // or an Observer<T>. Without an onError, an error is rethrown from the call that delivered it.
@@ -102,7 +106,7 @@ public:
         auto source = source_;  // a delivery during the call may replace the Observable we run on
         if (!source) throw lang::NullReferenceException("rx: subscribe to a null Observable");
         auto sink = std::make_shared<detail::Sink<T>>(std::move(observer));
-        sink->SetUpstream(source->SubscribeCore(Observer<T>(sink)));
+        sink->SetUpstream(source->SubscribeCore(detail::SourceLink<T>::Make(sink)));
         return Disposable(std::move(sink));
     }
     template <class N>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "platform/rx/disposables/Disposable.h"
@@ -78,6 +79,27 @@ private:
     Disposable upstream_;
     int busy_ = 0;
     bool stopped_ = false;
+};
+
+// The observer a source is handed: it reaches the sink directly, and when the source lets go of
+// its last copy without having ended the subscription (a destroyed subject, dropped scheduled
+// work, a producer that forgot it), the subscription ends silently. So a chain whose sources
+// are all gone can never keep itself alive through the handles its parts hold of each other.
+template <class T>
+class SourceLink {
+public:
+    explicit SourceLink(std::shared_ptr<Sink<T>> sink) : sink_(std::move(sink)) {}
+    ~SourceLink() { sink_->Abandon(); }
+    SourceLink(const SourceLink&) = delete;
+    SourceLink& operator=(const SourceLink&) = delete;
+
+    static Observer<T> Make(const std::shared_ptr<Sink<T>>& sink) {
+        auto link = std::make_shared<SourceLink>(sink);
+        return Observer<T>(std::shared_ptr<ObserverNode<T>>(link, sink.get()));
+    }
+
+private:
+    std::shared_ptr<Sink<T>> sink_;
 };
 
 }  // namespace rx::detail

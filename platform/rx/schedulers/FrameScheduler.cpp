@@ -51,7 +51,7 @@ void FrameScheduler::Run(ScheduledWork& work, bool once) {
         ~Running() {
             work.running_ = false;
             if (once) work.cancelled_ = true;
-            if (work.cancelled_) work.action_ = nullptr;
+            if (work.cancelled_) work.Release();
         }
     } running(work, once);
     work.action_();

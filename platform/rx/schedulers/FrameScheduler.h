@@ -44,12 +44,19 @@ public:
     explicit ScheduledWork(std::function<void()> action) : action_(std::move(action)) {}
     void Cancel() {
         cancelled_ = true;
-        if (!running_) action_ = nullptr;
+        if (!running_) Release();
     }
     bool IsCancelled() const { return cancelled_; }
 
 private:
     friend class FrameScheduler;
+    // Releasing what the action holds may end subscriptions that cancel this very work again:
+    // the action is out of the member before it is destroyed.
+    void Release() {
+        auto action = std::move(action_);
+        action_ = nullptr;
+    }
+
     std::function<void()> action_;
     bool cancelled_ = false;
     bool running_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -106,7 +107,9 @@ std::string Record(const Observable<T>& source) {
     return seen.Text();
 }
 
-// Frames of a fixed 1/60 s; scaled time follows a settable time scale. Installs its scheduler.
+// Frames of a fixed 1/60 s, as the engine runs them; scaled time follows a settable time scale
+// (times are frame counts times the delta, so whole frames give exact clock values). Installs
+// its scheduler for its lifetime.
 class FrameDriver {
 public:
     static constexpr double Delta = 1.0 / 60.0;
@@ -115,20 +118,22 @@ public:
 
     FrameScheduler& Scheduler() { return scheduler_; }
     const FrameClock& Clock() const { return scheduler_.Clock(); }
+    std::int64_t Frame() const { return scheduler_.Clock().FrameCount; }
     void SetTimeScale(double scale) { timeScale_ = scale; }
 
-    // One engine frame: begin, Update phase, LateUpdate phase, end of frame.
-    void RunFrame() {
+    // One engine frame: begin, `update` (the components' Update), the Update phase, LateUpdate
+    // phase and end of frame.
+    void RunFrame(const std::function<void()>& update = {}) {
         ++frame_;
-        unscaledTicks_ += 1;
-        scaled_ += Delta * timeScale_;
+        scaledFrames_ += timeScale_;
         FrameClock clock;
         clock.FrameCount = frame_;
-        clock.Time = scaled_;
-        clock.UnscaledTime = unscaledTicks_ * Delta;
+        clock.Time = scaledFrames_ * Delta;
+        clock.UnscaledTime = static_cast<double>(frame_) * Delta;
         clock.DeltaTime = Delta * timeScale_;
         clock.UnscaledDeltaTime = Delta;
         scheduler_.BeginFrame(clock);
+        if (update) update();
         scheduler_.RunPhase(FramePhase::Update);
         scheduler_.RunPhase(FramePhase::LateUpdate);
         scheduler_.RunPhase(FramePhase::EndOfFrame);
@@ -136,16 +141,44 @@ public:
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) RunFrame();
     }
-    // Frames until `seconds` of unscaled time have passed (rounded to whole frames).
-    void RunFor(double seconds) { RunFrames(static_cast<int>(seconds / Delta + 0.5)); }
 
 private:
     FrameScheduler scheduler_;
     FrameScheduler::Installation installation_;
     std::int64_t frame_ = 0;
-    std::int64_t unscaledTicks_ = 0;
-    double scaled_ = 0;
+    double scaledFrames_ = 0;
     double timeScale_ = 1;
+};
+
+// Records "frame:value" (and "frame:|", "frame:#message") as a subscriber sees them.
+template <class T>
+class FrameRecorder {
+public:
+    explicit FrameRecorder(const FrameDriver& driver) : driver_(&driver) {}
+    Observer<T> AsObserver() const {
+        auto events = events_;
+        const FrameDriver* driver = driver_;
+        auto stamp = [driver] { return std::to_string(driver->Frame()) + ":"; };
+        return Observer<T>::Make(
+            [events, stamp](const T& value) {
+                std::ostringstream out;
+                WriteValue(out, value);
+                events->push_back(stamp() + out.str());
+            },
+            [events, stamp](std::exception_ptr error) { events->push_back(stamp() + "#" + Describe(error)); },
+            [events, stamp] { events->push_back(stamp() + "|"); });
+    }
+    operator Observer<T>() const { return AsObserver(); }
+    std::string Text() const {
+        std::string text;
+        for (std::size_t i = 0; i < events_->size(); ++i) text += (i ? "," : "") + (*events_)[i];
+        return text;
+    }
+    std::size_t Count() const { return events_->size(); }
+
+private:
+    const FrameDriver* driver_;
+    std::shared_ptr<std::vector<std::string>> events_ = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace rx::testing

@@ -20,12 +20,12 @@ TEST(ObservableTest, BasicFactoriesDeliverAndEndInsideSubscribe) {
         const char* name;
         Observable<int> source;
         std::string expected;
-        bool ended;
+        bool ended;  // the subscription reads as disposed
     };
     const Case cases[] = {
         {"Return", Return(7), "7,|", true},
         {"Empty", Empty<int>(), "|", true},
-        {"Never", Never<int>(), "", false},
+        {"Never lets go at once", Never<int>(), "", true},
         {"Throw", Throw<int>(lang::TimeoutException("late")), "#late", true},
         {"Defer", Defer([] { return Return(3); }), "3,|", true},
         {"Defer failing", Defer([]() -> Observable<int> { throw lang::FormatException("bad"); }), "#bad", true},
@@ -97,6 +97,28 @@ TEST(ObservableTest, EachSubscriptionOfAColdSourceRunsItsWork) {
     source.Subscribe(b.AsObserver()).Detach();
     EXPECT_EQ(a.Text(), "1,|");
     EXPECT_EQ(b.Text(), "2,|");
+}
+
+}  // namespace
+}  // namespace rx
+
+namespace rx {
+namespace {
+
+TEST(ObservableTest, AProducerLettingGoOfItsObserverEndsTheSubscriptionSilently) {
+    auto kept = std::make_shared<Observer<int>>();
+    auto producer = Create<int>([kept](Observer<int> observer) {
+        *kept = observer;
+        return Disposable::Empty();
+    });
+    std::string log;
+    auto subscription = producer.Finally([&] { log += "finally"; }).Subscribe([&](int v) { log += std::to_string(v); },
+                                                                              [&] { log += "|"; });
+    kept->OnNext(1);
+    EXPECT_FALSE(subscription.IsDisposed());
+    *kept = Observer<int>();  // the producer is gone
+    EXPECT_TRUE(subscription.IsDisposed());
+    EXPECT_EQ(log, "1finally");
 }
 
 }  // namespace
