@@ -8,6 +8,7 @@
 #include "platform/rx/observables/Never.h"
 #include "platform/rx/observables/Return.h"
 #include "platform/rx/observables/Throw.h"
+#include "platform/rx/operators/Finally.h"
 #include "tests/platform/rx/RxTesting.h"
 
 namespace rx {
