@@ -4,6 +4,8 @@
 
 #include "platform/engine/device/Application.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/lang/Exceptions.h"
+#include "platform/rx/observables/Observable.h"
 
 namespace Dravo::Utilities::Buttons {
 
@@ -15,6 +17,12 @@ bool OpenUrlButton::IsOpenable(std::string_view url) {
     }
     const char hostStart = url[Scheme.size()];
     return hostStart != '/' && hostStart != '?' && hostStart != '#';
+}
+
+void OpenUrlButton::Start() {
+    ui::Button* button = button_.Get();
+    if (button == nullptr) throw lang::NullReferenceException("OpenUrlButton: no button");
+    button->OnClickAsObservable().Subscribe([this](rx::Unit) { OpenLink(); }).AddTo(*this);
 }
 
 bool OpenUrlButton::OpenLink() const {

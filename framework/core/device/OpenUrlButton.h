@@ -5,15 +5,18 @@
 #include <utility>
 
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Handle.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Dravo::Utilities::Buttons {
 
-// Opens a link with the platform's opener. Only https links reach the opener: a link set in the
-// content could otherwise start any scheme the device handles (mail, phone, intents, files).
-// The button whose clicks call OpenLink is wired with the UI layer.
+// A button that opens a link with the platform's opener. Only https links reach the opener: a
+// link set in the content could otherwise start any scheme the device handles (mail, phone,
+// intents, files).
 class OpenUrlButton : public engine::Component {
 public:
-    explicit OpenUrlButton(std::string openUrl = {}) : openUrl_(std::move(openUrl)) {}
+    explicit OpenUrlButton(std::string openUrl = {}, ui::Button* button = nullptr)
+        : openUrl_(std::move(openUrl)), button_(button) {}
 
     const std::string& OpenUrl() const { return openUrl_; }
     void SetOpenUrl(std::string openUrl) { openUrl_ = std::move(openUrl); }
@@ -25,8 +28,13 @@ public:
     // "https://" in any letter case followed by a host.
     static bool IsOpenable(std::string_view url);
 
+protected:
+    // Each click of the button opens the link, for as long as this component lives.
+    void Start() override;
+
 private:
     std::string openUrl_;
+    engine::Handle<ui::Button> button_;
 };
 
 }  // namespace Dravo::Utilities::Buttons

@@ -1,25 +1,27 @@
 #pragma once
 
-#include <optional>
+#include "platform/engine/math/Color.h"
+#include "platform/engine/objects/Component.h"
 
 namespace QuennelFramework::Utilities::iOS {
 
-// The split of a canvas along the safe area: a bottom band, the contents between, a top band.
-// The canvas component that lays its children out along these limits comes with the UI layer;
-// this is the arithmetic it runs on.
-class SafeAreaCanvas {
+// Splits its canvas along the safe area, when it starts: a bottom band "BottomSafeArea", the
+// contents "SafeAreaInnerContents", which takes every child the canvas had, and a top band
+// "TopSafeArea", each anchored as a fraction of the first display's native height. A colour other
+// than fully clear paints both bands. Left and right insets are not applied.
+class SafeAreaCanvas : public engine::Component {
 public:
-    // The band limits as fractions of the height, from the bottom of the screen.
-    struct Bands {
-        // The bottom band spans 0 to Bottom, the contents Bottom to Top, the top band Top to 1.
-        float Bottom = 0;
-        float Top = 1;
-    };
+    explicit SafeAreaCanvas(engine::Color safeAreaColor = engine::Color::clear())
+        : safeAreaColor_(safeAreaColor) {}
 
-    // y / H and (y + height) / H, of SafeArea's rectangle over the native height H of the first
-    // display; nothing (leave the layout alone) unless SafeArea says this is a safe-area
-    // platform. The left and right insets are not used.
-    static std::optional<Bands> CalculateBands();
+    // Nothing unless SafeArea says this is a safe-area platform (not before InitRect).
+    void ApplySafeArea();
+
+protected:
+    void Start() override { ApplySafeArea(); }
+
+private:
+    engine::Color safeAreaColor_;
 };
 
 }  // namespace QuennelFramework::Utilities::iOS

@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/core/RectTransform.h"
 
 namespace Dravo::Utilities::Extends {
 
@@ -161,8 +162,10 @@ struct TransformExtends {
     }
 
     // Destroys the object of every direct child at the end of the frame; until then the children
-    // are still there and still counted. The receiver's own object stays.
+    // are still there and still counted. The receiver's own object stays. A layout rectangle is
+    // taken as its object's transform.
     static void RemoveChildrens(engine::Transform& self);
+    static void RemoveChildrens(ui::RectTransform& self) { RemoveChildrens(self.transform()); }
 
 private:
     using Getter = engine::Vector3 (engine::Transform::*)() const;

@@ -6,6 +6,8 @@
 #include "framework/core/device/OpenUrlButton.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/ui/widgets/Button.h"
 #include "tests/support/EngineHarness.h"
 
 namespace Dravo::Utilities::Buttons {
@@ -29,8 +31,7 @@ TEST_F(OpenUrlButtonTest, OnlyHttpsLinksWithAHostReachTheOpener) {
         {"https:example.com", false},
         {"", false},
     };
-    engine::GameObject& object = engine::GameObject::Create("link");
-    OpenUrlButton& button = *object.AddComponent<OpenUrlButton>();
+    OpenUrlButton& button = *engine::GameObject::Create("link").AddComponent<OpenUrlButton>();
     std::vector<std::string> expected;
     for (const auto& [url, opens] : cases) {
         button.SetOpenUrl(url);
@@ -40,6 +41,24 @@ TEST_F(OpenUrlButtonTest, OnlyHttpsLinksWithAHostReachTheOpener) {
     EXPECT_EQ(opened, expected);
     for (const std::string& warning : LogTexts(engine::LogType::Warning))
         EXPECT_EQ(warning.find("example"), std::string::npos) << warning;  // links never reach the log
+}
+
+TEST_F(OpenUrlButtonTest, EachClickOpensTheLinkWhileTheComponentLives) {
+    std::vector<std::string> opened;
+    engine::Application::Current().SetUrlHandler([&](std::string_view url) { opened.emplace_back(url); });
+    engine::GameObject& object = engine::GameObject::Create("link");
+    ui::Button& button = *object.AddComponent<ui::Button>();
+    OpenUrlButton& link = *object.AddComponent<OpenUrlButton>("https://example.com/terms", &button);
+    RunFrames(1);  // starts
+
+    button.onClick().Invoke();
+    button.onClick().Invoke();
+    EXPECT_EQ(opened, (std::vector<std::string>(2, "https://example.com/terms")));
+
+    engine::Destroy(&link);
+    RunFrames(1);
+    button.onClick().Invoke();
+    EXPECT_EQ(opened.size(), 2U);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/core/extends/TransformExtends.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/core/RectTransform.h"
 #include "tests/support/EngineHarness.h"
 
 namespace Dravo::Utilities::Extends {
@@ -150,6 +151,12 @@ TEST_F(TransformExtendsTest, RemoveChildrensEmptiesTheContainerAtTheEndOfTheFram
     EXPECT_EQ(container.transform().childCount(), 0);
     EXPECT_FALSE(grand);
     EXPECT_FALSE(container.isDestroyPending());
+
+    ui::RectTransform& list = *engine::GameObject::Create("list").AddComponent<ui::RectTransform>();
+    engine::GameObject::Create("row", &list.transform());
+    T::RemoveChildrens(list);
+    RunFrames(1);
+    EXPECT_EQ(list.transform().childCount(), 0);
 }
 
 }  // namespace
