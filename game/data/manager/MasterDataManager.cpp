@@ -1,0 +1,64 @@
+#include "game/data/manager/MasterDataManager.h"
+
+#include <string>
+#include <utility>
+
+#include "game/data/manager/Replacement.h"
+#include "platform/engine/log/Debug.h"
+
+namespace Selvora::VxModule::Database {
+
+void MasterDataManager::SetMaster(std::shared_ptr<const MasterData> masterData) {
+    data_ = std::move(masterData);
+}
+
+void MasterDataManager::SetGachaData(std::shared_ptr<const Database::GachaData> data) {
+    Replacement::Replace(gachaData_, std::move(data), "MasterDataManager", "GachaData");
+}
+
+void MasterDataManager::SetExchangeData(std::shared_ptr<const Database::ExchangeData> data) {
+    Replacement::Replace(exchangeData_, std::move(data), "MasterDataManager", "ExchangeData");
+}
+
+void MasterDataManager::SetExchangeItemData(std::shared_ptr<const Database::ExchangeItemData> data) {
+    Replacement::Replace(exchangeItemData_, std::move(data), "MasterDataManager", "ExchangeItemData");
+}
+
+const Character* MasterDataManager::GetCharacterData(std::int32_t characterID) const {
+    if (!data_ || !data_->Characters()) return nullptr;
+    for (const Character& row : *data_->Characters()) {
+        if (row.ID() == characterID) return &row;
+    }
+    return nullptr;
+}
+
+std::int32_t MasterDataManager::GetScenarioLevel(std::int32_t chapter, std::int32_t episode) const {
+    if (data_ && data_->ScenarioLevels()) {
+        for (const ScenarioLevel& row : *data_->ScenarioLevels()) {
+            if (row.Chapter() == chapter && row.Episode() == episode) return row.ID();
+        }
+    }
+    engine::Debug::LogWarning("MasterDataManager: no story step of chapter " + std::to_string(chapter) +
+                              ", episode " + std::to_string(episode));
+    return 0;
+}
+
+const Avatar* MasterDataManager::GetAvatar(std::int32_t avatarID, std::int32_t characterID) const {
+    if (!data_ || !data_->Avatars()) return nullptr;
+    for (const Avatar& row : *data_->Avatars()) {
+        if (row.ID() == avatarID && row.CheckCharacter(characterID)) return &row;
+    }
+    return nullptr;
+}
+
+std::vector<const StaffLimitItem*> MasterDataManager::GetStaffLimitItemDatas(std::int32_t staffID,
+                                                                             std::int32_t limitNum) const {
+    std::vector<const StaffLimitItem*> found;
+    if (!data_ || !data_->StaffLimitItems()) return found;
+    for (const StaffLimitItem& row : *data_->StaffLimitItems()) {
+        if (row.StaffID() == staffID && row.LimitBreakNum() == limitNum) found.push_back(&row);
+    }
+    return found;
+}
+
+}  // namespace Selvora::VxModule::Database

@@ -1,0 +1,298 @@
+#include "game/data/rules/NuvelaExtensions.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/rules/CombiningMarks.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/data/time/DateTimeEx.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/rx/observables/Create.h"
+#include "platform/rx/observables/Timer.h"
+
+namespace Selvora::Scripts::Utility {
+
+namespace Db = VxModule::Database;
+namespace Users = VxModule::Database::Users;
+
+using lang::DateTime;
+using lang::TimeSpan;
+using VxModule::Common::DateTimeEx;
+
+namespace {
+
+constexpr std::int32_t FirstEpisodeNumber = 1;
+constexpr std::int32_t LastEpisodeNumber = 10;
+
+void LogMissing(const std::string& what) { engine::Debug::LogWarning("NuvelaExtensions: " + what); }
+
+// The composite format's "{0}" and "{1}", with "{{" and "}}" for braces; anything else as written.
+std::string Format(std::string_view format, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+            text += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            const std::size_t close = format.find('}', i);
+            if (close != std::string_view::npos && close > i + 1) {
+                const std::string_view index = format.substr(i + 1, close - i - 1);
+                if (std::all_of(index.begin(), index.end(), [](char d) { return d >= '0' && d <= '9'; }) &&
+                    index.size() < 3) {
+                    const std::size_t n = std::stoul(std::string(index));
+                    if (n < arguments.size()) {
+                        text += arguments[n];
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+// Floor division for whole numbers of either sign.
+std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t quotient = numerator / denominator;
+    if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0))) --quotient;
+    return quotient;
+}
+
+}  // namespace
+
+// ---- Story steps
+
+const Db::ScenarioLevel* NuvelaExtensions::ScenarioLevel(const Users::UserCharacter& userCharacter) {
+    return NuvelaData::MasterScenarioLevelData(userCharacter.ScenarioLevelID());
+}
+
+bool NuvelaExtensions::IsFirstEpisode(const Db::ScenarioLevel& scenarioLevel) {
+    return scenarioLevel.Episode() == FirstEpisodeNumber;
+}
+
+bool NuvelaExtensions::IsLastEpisode(const Db::ScenarioLevel& scenarioLevel) {
+    return scenarioLevel.Episode() == LastEpisodeNumber;
+}
+
+const Db::ScenarioLevel* NuvelaExtensions::Prev(const Db::ScenarioLevel& scenarioLevel) {
+    return NuvelaData::MasterScenarioLevelData(scenarioLevel.ID() - 1);
+}
+
+const Db::ScenarioLevel* NuvelaExtensions::LastEpisode(const Db::ScenarioLevel& scenarioLevel) {
+    if (IsLastEpisode(scenarioLevel)) return &scenarioLevel;
+    const auto& steps = NuvelaData::MasterDataManager().Data();
+    if (!steps || !steps->ScenarioLevels()) return nullptr;
+    for (const Db::ScenarioLevel& step : *steps->ScenarioLevels()) {
+        if (step.Chapter() == scenarioLevel.Chapter() && step.Episode() == LastEpisodeNumber) return &step;
+    }
+    return nullptr;
+}
+
+const Db::Episode* NuvelaExtensions::EpisodeData(const Db::ScenarioLevel& scenarioLevel,
+                                                 std::int32_t characterId) {
+    return NuvelaData::MasterEpisodeData(scenarioLevel.Chapter(), scenarioLevel.Episode(), characterId);
+}
+
+bool NuvelaExtensions::IsEpisodeCleared(const Users::UserCharacter& userCharacter) {
+    const Db::ScenarioLevel* step = ScenarioLevel(userCharacter);
+    if (step == nullptr) {
+        LogMissing("no story step " + std::to_string(userCharacter.ScenarioLevelID()) + " of character " +
+                   std::to_string(userCharacter.CharacterID()));
+        return false;
+    }
+    return userCharacter.FavorabilityRating() >= step->FavorabilityRating() &&
+           userCharacter.DegreeOfContribution() >= step->DegreeOfContribution();
+}
+
+bool NuvelaExtensions::IsLastEpisodeCleared(const Users::UserCharacter& userCharacter) {
+    const Db::ScenarioLevel* step = ScenarioLevel(userCharacter);
+    return step != nullptr && IsLastEpisode(*step) && IsEpisodeCleared(userCharacter);
+}
+
+std::string NuvelaExtensions::StoryTitle(const Db::ScenarioLevel& scenarioLevel) {
+    return Format(NuvelaData::LocalizeText("ClubStoryTitle"),
+                  {std::to_string(scenarioLevel.Chapter()), std::to_string(scenarioLevel.Episode())});
+}
+
+NuvelaExtensions::Rows<Db::StillVoiceSetting> NuvelaExtensions::ScenarioStillVoiceSettings(
+    const Users::UserCharacter& userCharacter) {
+    return NuvelaData::StillVoiceSettings(userCharacter.ScenarioLevelID(), userCharacter.CharacterID());
+}
+
+// ---- Episode costumes
+
+const Db::EpisodeAvatar* NuvelaExtensions::CurrentEpisodeAvatar(const Users::UserCharacter& userCharacter) {
+    const Db::ScenarioLevel* step = ScenarioLevel(userCharacter);
+    if (step == nullptr) return nullptr;
+    const Db::ScenarioLevel* last = LastEpisode(*step);
+    if (last == nullptr) return nullptr;
+    const Db::Episode* episode = EpisodeData(*last, userCharacter.CharacterID());
+    if (episode == nullptr) return nullptr;
+    const auto& master = NuvelaData::MasterDataManager().Data();
+    if (!master || !master->EpisodeAvatars()) return nullptr;
+    for (const Db::EpisodeAvatar& avatar : *master->EpisodeAvatars()) {
+        if (avatar.EpisodeBaseID() == episode->ID()) return &avatar;
+    }
+    return nullptr;
+}
+
+NuvelaExtensions::Rows<Db::EpisodeAvatarMaterial> NuvelaExtensions::Materials(
+    const Db::EpisodeAvatar& episodeAvatar) {
+    return NuvelaData::MasterEpisodeAvatarMaterials(episodeAvatar.ID());
+}
+
+bool NuvelaExtensions::IsEnoughMaterial(const Db::EpisodeAvatarMaterial& material) {
+    const Users::UserItem* held = NuvelaData::UserItemData(material.ItemID());
+    return held != nullptr && held->Value() >= material.Value();
+}
+
+bool NuvelaExtensions::IsEnoughMaterials(const Db::EpisodeAvatar& episodeAvatar) {
+    const Rows<Db::EpisodeAvatarMaterial> materials = Materials(episodeAvatar);
+    return std::all_of(materials.begin(), materials.end(),
+                       [](const Db::EpisodeAvatarMaterial* material) { return IsEnoughMaterial(*material); });
+}
+
+bool NuvelaExtensions::IsHoldEpisodeAvatar(const Db::EpisodeAvatar& episodeAvatar) {
+    const auto& owned = NuvelaData::UserDataManager().UserProssessionAvatarData();
+    if (!owned || !owned->UserProssessionAvatars()) return false;
+    const auto& avatars = *owned->UserProssessionAvatars();
+    return std::any_of(avatars.begin(), avatars.end(), [&](const Users::UserProssessionAvatar& avatar) {
+        return avatar.AvatarID() == episodeAvatar.AvatarID();
+    });
+}
+
+// ---- Staff and works
+
+NuvelaExtensions::Rows<Db::WorkItem> NuvelaExtensions::WorkItems(const Db::Work& work) {
+    return NuvelaData::MasterWorkItems(work.ID());
+}
+
+const Db::Item* NuvelaExtensions::ItemData(const Db::WorkItem& workItem) {
+    return NuvelaData::MasterItemData(workItem.ItemID());
+}
+
+const Users::UserWork* NuvelaExtensions::UserWork(const Users::UserStaff& userStaff) {
+    return NuvelaData::UserWorkDataFromID(userStaff.UserWorkID());
+}
+
+std::int32_t NuvelaExtensions::CountCurrentWorker(const Users::UserWork& userWork) {
+    const auto& staff = NuvelaData::UserDataManager().UserStaffData();
+    if (!staff || !staff->UserStaffs()) return 0;
+    const auto& members = *staff->UserStaffs();
+    return static_cast<std::int32_t>(
+        std::count_if(members.begin(), members.end(),
+                      [&](const Users::UserStaff& m) { return m.UserWorkID() == userWork.ID(); }));
+}
+
+std::int32_t NuvelaExtensions::RewardMoney(const Users::UserStaff& userStaff, const Db::Work* work) {
+    const Db::Staff* staff = NuvelaData::MasterStaffData(userStaff.StaffID());
+    if (staff == nullptr) {
+        LogMissing("no master staff " + std::to_string(userStaff.StaffID()));
+        return 0;
+    }
+    const Db::StaffLevel* level = NuvelaData::MasterStaffLevelData(userStaff.Level(), staff->Rare());
+    if (level == nullptr) {
+        LogMissing("no staff level " + std::to_string(userStaff.Level()) + " of rarity " +
+                   std::to_string(staff->Rare()));
+        return 0;
+    }
+    if (work == nullptr) {
+        const Users::UserWork* assigned = UserWork(userStaff);
+        work = assigned != nullptr ? NuvelaData::MasterWorkData(assigned->WorkID()) : nullptr;
+        if (work == nullptr) {
+            LogMissing("no work for staff " + std::to_string(userStaff.StaffID()));
+            return 0;
+        }
+    }
+    const std::int64_t rate =
+        staff->StaffTypeID() == work->StaffTypeID() ? level->Specialty() : level->Disadvantage();
+    const std::int64_t money = FloorDivide(rate * work->Compensation(), 100);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(money, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// ---- Countdowns
+
+rx::Observable<TimeSpan> NuvelaExtensions::WorkingTimerAsObservable(const Users::UserStaff& userStaff) {
+    const DateTime start = userStaff.StartDays();
+    const DateTime end = userStaff.EndDays();
+    const TimeSpan length = end - start;
+    return rx::Create<TimeSpan>([start, end, length](rx::Observer<TimeSpan> observer) {
+        const DateTime now = DateTimeEx::JpNow();
+        observer.OnNext(length - (now - start));
+        if (now > end) {
+            observer.OnCompleted();
+            return rx::Disposable::Empty();
+        }
+        return rx::Interval(1.0).Subscribe([observer, start, end, length](std::int64_t) {
+            const DateTime tick = DateTimeEx::JpNow();
+            if (end < tick) {
+                observer.OnCompleted();
+            } else {
+                observer.OnNext(length - (tick - start));
+            }
+        });
+    });
+}
+
+rx::Observable<TimeSpan> NuvelaExtensions::PuzzleRecoveryTimerAsObservable(
+    const Users::UserStaff& userStaff) {
+    const DateTime start = userStaff.PuzzleStartDays();
+    const TimeSpan length = TimeSpan::FromHours(2);
+    const DateTime recovery = start + length;
+    return rx::Create<TimeSpan>([start, recovery, length](rx::Observer<TimeSpan> observer) {
+        const DateTime now = DateTimeEx::JpNow();
+        observer.OnNext(length - (now - start));
+        if (now > recovery) {
+            observer.OnCompleted();
+            return rx::Disposable::Empty();
+        }
+        return rx::Interval(1.0).Subscribe([observer, start, recovery, length](std::int64_t) {
+            const DateTime tick = DateTimeEx::JpNow();
+            if (recovery > tick) {
+                observer.OnNext(length - (tick - start));
+            } else {
+                observer.OnCompleted();
+            }
+        });
+    });
+}
+
+// ---- Profile
+
+void NuvelaExtensions::SetUserData(Db::UserDataManager& manager, const Users::UserData& userData) {
+    manager.Set(userData);
+    const std::optional<std::string>& token = userData.OneTimeToken();
+    if (token && !token->empty()) {
+        engine::PlayerPrefs::SetString(Settings::PrefKey::UserToken, *token);
+    } else {
+        engine::Debug::LogWarning(
+            "NuvelaExtensions: the answer carries no one-time token; the stored one is kept");
+    }
+}
+
+void NuvelaExtensions::SetUserData(Db::UserDataManager& manager,
+                                   const std::optional<Users::UserData>& userData) {
+    if (!userData) {
+        engine::Debug::LogWarning("NuvelaExtensions: the answer carries no profile; nothing is merged");
+        return;
+    }
+    SetUserData(manager, *userData);
+}
+
+// ---- Text input
+
+bool NuvelaExtensions::IsDisplayable(char16_t character) {
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return !surrogate && !CombiningMarks::Contains(character);
+}
+
+}  // namespace Selvora::Scripts::Utility

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/manager/UserDataManager.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/users/UserCharacter.h"
+#include "game/data/users/UserData.h"
+#include "game/data/users/UserStaff.h"
+#include "game/data/users/UserWork.h"
+#include "platform/lang/DateTime.h"
+#include "platform/rx/observables/Observable.h"
+
+namespace Selvora::Scripts::Utility {
+
+// The game's shared rules, as operations on the records they concern. They read through
+// NuvelaData and change nothing, except SetUserData. A rule that needs a row the data lacks (the
+// character's story step, the staff member's master rows, a work) answers none, false or 0 and
+// logs what was missing.
+class NuvelaExtensions {
+public:
+    template <class Row>
+    using Rows = std::vector<const Row*>;
+
+    NuvelaExtensions() = delete;
+
+    // ---- Story steps (a step is one ScenarioLevel: episodes 1 to 10 of a chapter)
+    // The character's current step; null when the master has none.
+    static const VxModule::Database::ScenarioLevel* ScenarioLevel(
+        const VxModule::Database::Users::UserCharacter& userCharacter);
+    static bool IsFirstEpisode(const VxModule::Database::ScenarioLevel& scenarioLevel);
+    static bool IsLastEpisode(const VxModule::Database::ScenarioLevel& scenarioLevel);
+    // The step whose ID is one less; null when none.
+    static const VxModule::Database::ScenarioLevel* Prev(
+        const VxModule::Database::ScenarioLevel& scenarioLevel);
+    // The last step of the chapter (the step itself when it is the last); null when none.
+    static const VxModule::Database::ScenarioLevel* LastEpisode(
+        const VxModule::Database::ScenarioLevel& scenarioLevel);
+    // The character's episode row of the step; null when none.
+    static const VxModule::Database::Episode* EpisodeData(
+        const VxModule::Database::ScenarioLevel& scenarioLevel, std::int32_t characterId);
+    // Both points of the character at least those of its current step.
+    static bool IsEpisodeCleared(const VxModule::Database::Users::UserCharacter& userCharacter);
+    static bool IsLastEpisodeCleared(const VxModule::Database::Users::UserCharacter& userCharacter);
+    // "ClubStoryTitle" filled with the chapter ({0}) and the episode ({1}).
+    static std::string StoryTitle(const VxModule::Database::ScenarioLevel& scenarioLevel);
+    static Rows<VxModule::Database::StillVoiceSetting> ScenarioStillVoiceSettings(
+        const VxModule::Database::Users::UserCharacter& userCharacter);
+
+    // ---- Episode costumes
+    // The costume earned by the last episode of the character's current chapter; null when a
+    // link of the chain is missing.
+    static const VxModule::Database::EpisodeAvatar* CurrentEpisodeAvatar(
+        const VxModule::Database::Users::UserCharacter& userCharacter);
+    static Rows<VxModule::Database::EpisodeAvatarMaterial> Materials(
+        const VxModule::Database::EpisodeAvatar& episodeAvatar);
+    static bool IsEnoughMaterial(const VxModule::Database::EpisodeAvatarMaterial& material);
+    // True for a costume without materials.
+    static bool IsEnoughMaterials(const VxModule::Database::EpisodeAvatar& episodeAvatar);
+    static bool IsHoldEpisodeAvatar(const VxModule::Database::EpisodeAvatar& episodeAvatar);
+
+    // ---- Staff and works
+    static Rows<VxModule::Database::WorkItem> WorkItems(const VxModule::Database::Work& work);
+    static const VxModule::Database::Item* ItemData(const VxModule::Database::WorkItem& workItem);
+    // The player's work record the staff member is assigned to; null when none.
+    static const VxModule::Database::Users::UserWork* UserWork(
+        const VxModule::Database::Users::UserStaff& userStaff);
+    static std::int32_t CountCurrentWorker(const VxModule::Database::Users::UserWork& userWork);
+    // The money the staff member earns on the work (by default the work it is assigned to): the
+    // floor of rate x compensation / 100, in whole numbers, the rate being the level row's
+    // Specialty on a work of the staff member's own type and its Disadvantage otherwise.
+    static std::int32_t RewardMoney(const VxModule::Database::Users::UserStaff& userStaff,
+                                    const VxModule::Database::Work* work = nullptr);
+
+    // ---- Countdowns on Japan time: the time left at once, then every second of game time
+    // The work's: completes at once when its end has passed, else on the first tick after it (a
+    // tick at the end instant itself still gives zero).
+    static rx::Observable<lang::TimeSpan> WorkingTimerAsObservable(
+        const VxModule::Database::Users::UserStaff& userStaff);
+    // The 2-hour rest after a puzzle battle: completes on the first tick at or after its end.
+    static rx::Observable<lang::TimeSpan> PuzzleRecoveryTimerAsObservable(
+        const VxModule::Database::Users::UserStaff& userStaff);
+
+    // ---- Profile
+    // Merges the answer's profile, then stores its one-time token under "UserToken" when it
+    // carries one: an answer without a token keeps the stored one, which the next request needs.
+    static void SetUserData(VxModule::Database::UserDataManager& manager,
+                            const VxModule::Database::Users::UserData& userData);
+    // An answer without a profile changes nothing (logged).
+    static void SetUserData(VxModule::Database::UserDataManager& manager,
+                            const std::optional<VxModule::Database::Users::UserData>& userData);
+
+    // ---- Text input
+    // Whether one typed UTF-16 unit may stand in the player's name: not a combining mark and not
+    // half of a surrogate pair.
+    static bool IsDisplayable(char16_t character);
+};
+
+}  // namespace Selvora::Scripts::Utility

@@ -1,0 +1,116 @@
+#include "platform/scenario/LanguageManager.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <string>
+
+#include "platform/engine/device/Application.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Handle.h"
+#include "platform/engine/resources/Resources.h"
+
+namespace scenario {
+
+namespace {
+
+engine::Handle<LanguageManager>& Held() {
+    static engine::Handle<LanguageManager> held;
+    return held;
+}
+
+}  // namespace
+
+LanguageManager& LanguageManager::Current() {
+    engine::Handle<LanguageManager>& held = Held();
+    if (LanguageManager* manager = held.Get()) return *manager;
+    engine::GameObject& object = engine::GameObject::Create("LanguageManager");
+    object.DontDestroyOnLoad();
+    held = engine::Handle<LanguageManager>(object.AddComponent<LanguageManager>());
+    return *held.Get();
+}
+
+bool LanguageManager::LoadTable(std::string_view json) {
+    tableRead_ = true;
+    languages_.clear();
+    current_.clear();
+    texts_.clear();
+    reportedKeys_.clear();
+
+    boost::system::error_code error;
+    const boost::json::value root = boost::json::parse(json, error);
+    const boost::json::object* table = error ? nullptr : root.if_object();
+    const auto member = [table](std::string_view key) -> const boost::json::value* {
+        return table != nullptr ? table->if_contains(key) : nullptr;
+    };
+    const boost::json::value* languagesMember = member("Languages");
+    const boost::json::value* textsMember = member("Texts");
+    const boost::json::array* languages = languagesMember ? languagesMember->if_array() : nullptr;
+    const boost::json::object* texts = textsMember ? textsMember->if_object() : nullptr;
+    if (languages == nullptr || texts == nullptr || languages->empty()) {
+        engine::Debug::LogError("LanguageManager: the language table could not be read");
+        return false;
+    }
+    for (const boost::json::value& language : *languages) {
+        if (const boost::json::string* name = language.if_string()) languages_.emplace_back(*name);
+    }
+    for (const auto& [key, byLanguage] : *texts) {
+        const boost::json::object* entries = byLanguage.if_object();
+        if (entries == nullptr) continue;
+        auto& row = texts_[std::string(key)];
+        for (const auto& [language, text] : *entries) {
+            if (const boost::json::string* value = text.if_string())
+                row[std::string(language)] = std::string(*value);
+        }
+    }
+    if (languages_.empty()) {
+        texts_.clear();
+        engine::Debug::LogError("LanguageManager: the language table names no language");
+        return false;
+    }
+    const std::string& system = engine::Application::Current().systemLanguage();
+    current_ = std::find(languages_.begin(), languages_.end(), system) != languages_.end()
+                   ? system
+                   : languages_.front();
+    return true;
+}
+
+void LanguageManager::EnsureTable() {
+    if (tableRead_) return;
+    tableRead_ = true;
+    if (const engine::TextAsset* text = engine::Resources::Current().LoadText(TablePath)) {
+        LoadTable(text->text);
+    }
+}
+
+std::string LanguageManager::LocalizeText(std::string_view key) {
+    EnsureTable();
+    if (const auto row = texts_.find(key); row != texts_.end()) {
+        if (const auto text = row->second.find(current_); text != row->second.end()) return text->second;
+        if (const auto text = row->second.find(languages_.front()); text != row->second.end())
+            return text->second;
+    }
+    if (reportedKeys_.insert(std::string(key)).second) {
+        engine::Debug::LogWarning("LanguageManager: no text for the key '" + std::string(key) + "'");
+    }
+    return std::string(key);
+}
+
+const std::string& LanguageManager::CurrentLanguage() {
+    EnsureTable();
+    return current_;
+}
+
+bool LanguageManager::SetCurrentLanguage(std::string_view language) {
+    EnsureTable();
+    if (std::find(languages_.begin(), languages_.end(), language) == languages_.end()) return false;
+    current_ = std::string(language);
+    return true;
+}
+
+const std::vector<std::string>& LanguageManager::Languages() {
+    EnsureTable();
+    return languages_;
+}
+
+}  // namespace scenario
