@@ -30,6 +30,7 @@
 #include "platform/ui/core/CanvasGroup.h"
 #include "platform/ui/core/CanvasScaler.h"
 #include "platform/ui/core/GraphicRaycaster.h"
+#include "platform/ui/core/LayerMask.h"
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/effects/ParticleSystem.h"
 #include "platform/ui/events/EventSystem.h"
