@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
+#include "framework/core/reflection/EnumEntry.h"
 #include "framework/core/scene/NavigateBase.h"
 #include "framework/core/scene/NavigateOption.h"
 #include "framework/core/scene/NavigationProperties.h"
@@ -32,12 +32,10 @@ public:
 
     // `afterScene`: a scene path or name the engine can load; `argument`: any object, or empty.
     void Execute(const std::string& afterScene, lang::Object argument, NavigateOption option);
-    // A value of a scene enumeration: moves to the scene named by the value's name (Name(value),
-    // found by argument-dependent lookup beside the enumeration).
-    template <class E>
-    requires std::is_enum_v<E>
+    // A value of a scene enumeration: moves to the scene named by the value's name.
+    template <NamedEnum E>
     void Execute(E afterScene, lang::Object argument, NavigateOption option) {
-        Execute(std::string(Name(afterScene)), std::move(argument), option);
+        Execute(EnumName(afterScene), std::move(argument), option);
     }
 
     // On subscription: loads the scene, then makes it the active scene (found by path when

@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "framework/core/reflection/EnumEntry.h"
 #include "framework/core/scene/NavigationProperties.h"
 #include "platform/engine/scenes/LoadSceneMode.h"
 #include "platform/lang/Object.h"
@@ -32,13 +32,12 @@ public:
 
     // Scene names in order, each with its load mode.
     void Execute(const std::vector<ScenePair>& sceneList, lang::Object argument);
-    // Values of a scene enumeration, named by Name(value) found beside the enumeration.
-    template <class E>
-    requires std::is_enum_v<E>
+    // Values of a scene enumeration, each standing for the scene of its name.
+    template <NamedEnum E>
     void Execute(const std::vector<std::pair<E, engine::LoadSceneMode>>& sceneList, lang::Object argument) {
         std::vector<ScenePair> named;
         named.reserve(sceneList.size());
-        for (const auto& [scene, mode] : sceneList) named.emplace_back(std::string(Name(scene)), mode);
+        for (const auto& [scene, mode] : sceneList) named.emplace_back(EnumName(scene), mode);
         Execute(named, std::move(argument));
     }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/core/hook/NavigationHooker.h"
+
 namespace Dravo::Procedure::Scene {
 
 namespace {
@@ -53,6 +55,9 @@ bool NavigationArgument::IsBeforeSceneAnonymous() const {
 void NavigationArgument::SetArgument(lang::Object argument) {
     argument_ = std::move(argument);
     Held().Argument = argument_;
+    // Receivers run inside the publish; nobody waits for the streams they return.
+    (void)Hook::NavigationHooker::NavigationArgumentReplaceAsyncEventBus().PublishAsyncAsObservable(
+        shared_from_this());
 }
 
 lang::Object NavigationArgument::ReplaceArgument(lang::Object obj) {

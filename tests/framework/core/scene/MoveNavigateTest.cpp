@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "framework/core/scene/MoveNavigate.h"
+#include "framework/core/reflection/EnumEntry.h"
 #include "framework/core/scene/NavigationArgument.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/lang/Exceptions.h"
@@ -209,6 +211,18 @@ TEST_F(MoveNavigateTest, ANavigatedListenerMovesOnAtOnceWithoutRepeatingTheFinis
             "[4] MovedAfter \"Scenes/B.scene\"->\"Scenes/C.scene\" (no argument)",
             "[4] Navigated \"Scenes/B.scene\"->\"Scenes/C.scene\" (no argument)"));
     EXPECT_THAT(LoadedScenes(), ElementsAre("C"));
+}
+
+enum class TestScene { A, B };
+constexpr std::array<EnumEntry<TestScene>, 2> EnumEntries(TestScene) {
+    return {{{TestScene::A, "A"}, {TestScene::B, "B"}}};
+}
+
+TEST_F(MoveNavigateTest, AnEnumerationValueMovesToTheSceneOfItsName) {
+    Move().Execute(TestScene::B, {}, NavigateOption::UnloadThis);
+    RunFrames(3);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("B"));
+    EXPECT_EQ(Service().LatestScene()->Name(), "B");
 }
 
 TEST_F(MoveNavigateTest, AnUnknownSceneFailsTheMoveAndFreesTheNavigator) {

@@ -1,14 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "framework/core/hook/NavigationHooker.h"
 #include "framework/core/scene/NavigationArgument.h"
 #include "framework/core/scene/SceneUtility.h"
+#include "platform/rx/observables/Never.h"
 #include "tests/support/EngineHarness.h"
 
 namespace Dravo::Procedure::Scene {
 namespace {
+
+using ::testing::ElementsAre;
 
 TEST(SceneUtilityTest, FileNameAndScenePath) {
     struct Case {
@@ -59,6 +65,30 @@ TEST(NavigationArgumentTest, ReplaceArgumentChangesTheArgumentAndTheLatestOne) {
     EXPECT_TRUE(argument->ReplaceArgument(replacement).SameAs(replacement));
     EXPECT_TRUE(argument->Argument().SameAs(replacement));
     EXPECT_TRUE(NavigationArgument::LatestArgument().SameAs(replacement));
+}
+
+// The hook bus hears each argument once it is complete, may replace the object, and is not told
+// of a replacement; setting the argument announces it again.
+TEST(NavigationArgumentTest, EachArgumentIsAnnouncedOnTheHookBusWhereReceiversMayReplaceIt) {
+    std::vector<std::string> heard;
+    auto receiver = Hook::NavigationHooker::NavigationArgumentReplaceAsyncEventBus().Recieve(
+        [&heard](const std::shared_ptr<INavigationArgumentHook>& hook) {
+            const auto* text = hook->Argument().As<std::string>();
+            heard.push_back(hook->BeforeScene()->Name().value_or("?") + "->" +
+                            hook->AfterScene()->Name().value_or("?") + " " + (text ? *text : "(not text)"));
+            if (text && *text == "login")
+                hook->ReplaceArgument(lang::Object::Make(std::string("login answer")));
+            return rx::Never<rx::Unit>();  // nobody waits for it
+        });
+
+    const auto argument = NavigationArgument::Make("Scenes/Title.scene", "Scenes/Home.scene",
+                                                   lang::Object::Make(std::string("login")));
+    EXPECT_EQ(*argument->Argument().As<std::string>(), "login answer");
+    EXPECT_EQ(*NavigationArgument::LatestArgument().As<std::string>(), "login answer");
+    argument->SetArgument(lang::Object::Make(std::string("again")));
+
+    EXPECT_THAT(heard, ElementsAre("Scenes/Title.scene->Scenes/Home.scene login",
+                                   "Scenes/Title.scene->Scenes/Home.scene again"));
 }
 
 class NavigationSceneTest : public qx::testing::EngineTest {};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/core/container/BaseManager.h"
+#include "framework/core/container/ModuleInject.h"
+#include "framework/core/scene/INavigationService.h"
+#include "framework/core/scene/IPropertyNavigationService.h"
+#include "framework/core/scene/IPropertySceneFlow.h"
+#include "framework/core/scene/ISceneFlow.h"
+#include "framework/core/scene/NavigationService.h"
+
+namespace Dravo::Procedure::Scene {
+
+// The manager that moves the game from scene to scene. Made before the first scene loads
+// (Initialize, a before-first-scene initialiser of the engine); one frame after it is hooked it
+// navigates to the scene already active without loading anything, so that the first scene's
+// controller, subscribed to Navigated when its scene came up, gets its first navigation event
+// (before scene "", argument "").
+class SceneFlow : public Di::BaseManager, public ISceneFlow, public IPropertySceneFlow {
+public:
+    // Register with engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, ...).
+    static void Initialize();
+
+    INavigationService& NavigationService() override { return navigationService_; }
+    IPropertyNavigationService& PropertyNavigationService() override { return navigationService_; }
+
+protected:
+    void InstallBindings(Di::ModuleInject& inject) override;
+    void Hooked() override;
+
+private:
+    Scene::NavigationService navigationService_;
+};
+
+}  // namespace Dravo::Procedure::Scene
