@@ -1,0 +1,7 @@
+#pragma once
+
+namespace assets {
+
+enum class AsyncOperationStatus { None, Succeeded, Failed };
+
+}  // namespace assets
