@@ -18,10 +18,10 @@ class AsyncSubjectCore final : public ObserverNode<T>,
                                public std::enable_shared_from_this<AsyncSubjectCore<T>> {
 public:
     void OnNext(const T& value) override {
-        if (!stopped_) last_ = value;
+        if (!stopped_ && !dead_) last_ = value;
     }
     void OnError(std::exception_ptr error) override {
-        if (stopped_) return;
+        if (stopped_ || dead_) return;
         stopped_ = true;
         error_ = error;
         last_.reset();
@@ -29,25 +29,25 @@ public:
             for (const auto& observer : *list) observer.OnError(error);
     }
     void OnCompleted() override {
-        if (stopped_) return;
+        if (stopped_ || dead_) return;
         stopped_ = true;
         if (auto list = observers_.Take())
             for (const auto& observer : *list) Replay(observer);
     }
-    bool IsStopped() const override { return stopped_; }
+    bool IsStopped() const override { return stopped_ || dead_; }
 
     Disposable SubscribeCore(Observer<T> observer) override {
-        if (dead_) return Disposable::Empty();
         if (stopped_) {
             Replay(observer);
             return Disposable::Empty();
         }
+        if (dead_) return Disposable::Empty();
         const void* identity = observer.Identity();
         observers_.Add(std::move(observer));
         return Disposable(std::make_shared<ListRegistration<AsyncSubjectCore>>(this->weak_from_this(), identity));
     }
     void Unsubscribe(const void* identity) { observers_.Remove(identity); }
-    bool HasObservers() const { return !stopped_ && !observers_.Empty(); }
+    bool HasObservers() const { return !stopped_ && !dead_ && !observers_.Empty(); }
     bool HasValue() const { return stopped_ && !error_ && last_.has_value(); }
     const std::optional<T>& Last() const { return last_; }
 

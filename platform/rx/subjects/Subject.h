@@ -18,25 +18,24 @@ class SubjectCore final : public ObserverNode<T>,
                           public std::enable_shared_from_this<SubjectCore<T>> {
 public:
     void OnNext(const T& value) override {
-        if (!stopped_) observers_.OnNext(value);
+        if (!stopped_ && !dead_) observers_.OnNext(value);
     }
     void OnError(std::exception_ptr error) override {
-        if (stopped_) return;
+        if (stopped_ || dead_) return;
         stopped_ = true;
         error_ = error;
         if (auto list = observers_.Take())
             for (const auto& observer : *list) observer.OnError(error);
     }
     void OnCompleted() override {
-        if (stopped_) return;
+        if (stopped_ || dead_) return;
         stopped_ = true;
         if (auto list = observers_.Take())
             for (const auto& observer : *list) observer.OnCompleted();
     }
-    bool IsStopped() const override { return stopped_; }
+    bool IsStopped() const override { return stopped_ || dead_; }
 
     Disposable SubscribeCore(Observer<T> observer) override {
-        if (dead_) return Disposable::Empty();
         if (stopped_) {
             if (error_)
                 observer.OnError(error_);
@@ -44,19 +43,20 @@ public:
                 observer.OnCompleted();
             return Disposable::Empty();
         }
+        if (dead_) return Disposable::Empty();
         const void* identity = observer.Identity();
         observers_.Add(std::move(observer));
         return Disposable(std::make_shared<ListRegistration<SubjectCore>>(this->weak_from_this(), identity));
     }
     void Unsubscribe(const void* identity) { observers_.Remove(identity); }
 
-    bool HasObservers() const { return !stopped_ && !observers_.Empty(); }
+    bool HasObservers() const { return !stopped_ && !dead_ && !observers_.Empty(); }
 
     // The owning Subject is gone: its subscribers are let go without a notification, and later
-    // subscribers wait forever, as on a subject nobody publishes to any more.
+    // subscribers are let go at once, as nobody can publish any more. One that had ended still
+    // tells its end.
     void Kill() {
         dead_ = true;
-        stopped_ = true;
         if (auto list = observers_.Take())
             for (const auto& observer : *list) observer.Abandon();
     }
