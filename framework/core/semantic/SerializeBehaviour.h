@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dravo::Semantic {
+
+class SerializeBehaviour {};
+
+}  // namespace Dravo::Semantic
