@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/Content.h"
+#include "content/samples/NavigationTrace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scenes/SceneManager.h"
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
 
     Content::RegisterAll(engine);
     if (!engine.Boot(Content::BootScenePath)) return 1;
+    // Made after the boot so that scene flow is hooked with the content's hooks in place.
+    Content::Samples::NavigationTrace navigationTrace;
     const long long ran = engine.Run(options.Frames > 0 ? options.Frames : -1);
     stamp();
     std::printf("END after %lld frames%s\n", ran, engine.quitRequested() ? " (quit)" : "");

@@ -1,16 +1,17 @@
 #include "content/Content.h"
 
+#include "content/samples/Samples.h"
+#include "framework/core/scene/SceneFlow.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scenes/SceneManager.h"
 
 namespace Content {
 
 void RegisterAll(engine::Engine& engine) {
-    // The boot scene is empty: everything it shows is made by its controller once the game's
-    // scenes are registered beside it.
-    if (!engine.Scenes().IsRegistered(BootScenePath)) {
-        engine.Scenes().Register(BootScenePath, [](engine::Scene) {});
-    }
+    // Scene flow must exist before the first scene loads: it hooks itself and then navigates to
+    // whatever scene the engine booted into.
+    engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
+                          &Dravo::Procedure::Scene::SceneFlow::Initialize);
+    Samples::Register(engine);
 }
 
 }  // namespace Content
