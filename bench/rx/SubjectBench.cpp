@@ -57,15 +57,16 @@ void BM_SubjectDeliver(benchmark::State& state) {
     rx::Subject<int> subject;
     rx::CompositeDisposable subscriptions;
     std::int64_t sum = 0;
-    for (int i = 0; i < kSubscribers; ++i) subject.Subscribe([&sum](int v) { sum += v; }).AddTo(subscriptions);
+    for (int i = 0; i < kSubscribers; ++i)
+        subject.Subscribe([&sum](int v) { sum += v; }).AddTo(subscriptions);
     int v = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) subject.OnNext(++v);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     benchmark::DoNotOptimize(sum);
     PerDelivery(state);
-    const double subjectSeconds =
-        std::chrono::duration<double>(elapsed).count() / static_cast<double>(state.iterations() * kSubscribers);
+    const double subjectSeconds = std::chrono::duration<double>(elapsed).count() /
+                                  static_cast<double>(state.iterations() * kSubscribers);
     const double rawSeconds = RawSecondsPerDelivery(state.iterations());
     state.counters["raw_per_delivery"] = benchmark::Counter(rawSeconds);
     state.counters["ratio_to_raw"] = benchmark::Counter(subjectSeconds / rawSeconds);

@@ -28,10 +28,10 @@ public:
         if (shared_->connected) return Disposable::Empty();
         shared_->connected = true;
         auto shared = shared_;
-        auto connection = source_.Subscribe(Observer<T>::Make(
-            [shared](const T& value) { shared->subject->OnNext(value); },
-            [shared](std::exception_ptr error) { shared->subject->OnError(error); },
-            [shared] { shared->subject->OnCompleted(); }));
+        auto connection = source_.Subscribe(
+            Observer<T>::Make([shared](const T& value) { shared->subject->OnNext(value); },
+                              [shared](std::exception_ptr error) { shared->subject->OnError(error); },
+                              [shared] { shared->subject->OnCompleted(); }));
         std::weak_ptr<Shared> weak = shared_;
         return detail::Combine(std::move(connection), Disposable::Create([weak] {
                                    if (auto s = weak.lock()) s->connected = false;
@@ -39,7 +39,8 @@ public:
     }
 
     Observable<T> AsObservable() const {
-        return Create<T>([shared = shared_](Observer<T> observer) { return shared->subject->SubscribeCore(observer); });
+        return Create<T>(
+            [shared = shared_](Observer<T> observer) { return shared->subject->SubscribeCore(observer); });
     }
     operator Observable<T>() const { return AsObservable(); }
     template <class... Callbacks>

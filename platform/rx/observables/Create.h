@@ -24,8 +24,7 @@ private:
 // and returns what ends its work (rx::Disposable::Empty() when there is nothing to end).
 // Calls on the observer after its end or after disposal are ignored.
 template <class T, class F>
-    requires std::same_as<std::invoke_result_t<F&, Observer<T>>, Disposable>
-Observable<T> Create(F subscribe) {
+requires std::same_as<std::invoke_result_t<F&, Observer<T>>, Disposable> Observable<T> Create(F subscribe) {
     return Observable<T>(std::make_shared<detail::FunctionSource<T, F>>(std::move(subscribe)));
 }
 

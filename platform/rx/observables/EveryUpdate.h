@@ -11,9 +11,8 @@ namespace detail {
 
 inline Observable<std::int64_t> EveryPhase(FramePhase phase, const char* who) {
     return Create<std::int64_t>([phase, who](Observer<std::int64_t> observer) {
-        return CancelOnDispose(RequireScheduler(who).Every(phase, [observer, count = std::int64_t{0}]() mutable {
-            observer.OnNext(count++);
-        }));
+        return CancelOnDispose(RequireScheduler(who).Every(
+            phase, [observer, count = std::int64_t{0}]() mutable { observer.OnNext(count++); }));
     });
 }
 
@@ -25,7 +24,9 @@ inline Observable<std::int64_t> EveryPhase(FramePhase phase, const char* who) {
 // Never completes. Subscribing without an installed FrameScheduler throws
 // InvalidOperationException. Disposing removes the work.
 // Cost: one scheduled registration per subscription; no allocation per frame.
-inline Observable<std::int64_t> EveryUpdate() { return detail::EveryPhase(FramePhase::Update, "EveryUpdate"); }
+inline Observable<std::int64_t> EveryUpdate() {
+    return detail::EveryPhase(FramePhase::Update, "EveryUpdate");
+}
 inline Observable<std::int64_t> EveryEndOfFrame() {
     return detail::EveryPhase(FramePhase::EndOfFrame, "EveryEndOfFrame");
 }

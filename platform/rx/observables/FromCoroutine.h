@@ -19,7 +19,8 @@ Disposable RunCoroutine(Observer<T> observer, Start& start, Finish finish) {
     auto& scheduler = RequireScheduler("FromCoroutine");
     CoroutineStep step;
     bool more = false;
-    if (!Guarded(observer, [&] { step = start(observer); }) || !Guarded(observer, [&] { more = step && step(); }))
+    if (!Guarded(observer, [&] { step = start(observer); }) ||
+        !Guarded(observer, [&] { more = step && step(); }))
         return Disposable::Empty();
     if (!more) {
         finish(observer);
@@ -61,7 +62,8 @@ inline Observable<Unit> FromCoroutine(std::function<CoroutineStep()> start) {
 template <class T>
 Observable<T> FromCoroutine(std::function<CoroutineStep(Observer<T>)> start) {
     return Create<T>([start](Observer<T> observer) {
-        return detail::RunCoroutine(std::move(observer), start, [](const Observer<T>& o) { o.OnCompleted(); });
+        return detail::RunCoroutine(std::move(observer), start,
+                                    [](const Observer<T>& o) { o.OnCompleted(); });
     });
 }
 

@@ -43,36 +43,66 @@ struct IsObservable<Observable<T>> : std::true_type {};
 
 // Each operator is defined in platform/rx/operators/<Name>.h (platform/rx/Rx.h has them all).
 // Calling one whose header is not included fails to compile on the incomplete detail::<Name>Op.
-template <class T> struct SelectOp;
-template <class T> struct WhereOp;
-template <class T> struct FirstOp;
-template <class T> struct TakeOp;
-template <class T> struct TakeWhileOp;
-template <class T> struct TakeUntilOp;
-template <class T> struct SkipOp;
-template <class T> struct DistinctUntilChangedOp;
-template <class T> struct ScanOp;
-template <class T> struct DoOp;
-template <class T> struct FinallyOp;
-template <class T> struct CatchOp;
-template <class T> struct RetryOp;
-template <class T> struct SelectManyOp;
-template <class T> struct ContinueWithOp;
-template <class T> struct ConcatOp;
-template <class T> struct MergeOp;
-template <class T> struct AmbOp;
-template <class T> struct ZipOp;
-template <class T> struct ZipLatestOp;
-template <class T> struct CombineLatestOp;
-template <class T> struct SwitchOp;
-template <class T> struct ThrottleOp;
-template <class T> struct DelayOp;
-template <class T> struct DelayFrameOp;
-template <class T> struct BufferOp;
-template <class T> struct TimeIntervalOp;
-template <class T> struct PublishOp;
-template <class T> struct AsUnitObservableOp;
-template <class T> struct ToReactivePropertyOp;
+template <class T>
+struct SelectOp;
+template <class T>
+struct WhereOp;
+template <class T>
+struct FirstOp;
+template <class T>
+struct TakeOp;
+template <class T>
+struct TakeWhileOp;
+template <class T>
+struct TakeUntilOp;
+template <class T>
+struct SkipOp;
+template <class T>
+struct DistinctUntilChangedOp;
+template <class T>
+struct ScanOp;
+template <class T>
+struct DoOp;
+template <class T>
+struct FinallyOp;
+template <class T>
+struct CatchOp;
+template <class T>
+struct RetryOp;
+template <class T>
+struct SelectManyOp;
+template <class T>
+struct ContinueWithOp;
+template <class T>
+struct ConcatOp;
+template <class T>
+struct MergeOp;
+template <class T>
+struct AmbOp;
+template <class T>
+struct ZipOp;
+template <class T>
+struct ZipLatestOp;
+template <class T>
+struct CombineLatestOp;
+template <class T>
+struct SwitchOp;
+template <class T>
+struct ThrottleOp;
+template <class T>
+struct DelayOp;
+template <class T>
+struct DelayFrameOp;
+template <class T>
+struct BufferOp;
+template <class T>
+struct TimeIntervalOp;
+template <class T>
+struct PublishOp;
+template <class T>
+struct AsUnitObservableOp;
+template <class T>
+struct ToReactivePropertyOp;
 
 }  // namespace detail
 
@@ -110,57 +140,70 @@ public:
         return Disposable(std::move(sink));
     }
     template <class N>
-        requires std::invocable<N&, const T&>
-    Disposable Subscribe(N onNext) const {
-        return Subscribe(Observer<T>::Make(std::move(onNext)));
-    }
+    requires std::invocable<N&, const T&> Disposable Subscribe(N onNext)
+    const { return Subscribe(Observer<T>::Make(std::move(onNext))); }
     template <class N, class E>
-        requires std::invocable<N&, const T&> && std::invocable<E&, std::exception_ptr>
-    Disposable Subscribe(N onNext, E onError) const {
-        return Subscribe(Observer<T>::Make(std::move(onNext), std::move(onError)));
-    }
+    requires std::invocable<N&, const T&> && std::invocable<E&, std::exception_ptr> Disposable
+    Subscribe(N onNext, E onError)
+    const { return Subscribe(Observer<T>::Make(std::move(onNext), std::move(onError))); }
     template <class N, class C>
-        requires std::invocable<N&, const T&> && std::invocable<C&> &&
-                 (!std::invocable<C&, std::exception_ptr>)
-    Disposable Subscribe(N onNext, C onCompleted) const {
+    requires std::invocable<N&, const T&> && std::invocable<C&> &&
+        (!std::invocable<C&, std::exception_ptr>)Disposable Subscribe(N onNext, C onCompleted) const {
         return Subscribe(Observer<T>::Make(std::move(onNext), detail::Rethrow{}, std::move(onCompleted)));
     }
     template <class N, class E, class C>
-        requires std::invocable<N&, const T&> && std::invocable<E&, std::exception_ptr> && std::invocable<C&>
-    Disposable Subscribe(N onNext, E onError, C onCompleted) const {
+    requires std::invocable<N&, const T&> && std::invocable<E&, std::exception_ptr> && std::invocable<C&>
+        Disposable Subscribe(N onNext, E onError, C onCompleted)
+    const {
         return Subscribe(Observer<T>::Make(std::move(onNext), std::move(onError), std::move(onCompleted)));
     }
 
     // ---- Filtering and projection
     template <class F>
-    auto Select(F selector) const { return detail::SelectOp<T>::Apply(*this, std::move(selector)); }
+    auto Select(F selector) const {
+        return detail::SelectOp<T>::Apply(*this, std::move(selector));
+    }
     template <class P>
-    Observable<T> Where(P predicate) const { return detail::WhereOp<T>::Apply(*this, std::move(predicate)); }
+    Observable<T> Where(P predicate) const {
+        return detail::WhereOp<T>::Apply(*this, std::move(predicate));
+    }
     Observable<T> First() const { return detail::FirstOp<T>::Apply(*this); }
     Observable<T> Take(int count) const { return detail::TakeOp<T>::Apply(*this, count); }
     template <class P>
-    Observable<T> TakeWhile(P predicate) const { return detail::TakeWhileOp<T>::Apply(*this, std::move(predicate)); }
+    Observable<T> TakeWhile(P predicate) const {
+        return detail::TakeWhileOp<T>::Apply(*this, std::move(predicate));
+    }
     template <class U>
-    Observable<T> TakeUntil(const Observable<U>& other) const { return detail::TakeUntilOp<T>::Apply(*this, other); }
+    Observable<T> TakeUntil(const Observable<U>& other) const {
+        return detail::TakeUntilOp<T>::Apply(*this, other);
+    }
     Observable<T> Skip(int count) const { return detail::SkipOp<T>::Apply(*this, count); }
     Observable<T> DistinctUntilChanged() const { return detail::DistinctUntilChangedOp<T>::Apply(*this); }
     template <class F>
-    Observable<T> Scan(F accumulator) const { return detail::ScanOp<T>::Apply(*this, std::move(accumulator)); }
+    Observable<T> Scan(F accumulator) const {
+        return detail::ScanOp<T>::Apply(*this, std::move(accumulator));
+    }
     template <class A, class F>
     Observable<A> Scan(A seed, F accumulator) const {
         return detail::ScanOp<T>::Apply(*this, std::move(seed), std::move(accumulator));
     }
     Observable<Unit> AsUnitObservable() const { return detail::AsUnitObservableOp<T>::Apply(*this); }
-    Observable<std::vector<T>> Buffer(int count) const { return detail::BufferOp<T>::Apply(*this, count, count); }
+    Observable<std::vector<T>> Buffer(int count) const {
+        return detail::BufferOp<T>::Apply(*this, count, count);
+    }
     Observable<std::vector<T>> Buffer(int count, int skip) const {
         return detail::BufferOp<T>::Apply(*this, count, skip);
     }
 
     // ---- Side effects
     template <class F>
-    Observable<T> Do(F onNext) const { return detail::DoOp<T>::OnNext(*this, std::move(onNext)); }
+    Observable<T> Do(F onNext) const {
+        return detail::DoOp<T>::OnNext(*this, std::move(onNext));
+    }
     template <class F>
-    Observable<T> DoOnError(F onError) const { return detail::DoOp<T>::OnError(*this, std::move(onError)); }
+    Observable<T> DoOnError(F onError) const {
+        return detail::DoOp<T>::OnError(*this, std::move(onError));
+    }
     template <class F>
     Observable<T> DoOnCompleted(F onCompleted) const {
         return detail::DoOp<T>::OnCompleted(*this, std::move(onCompleted));
@@ -170,14 +213,20 @@ public:
         return detail::DoOp<T>::OnSubscribe(*this, std::move(onSubscribe));
     }
     template <class F>
-    Observable<T> Finally(F action) const { return detail::FinallyOp<T>::Apply(*this, std::move(action)); }
+    Observable<T> Finally(F action) const {
+        return detail::FinallyOp<T>::Apply(*this, std::move(action));
+    }
 
     // ---- Errors
     template <class F>
-    Observable<T> Catch(F handler) const { return detail::CatchOp<T>::Apply(*this, std::move(handler)); }
+    Observable<T> Catch(F handler) const {
+        return detail::CatchOp<T>::Apply(*this, std::move(handler));
+    }
     Observable<T> CatchIgnore() const { return detail::CatchOp<T>::Ignore(*this); }
     template <class F>
-    Observable<T> CatchIgnore(F onError) const { return detail::CatchOp<T>::Ignore(*this, std::move(onError)); }
+    Observable<T> CatchIgnore(F onError) const {
+        return detail::CatchOp<T>::Ignore(*this, std::move(onError));
+    }
     Observable<T> Retry() const { return detail::RetryOp<T>::Apply(*this, -1); }
     Observable<T> Retry(int attempts) const { return detail::RetryOp<T>::Apply(*this, attempts); }
 
@@ -213,11 +262,7 @@ public:
     auto CombineLatest(const Observable<U>& other, F selector) const {
         return detail::CombineLatestOp<T>::Apply(*this, other, std::move(selector));
     }
-    auto Switch() const
-        requires detail::IsObservable<T>::value
-    {
-        return detail::SwitchOp<T>::Apply(*this);
-    }
+    auto Switch() const requires detail::IsObservable<T>::value { return detail::SwitchOp<T>::Apply(*this); }
 
     // ---- Time (the installed FrameScheduler; see platform/rx/schedulers/FrameScheduler.h)
     Observable<T> Throttle(double seconds, TimeKind kind = TimeKind::Scaled) const {
@@ -234,7 +279,9 @@ public:
     // ---- Sharing and state
     ConnectableObservable<T> Publish() const { return detail::PublishOp<T>::Publish(*this); }
     Observable<T> Share() const { return detail::PublishOp<T>::Share(*this); }
-    ReactiveProperty<T> ToReactiveProperty() const { return detail::ToReactivePropertyOp<T>::Writable(*this); }
+    ReactiveProperty<T> ToReactiveProperty() const {
+        return detail::ToReactivePropertyOp<T>::Writable(*this);
+    }
     ReactiveProperty<T> ToReactiveProperty(T initial) const {
         return detail::ToReactivePropertyOp<T>::Writable(*this, std::move(initial));
     }

@@ -54,7 +54,8 @@ inline Observable<std::int64_t> Timer(double dueSeconds, TimeKind kind = TimeKin
     });
 }
 
-inline Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, TimeKind kind = TimeKind::Scaled) {
+inline Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds,
+                                      TimeKind kind = TimeKind::Scaled) {
     if (!(periodSeconds > 0)) throw lang::ArgumentOutOfRangeException("rx: Timer period must be positive");
     return Create<std::int64_t>([dueSeconds, periodSeconds, kind](Observer<std::int64_t> observer) {
         auto& scheduler = detail::RequireScheduler("Timer");

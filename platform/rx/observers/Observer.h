@@ -56,13 +56,13 @@ public:
     Observer() = default;
     explicit Observer(std::shared_ptr<detail::ObserverNode<T>> node) : node_(std::move(node)) {}
     // Missing callbacks: an error is rethrown, a completion ignored.
-    explicit Observer(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError = {},
+    explicit Observer(std::function<void(const T&)> onNext,
+                      std::function<void(std::exception_ptr)> onError = {},
                       std::function<void()> onCompleted = {})
-        : node_(std::make_shared<detail::LambdaObserver<T, std::function<void(const T&)>,
-                                                        std::function<void(std::exception_ptr)>,
-                                                        std::function<void()>>>(
-              onNext ? std::move(onNext) : [](const T&) {},
-              onError ? std::move(onError) : detail::Rethrow{},
+        : node_(std::make_shared<
+                detail::LambdaObserver<T, std::function<void(const T&)>,
+                                       std::function<void(std::exception_ptr)>, std::function<void()>>>(
+              onNext ? std::move(onNext) : [](const T&) {}, onError ? std::move(onError) : detail::Rethrow{},
               onCompleted ? std::move(onCompleted) : detail::NoAction{})) {}
 
     // The same from callables kept as they are (no std::function per callback).

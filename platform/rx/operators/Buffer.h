@@ -20,7 +20,8 @@ template <class T>
 struct BufferOp {
     class Node final : public ObserverNode<T> {
     public:
-        Node(Observer<std::vector<T>> down, int count, int skip) : down_(std::move(down)), count_(count), skip_(skip) {}
+        Node(Observer<std::vector<T>> down, int count, int skip)
+            : down_(std::move(down)), count_(count), skip_(skip) {}
         void OnNext(const T& value) override {
             if (index_++ % skip_ == 0) open_.emplace_back();
             for (auto& buffer : open_) buffer.push_back(value);
@@ -51,7 +52,8 @@ struct BufferOp {
     };
 
     static Observable<std::vector<T>> Apply(const Observable<T>& source, int count, int skip) {
-        if (count < 1 || skip < 1) throw lang::ArgumentOutOfRangeException("rx: Buffer count and skip must be at least 1");
+        if (count < 1 || skip < 1)
+            throw lang::ArgumentOutOfRangeException("rx: Buffer count and skip must be at least 1");
         return Create<std::vector<T>>([source, count, skip](Observer<std::vector<T>> down) {
             return source.Subscribe(Observer<T>(std::make_shared<Node>(std::move(down), count, skip)));
         });

@@ -57,26 +57,27 @@ struct CatchOp {
         return Create<T>([source, handler](Observer<T> down) {
             auto state = std::make_shared<State>();
             state->down = std::move(down);
-            auto first = source.Subscribe(Observer<T>::Make(
-                [state](const T& value) { state->down.OnNext(value); },
-                [state, handler](std::exception_ptr error) mutable {
-                    Observable<T> next;
-                    bool handled = false;
-                    try {
-                        handled = Handle(handler, error, next);
-                    } catch (...) {
-                        state->down.OnError(std::current_exception());
-                        return;
-                    }
-                    if (!handled) {
-                        state->down.OnError(error);
-                        return;
-                    }
-                    state->switched = true;
-                    // Through the state, which the subscription must keep alive (it owns it).
-                    state->current.Set(next.Subscribe(Relay(state)));
-                },
-                [state] { state->down.OnCompleted(); }));
+            auto first =
+                source.Subscribe(Observer<T>::Make([state](const T& value) { state->down.OnNext(value); },
+                                                   [state, handler](std::exception_ptr error) mutable {
+                                                       Observable<T> next;
+                                                       bool handled = false;
+                                                       try {
+                                                           handled = Handle(handler, error, next);
+                                                       } catch (...) {
+                                                           state->down.OnError(std::current_exception());
+                                                           return;
+                                                       }
+                                                       if (!handled) {
+                                                           state->down.OnError(error);
+                                                           return;
+                                                       }
+                                                       state->switched = true;
+                                                       // Through the state, which the subscription must keep
+                                                       // alive (it owns it).
+                                                       state->current.Set(next.Subscribe(Relay(state)));
+                                                   },
+                                                   [state] { state->down.OnCompleted(); }));
             // A source that failed inside Subscribe has already switched; its handle is spent.
             if (!state->switched) state->current.Set(std::move(first));
             return DisposeWeakly(state);

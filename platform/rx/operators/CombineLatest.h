@@ -98,7 +98,8 @@ struct CombineLatestOp {
                     },
                     [state](std::exception_ptr e) { state->down.OnError(e); },
                     [state, i] {
-                        if (++state->done == state->latest.size() || !state->latest[i]) state->down.OnCompleted();
+                        if (++state->done == state->latest.size() || !state->latest[i])
+                            state->down.OnCompleted();
                     })));
             }
             return DisposeWeakly(state);

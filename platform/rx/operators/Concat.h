@@ -43,9 +43,10 @@ struct ConcatOp {
                 break;
             }
             const Observable<T> source = state->sources[state->next++];
-            state->current.Set(source.Subscribe(Observer<T>::Make([state](const T& value) { state->down.OnNext(value); },
-                                                                  [state](std::exception_ptr e) { state->down.OnError(e); },
-                                                                  [state] { SubscribeNext(state); })));
+            state->current.Set(
+                source.Subscribe(Observer<T>::Make([state](const T& value) { state->down.OnNext(value); },
+                                                   [state](std::exception_ptr e) { state->down.OnError(e); },
+                                                   [state] { SubscribeNext(state); })));
         } while (state->again);
         state->running = false;
     }

@@ -41,27 +41,27 @@ struct ContinueWithOp {
             return Create<U>([source, selector = std::move(selectorOrObservable)](Observer<U> down) {
                 auto state = std::make_shared<State<U>>();
                 state->down = std::move(down);
-                auto first = source.Subscribe(Observer<T>::Make(
-                    [state](const T& value) { state->last = value; },
-                    [state](std::exception_ptr e) { state->down.OnError(e); },
-                    [state, selector]() mutable {
-                        if (!state->last) {
-                            state->down.OnCompleted();
-                            return;
-                        }
-                        O next;
-                        try {
-                            next = selector(*state->last);
-                        } catch (...) {
-                            state->down.OnError(std::current_exception());
-                            return;
-                        }
-                        state->switched = true;
-                        state->current.Set(next.Subscribe(
-                            Observer<U>::Make([state](const U& value) { state->down.OnNext(value); },
+                auto first = source.Subscribe(
+                    Observer<T>::Make([state](const T& value) { state->last = value; },
+                                      [state](std::exception_ptr e) { state->down.OnError(e); },
+                                      [state, selector]() mutable {
+                                          if (!state->last) {
+                                              state->down.OnCompleted();
+                                              return;
+                                          }
+                                          O next;
+                                          try {
+                                              next = selector(*state->last);
+                                          } catch (...) {
+                                              state->down.OnError(std::current_exception());
+                                              return;
+                                          }
+                                          state->switched = true;
+                                          state->current.Set(next.Subscribe(Observer<U>::Make(
+                                              [state](const U& value) { state->down.OnNext(value); },
                                               [state](std::exception_ptr e) { state->down.OnError(e); },
                                               [state] { state->down.OnCompleted(); })));
-                    }));
+                                      }));
                 if (!state->switched) state->current.Set(std::move(first));
                 return DisposeWeakly(state);
             });

@@ -74,17 +74,18 @@ struct DelayOp {
     static Observable<T> Apply(const Observable<T>& source, double seconds, TimeKind kind) {
         return Create<T>([source, seconds, kind](Observer<T> down) {
             RequireScheduler("Delay");
-            return DelayState<T>::Run(source, std::move(down),
-                                      [seconds, kind](const std::shared_ptr<DelayState<T>>& state,
-                                                      FrameScheduler::Action action) -> ScheduledWorkPtr {
-                                          FrameScheduler* scheduler = FrameScheduler::Current();
-                                          if (!scheduler) {
-                                              state->Fail(std::make_exception_ptr(
-                                                  lang::InvalidOperationException("rx: Delay lost its FrameScheduler")));
-                                              return nullptr;
-                                          }
-                                          return scheduler->At(scheduler->Now(kind) + seconds, kind, std::move(action));
-                                      });
+            return DelayState<T>::Run(
+                source, std::move(down),
+                [seconds, kind](const std::shared_ptr<DelayState<T>>& state,
+                                FrameScheduler::Action action) -> ScheduledWorkPtr {
+                    FrameScheduler* scheduler = FrameScheduler::Current();
+                    if (!scheduler) {
+                        state->Fail(std::make_exception_ptr(
+                            lang::InvalidOperationException("rx: Delay lost its FrameScheduler")));
+                        return nullptr;
+                    }
+                    return scheduler->At(scheduler->Now(kind) + seconds, kind, std::move(action));
+                });
         });
     }
 };

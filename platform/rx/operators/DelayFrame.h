@@ -18,15 +18,16 @@ struct DelayFrameOp {
             RequireScheduler("DelayFrame");
             return DelayState<T>::Run(
                 source, std::move(down),
-                [frames](const std::shared_ptr<DelayState<T>>& state, FrameScheduler::Action action) -> ScheduledWorkPtr {
+                [frames](const std::shared_ptr<DelayState<T>>& state,
+                         FrameScheduler::Action action) -> ScheduledWorkPtr {
                     FrameScheduler* scheduler = FrameScheduler::Current();
                     if (!scheduler) {
                         state->Fail(std::make_exception_ptr(
                             lang::InvalidOperationException("rx: DelayFrame lost its FrameScheduler")));
                         return nullptr;
                     }
-                    return scheduler->AtFrame(scheduler->Clock().FrameCount + std::max(0, frames), FramePhase::Update,
-                                              std::move(action));
+                    return scheduler->AtFrame(scheduler->Clock().FrameCount + std::max(0, frames),
+                                              FramePhase::Update, std::move(action));
                 });
         });
     }

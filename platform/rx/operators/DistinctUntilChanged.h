@@ -15,11 +15,12 @@ template <class T>
 struct DistinctUntilChangedOp {
     static Observable<T> Apply(const Observable<T>& source) {
         return Create<T>([source](Observer<T> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [last = std::optional<T>()](const Observer<T>& d, const T& value) mutable {
-                if (last && *last == value) return;
-                last = value;
-                d.OnNext(value);
-            }));
+            return source.Subscribe(Forward<T>(
+                std::move(down), [last = std::optional<T>()](const Observer<T>& d, const T& value) mutable {
+                    if (last && *last == value) return;
+                    last = value;
+                    d.OnNext(value);
+                }));
         });
     }
 };

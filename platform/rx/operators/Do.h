@@ -19,9 +19,10 @@ struct DoOp {
     template <class F>
     static Observable<T> OnNext(const Observable<T>& source, F action) {
         return Create<T>([source, action](Observer<T> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [action](const Observer<T>& d, const T& value) mutable {
-                if (Guarded(d, [&] { action(value); })) d.OnNext(value);
-            }));
+            return source.Subscribe(
+                Forward<T>(std::move(down), [action](const Observer<T>& d, const T& value) mutable {
+                    if (Guarded(d, [&] { action(value); })) d.OnNext(value);
+                }));
         });
     }
     template <class F>
@@ -29,7 +30,8 @@ struct DoOp {
         return Create<T>([source, action](Observer<T> down) {
             return source.Subscribe(Observer<T>::Make([down](const T& value) { down.OnNext(value); },
                                                       [down, action](std::exception_ptr error) mutable {
-                                                          if (Guarded(down, [&] { action(error); })) down.OnError(error);
+                                                          if (Guarded(down, [&] { action(error); }))
+                                                              down.OnError(error);
                                                       },
                                                       [down] { down.OnCompleted(); }));
         });
@@ -37,11 +39,12 @@ struct DoOp {
     template <class F>
     static Observable<T> OnCompleted(const Observable<T>& source, F action) {
         return Create<T>([source, action](Observer<T> down) {
-            return source.Subscribe(Observer<T>::Make([down](const T& value) { down.OnNext(value); },
-                                                      [down](std::exception_ptr error) { down.OnError(error); },
-                                                      [down, action]() mutable {
-                                                          if (Guarded(down, [&] { action(); })) down.OnCompleted();
-                                                      }));
+            return source.Subscribe(
+                Observer<T>::Make([down](const T& value) { down.OnNext(value); },
+                                  [down](std::exception_ptr error) { down.OnError(error); },
+                                  [down, action]() mutable {
+                                      if (Guarded(down, [&] { action(); })) down.OnCompleted();
+                                  }));
         });
     }
     template <class F>

@@ -26,7 +26,8 @@ struct FirstOp {
         void OnError(std::exception_ptr error) override { down_.OnError(std::move(error)); }
         void OnCompleted() override {
             if (!done_)
-                down_.OnError(std::make_exception_ptr(lang::InvalidOperationException("Sequence contains no elements.")));
+                down_.OnError(std::make_exception_ptr(
+                    lang::InvalidOperationException("Sequence contains no elements.")));
         }
 
     private:

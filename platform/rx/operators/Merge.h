@@ -32,9 +32,9 @@ struct MergeState : std::enable_shared_from_this<MergeState<U>> {
     void Add(const Observable<U>& inner) {
         ++active;
         auto self = this->shared_from_this();
-        subscriptions.Add(inner.Subscribe(Observer<U>::Make([self](const U& value) { self->down.OnNext(value); },
-                                                            [self](std::exception_ptr e) { self->Fail(e); },
-                                                            [self] { self->Done(); })));
+        subscriptions.Add(inner.Subscribe(
+            Observer<U>::Make([self](const U& value) { self->down.OnNext(value); },
+                              [self](std::exception_ptr e) { self->Fail(e); }, [self] { self->Done(); })));
     }
 };
 
@@ -48,7 +48,8 @@ struct MergeOp {
         return Create<T>([sources = std::move(sources)](Observer<T> down) {
             auto state = std::make_shared<MergeState<T>>();
             state->down = std::move(down);
-            state->active = 1;  // held while subscribing, so a source completing inside Subscribe does not end it
+            state->active =
+                1;  // held while subscribing, so a source completing inside Subscribe does not end it
             for (const auto& source : sources) {
                 if (state->down.IsStopped()) break;
                 state->Add(source);

@@ -12,8 +12,12 @@ namespace rx::detail {
 // value.
 template <class T>
 struct PublishOp {
-    static ConnectableObservable<T> Publish(const Observable<T>& source) { return ConnectableObservable<T>(source); }
-    static Observable<T> Share(const Observable<T>& source) { return ConnectableObservable<T>(source).RefCount(); }
+    static ConnectableObservable<T> Publish(const Observable<T>& source) {
+        return ConnectableObservable<T>(source);
+    }
+    static Observable<T> Share(const Observable<T>& source) {
+        return ConnectableObservable<T>(source).RefCount();
+    }
 };
 
 }  // namespace rx::detail

@@ -39,15 +39,15 @@ struct RetryOp {
             state->again = false;
             if (state->down.IsStopped() || state->current.IsDisposed()) break;
             if (state->left > 0) --state->left;
-            auto subscription = state->source.Subscribe(Observer<T>::Make(
-                [state](const T& value) { state->down.OnNext(value); },
-                [state](std::exception_ptr error) {
-                    if (state->left == 0)
-                        state->down.OnError(error);
-                    else
-                        Attempt(state);
-                },
-                [state] { state->down.OnCompleted(); }));
+            auto subscription = state->source.Subscribe(
+                Observer<T>::Make([state](const T& value) { state->down.OnNext(value); },
+                                  [state](std::exception_ptr error) {
+                                      if (state->left == 0)
+                                          state->down.OnError(error);
+                                      else
+                                          Attempt(state);
+                                  },
+                                  [state] { state->down.OnCompleted(); }));
             state->current.Set(std::move(subscription));
         } while (state->again);
         state->running = false;

@@ -18,7 +18,8 @@ struct ScanOp {
     static Observable<T> Apply(const Observable<T>& source, F accumulator) {
         return Create<T>([source, accumulator](Observer<T> down) {
             return source.Subscribe(Forward<T>(
-                std::move(down), [accumulator, acc = std::optional<T>()](const Observer<T>& d, const T& value) mutable {
+                std::move(down),
+                [accumulator, acc = std::optional<T>()](const Observer<T>& d, const T& value) mutable {
                     if (!acc) {
                         acc = value;
                     } else if (!Guarded(d, [&] { acc = accumulator(*acc, value); })) {
@@ -31,8 +32,8 @@ struct ScanOp {
     template <class A, class F>
     static Observable<A> Apply(const Observable<T>& source, A seed, F accumulator) {
         return Create<A>([source, seed, accumulator](Observer<A> down) {
-            return source.Subscribe(
-                Forward<T>(std::move(down), [accumulator, acc = seed](const Observer<A>& d, const T& value) mutable {
+            return source.Subscribe(Forward<T>(
+                std::move(down), [accumulator, acc = seed](const Observer<A>& d, const T& value) mutable {
                     if (Guarded(d, [&] { acc = accumulator(acc, value); })) d.OnNext(acc);
                 }));
         });

@@ -18,10 +18,11 @@ struct SelectOp {
     static auto Apply(const Observable<T>& source, F selector) {
         using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
         return Create<U>([source, selector](Observer<U> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [selector](const Observer<U>& d, const T& value) mutable {
-                std::optional<U> result;
-                if (Guarded(d, [&] { result.emplace(selector(value)); })) d.OnNext(*result);
-            }));
+            return source.Subscribe(
+                Forward<T>(std::move(down), [selector](const Observer<U>& d, const T& value) mutable {
+                    std::optional<U> result;
+                    if (Guarded(d, [&] { result.emplace(selector(value)); })) d.OnNext(*result);
+                }));
         });
     }
 };

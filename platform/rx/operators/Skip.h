@@ -13,13 +13,14 @@ struct SkipOp {
     static Observable<T> Apply(const Observable<T>& source, int count) {
         if (count < 0) throw lang::ArgumentOutOfRangeException("rx: Skip count is negative");
         return Create<T>([source, count](Observer<T> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [left = count](const Observer<T>& d, const T& value) mutable {
-                if (left > 0) {
-                    --left;
-                    return;
-                }
-                d.OnNext(value);
-            }));
+            return source.Subscribe(
+                Forward<T>(std::move(down), [left = count](const Observer<T>& d, const T& value) mutable {
+                    if (left > 0) {
+                        --left;
+                        return;
+                    }
+                    d.OnNext(value);
+                }));
         });
     }
 };

@@ -16,12 +16,13 @@ struct TakeOp {
         if (count < 0) throw lang::ArgumentOutOfRangeException("rx: Take count is negative");
         if (count == 0) return Empty<T>();
         return Create<T>([source, count](Observer<T> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [left = count](const Observer<T>& d, const T& value) mutable {
-                if (left <= 0) return;
-                --left;
-                d.OnNext(value);
-                if (left == 0) d.OnCompleted();
-            }));
+            return source.Subscribe(
+                Forward<T>(std::move(down), [left = count](const Observer<T>& d, const T& value) mutable {
+                    if (left <= 0) return;
+                    --left;
+                    d.OnNext(value);
+                    if (left == 0) d.OnCompleted();
+                }));
         });
     }
 };

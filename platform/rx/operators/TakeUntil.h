@@ -16,8 +16,9 @@ struct TakeUntilOp {
     template <class U>
     static Observable<T> Apply(const Observable<T>& source, const Observable<U>& other) {
         return Create<T>([source, other](Observer<T> down) {
-            auto untilSubscription = other.Subscribe(Observer<U>::Make(
-                [down](const U&) { down.OnCompleted(); }, [down](std::exception_ptr e) { down.OnError(e); }, [] {}));
+            auto untilSubscription =
+                other.Subscribe(Observer<U>::Make([down](const U&) { down.OnCompleted(); },
+                                                  [down](std::exception_ptr e) { down.OnError(e); }, [] {}));
             if (down.IsStopped()) return untilSubscription;
             return Combine(source.Subscribe(down), std::move(untilSubscription));
         });

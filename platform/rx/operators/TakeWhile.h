@@ -13,14 +13,15 @@ struct TakeWhileOp {
     template <class P>
     static Observable<T> Apply(const Observable<T>& source, P predicate) {
         return Create<T>([source, predicate](Observer<T> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [predicate](const Observer<T>& d, const T& value) mutable {
-                bool pass = false;
-                if (!Guarded(d, [&] { pass = predicate(value); })) return;
-                if (pass)
-                    d.OnNext(value);
-                else
-                    d.OnCompleted();
-            }));
+            return source.Subscribe(
+                Forward<T>(std::move(down), [predicate](const Observer<T>& d, const T& value) mutable {
+                    bool pass = false;
+                    if (!Guarded(d, [&] { pass = predicate(value); })) return;
+                    if (pass)
+                        d.OnNext(value);
+                    else
+                        d.OnCompleted();
+                }));
         });
     }
 };

@@ -53,12 +53,13 @@ struct ThrottleOp {
                             lang::InvalidOperationException("rx: Throttle lost its FrameScheduler")));
                         return;
                     }
-                    state->pending = scheduler->At(scheduler->Now(state->kind) + state->seconds, state->kind, [state] {
-                        state->pending.reset();
-                        auto value = std::move(state->latest);
-                        state->latest.reset();
-                        if (value) state->down.OnNext(*value);
-                    });
+                    state->pending =
+                        scheduler->At(scheduler->Now(state->kind) + state->seconds, state->kind, [state] {
+                            state->pending.reset();
+                            auto value = std::move(state->latest);
+                            state->latest.reset();
+                            if (value) state->down.OnNext(*value);
+                        });
                 },
                 [state](std::exception_ptr e) {
                     state->Cancel();

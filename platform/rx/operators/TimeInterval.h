@@ -19,8 +19,8 @@ struct TimeIntervalOp {
         using R = rx::TimeInterval<T>;
         return Create<R>([source, kind](Observer<R> down) {
             const double start = RequireScheduler("TimeInterval").Now(kind);
-            return source.Subscribe(
-                Forward<T>(std::move(down), [kind, previous = start](const Observer<R>& d, const T& value) mutable {
+            return source.Subscribe(Forward<T>(
+                std::move(down), [kind, previous = start](const Observer<R>& d, const T& value) mutable {
                     FrameScheduler* scheduler = FrameScheduler::Current();
                     const double now = scheduler ? scheduler->Now(kind) : previous;
                     R item{value, now - previous};

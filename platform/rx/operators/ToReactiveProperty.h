@@ -11,11 +11,15 @@ namespace rx::detail {
 // Cost: one subscription to the source per property; per value, one comparison and one copy.
 template <class T>
 struct ToReactivePropertyOp {
-    static ReactiveProperty<T> Writable(const Observable<T>& source) { return ReactiveProperty<T>::FromSource(source); }
+    static ReactiveProperty<T> Writable(const Observable<T>& source) {
+        return ReactiveProperty<T>::FromSource(source);
+    }
     static ReactiveProperty<T> Writable(const Observable<T>& source, T initial) {
         return ReactiveProperty<T>::FromSource(source, std::move(initial));
     }
-    static ReadOnlyReactiveProperty<T> ReadOnly(const Observable<T>& source) { return ReadOnlyReactiveProperty<T>(source); }
+    static ReadOnlyReactiveProperty<T> ReadOnly(const Observable<T>& source) {
+        return ReadOnlyReactiveProperty<T>(source);
+    }
     static ReadOnlyReactiveProperty<T> ReadOnly(const Observable<T>& source, T initial) {
         return ReadOnlyReactiveProperty<T>(source, std::move(initial));
     }

@@ -14,10 +14,11 @@ struct WhereOp {
     template <class P>
     static Observable<T> Apply(const Observable<T>& source, P predicate) {
         return Create<T>([source, predicate](Observer<T> down) {
-            return source.Subscribe(Forward<T>(std::move(down), [predicate](const Observer<T>& d, const T& value) mutable {
-                bool pass = false;
-                if (Guarded(d, [&] { pass = predicate(value); }) && pass) d.OnNext(value);
-            }));
+            return source.Subscribe(
+                Forward<T>(std::move(down), [predicate](const Observer<T>& d, const T& value) mutable {
+                    bool pass = false;
+                    if (Guarded(d, [&] { pass = predicate(value); }) && pass) d.OnNext(value);
+                }));
         });
     }
 };

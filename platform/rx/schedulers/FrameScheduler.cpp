@@ -10,7 +10,9 @@ FrameScheduler* g_current = nullptr;
 
 FrameScheduler* FrameScheduler::Current() { return g_current; }
 
-FrameScheduler::Installation::Installation(FrameScheduler& scheduler) : previous_(g_current) { g_current = &scheduler; }
+FrameScheduler::Installation::Installation(FrameScheduler& scheduler) : previous_(g_current) {
+    g_current = &scheduler;
+}
 FrameScheduler::Installation::~Installation() { g_current = previous_; }
 
 FrameScheduler::~FrameScheduler() {

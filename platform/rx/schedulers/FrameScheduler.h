@@ -114,7 +114,9 @@ private:
     struct FrameKey {
         std::int64_t Frame;
         std::uint64_t Sequence;
-        bool operator<(const FrameKey& o) const { return Frame != o.Frame ? Frame < o.Frame : Sequence < o.Sequence; }
+        bool operator<(const FrameKey& o) const {
+            return Frame != o.Frame ? Frame < o.Frame : Sequence < o.Sequence;
+        }
     };
 
     static void Run(ScheduledWork& work, bool once);

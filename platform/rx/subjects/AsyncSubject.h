@@ -44,7 +44,8 @@ public:
         if (dead_) return Disposable::Empty();
         const void* identity = observer.Identity();
         observers_.Add(std::move(observer));
-        return Disposable(std::make_shared<ListRegistration<AsyncSubjectCore>>(this->weak_from_this(), identity));
+        return Disposable(
+            std::make_shared<ListRegistration<AsyncSubjectCore>>(this->weak_from_this(), identity));
     }
     void Unsubscribe(const void* identity) { observers_.Remove(identity); }
     bool HasObservers() const { return !stopped_ && !dead_ && !observers_.Empty(); }

@@ -10,7 +10,8 @@ namespace rx::detail {
 // The count stream of a reactive collection, optionally starting with the count at subscription.
 // The items are read through a weak reference: once the collection is gone there is no count.
 template <class Items>
-Observable<int> CountStream(const Subject<int>& changes, bool notifyCurrentCount, std::weak_ptr<const Items> items) {
+Observable<int> CountStream(const Subject<int>& changes, bool notifyCurrentCount,
+                            std::weak_ptr<const Items> items) {
     if (!notifyCurrentCount) return changes.AsObservable();
     return Create<int>([source = changes.AsObservable(), items](Observer<int> observer) {
         if (auto current = items.lock()) observer.OnNext(static_cast<int>(current->size()));

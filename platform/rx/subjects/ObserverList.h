@@ -50,7 +50,8 @@ private:
 template <class Core>
 class ListRegistration final : public DisposableNode {
 public:
-    ListRegistration(std::weak_ptr<Core> core, const void* identity) : core_(std::move(core)), identity_(identity) {}
+    ListRegistration(std::weak_ptr<Core> core, const void* identity)
+        : core_(std::move(core)), identity_(identity) {}
     void Dispose() override {
         if (disposed_) return;
         disposed_ = true;

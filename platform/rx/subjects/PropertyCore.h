@@ -24,9 +24,7 @@ bool PropertyEquals(const T& a, const T& b) {
 template <class T>
 class PropertyCore final : public SourceBase<T>, public std::enable_shared_from_this<PropertyCore<T>> {
 public:
-    PropertyCore()
-        requires std::default_initializable<T>
-        : value_() {}
+    PropertyCore() requires std::default_initializable<T> : value_() {}
     explicit PropertyCore(T initial) : value_(std::move(initial)), hasValue_(true) {}
 
     const T& Value() const { return value_; }
@@ -55,7 +53,8 @@ public:
         }
         const void* identity = observer.Identity();
         observers_.Add(observer);
-        auto registration = Disposable(std::make_shared<ListRegistration<PropertyCore>>(this->weak_from_this(), identity));
+        auto registration =
+            Disposable(std::make_shared<ListRegistration<PropertyCore>>(this->weak_from_this(), identity));
         if (hasValue_) {
             T current = value_;
             observer.OnNext(current);

@@ -25,7 +25,8 @@ template <class T>
 class ReactiveCollection {
 public:
     ReactiveCollection() = default;
-    explicit ReactiveCollection(std::vector<T> items) : items_(std::make_shared<std::vector<T>>(std::move(items))) {}
+    explicit ReactiveCollection(std::vector<T> items)
+        : items_(std::make_shared<std::vector<T>>(std::move(items))) {}
     ~ReactiveCollection() { Dispose(); }
     ReactiveCollection(ReactiveCollection&&) noexcept = default;
     ReactiveCollection(const ReactiveCollection&) = delete;
@@ -93,7 +94,8 @@ public:
 
 private:
     static std::size_t Checked(int index, int limit) {
-        if (index < 0 || index >= limit) throw lang::ArgumentOutOfRangeException("rx: collection index out of range");
+        if (index < 0 || index >= limit)
+            throw lang::ArgumentOutOfRangeException("rx: collection index out of range");
         return static_cast<std::size_t>(index);
     }
 

@@ -82,7 +82,8 @@ public:
     Observable<DictionaryReplaceEvent<K, V>> ObserveReplace() const { return replace_.AsObservable(); }
     Observable<Unit> ObserveReset() const { return reset_.AsObservable(); }
     Observable<int> ObserveCountChanged(bool notifyCurrentCount = false) const {
-        return detail::CountStream(count_, notifyCurrentCount, std::weak_ptr<const std::vector<Entry>>(entries_));
+        return detail::CountStream(count_, notifyCurrentCount,
+                                   std::weak_ptr<const std::vector<Entry>>(entries_));
     }
 
     void Dispose() {
@@ -99,7 +100,9 @@ private:
             if (entry.first == key) return &entry;
         return nullptr;
     }
-    Entry* Find(const K& key) { return const_cast<Entry*>(static_cast<const ReactiveDictionary*>(this)->Find(key)); }
+    Entry* Find(const K& key) {
+        return const_cast<Entry*>(static_cast<const ReactiveDictionary*>(this)->Find(key));
+    }
     void Append(K key, V value) {
         entries_->emplace_back(key, value);
         add_.OnNext(DictionaryAddEvent<K, V>{std::move(key), std::move(value)});

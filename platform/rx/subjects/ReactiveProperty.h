@@ -26,10 +26,10 @@ class ReadOnlyReactiveProperty;
 template <class T>
 class ReactiveProperty {
 public:
-    ReactiveProperty()
-        requires std::default_initializable<T>
+    ReactiveProperty() requires std::default_initializable<T>
         : core_(std::make_shared<detail::PropertyCore<T>>()) {}
-    explicit ReactiveProperty(T initial) : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initial))) {}
+    explicit ReactiveProperty(T initial)
+        : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initial))) {}
     ~ReactiveProperty() {
         if (core_) core_->Dispose();
     }
@@ -63,12 +63,12 @@ public:
         return AsObservable().Subscribe(std::forward<Callbacks>(callbacks)...);
     }
     // A handle that disposes this property, for owners that collect disposables.
-    Disposable AsDisposable() const { return Disposable(std::make_shared<detail::PropertyDisposer<T>>(core_)); }
+    Disposable AsDisposable() const {
+        return Disposable(std::make_shared<detail::PropertyDisposer<T>>(core_));
+    }
 
     // A property fed by `source` (see Observable::ToReactiveProperty).
-    static ReactiveProperty FromSource(const Observable<T>& source)
-        requires std::default_initializable<T>
-    {
+    static ReactiveProperty FromSource(const Observable<T>& source) requires std::default_initializable<T> {
         ReactiveProperty property;
         property.core_->Feed(source);
         return property;

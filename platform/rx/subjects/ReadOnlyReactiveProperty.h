@@ -20,13 +20,13 @@ class ReadOnlyReactiveProperty {
 public:
     ReadOnlyReactiveProperty() = default;
     ReadOnlyReactiveProperty(const ReactiveProperty<T>& property) : core_(property.core_) {}
-    explicit ReadOnlyReactiveProperty(const Observable<T>& source)
-        requires std::default_initializable<T>
+    explicit ReadOnlyReactiveProperty(const Observable<T>& source) requires std::default_initializable<T>
         : core_(std::make_shared<detail::PropertyCore<T>>()), owner_(std::make_shared<Owner>(core_)) {
         core_->Feed(source);
     }
     ReadOnlyReactiveProperty(const Observable<T>& source, T initial)
-        : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initial))), owner_(std::make_shared<Owner>(core_)) {
+        : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initial))),
+          owner_(std::make_shared<Owner>(core_)) {
         core_->Feed(source);
     }
 

@@ -101,11 +101,7 @@ public:
     void OnNext(const T& value) {
         if (core_) core_->OnNext(value);
     }
-    void OnNext()
-        requires std::same_as<T, Unit>
-    {
-        OnNext(Unit{});
-    }
+    void OnNext() requires std::same_as<T, Unit> { OnNext(Unit{}); }
     void OnError(std::exception_ptr error) {
         if (core_) core_->OnError(std::move(error));
     }

@@ -41,21 +41,30 @@ const ChainCase kChains[] = {
     {"Zip", [](auto a, auto b) { return a.Zip(b, [](int x, int y) { return x + y; }); }},
     {"ZipLatest", [](auto a, auto b) { return a.ZipLatest(b, [](int x, int y) { return x + y; }); }},
     {"CombineLatest", [](auto a, auto b) { return a.CombineLatest(b, [](int x, int y) { return x + y; }); }},
-    {"WhenAll", [](auto a, auto b) { return WhenAll<int>({a, b}).Select([](Unit) { return 0; }); }},
+    {"WhenAll",
+     [](auto a, auto b) {
+         return WhenAll<int>({a, b}).Select([](Unit) { return 0; });
+     }},
     {"Switch", [](auto a, auto b) { return a.Select([b](int) { return b; }).Switch(); }},
     {"Share", [](auto a, auto) { return a.Share(); }},
-    {"Buffer", [](auto a, auto) { return a.Buffer(2).Select([](const std::vector<int>& v) { return int(v.size()); }); }},
+    {"Buffer",
+     [](auto a, auto) {
+         return a.Buffer(2).Select([](const std::vector<int>& v) { return int(v.size()); });
+     }},
     {"Throttle", [](auto a, auto) { return a.Throttle(0.5); }},
     {"Delay", [](auto a, auto) { return a.Delay(0.5); }},
     {"DelayFrame", [](auto a, auto) { return a.DelayFrame(3); }},
     {"Timer merged", [](auto a, auto) { return a.Merge(Timer(0.5).Select([](std::int64_t) { return 0; })); }},
-    {"EveryUpdate until", [](auto a, auto) { return EveryUpdate().Select([](std::int64_t) { return 0; }).TakeUntil(a); }},
-    {"ToReadOnlyReactiveProperty", [](auto a, auto) { return a.ToReadOnlyReactiveProperty().AsObservable(); }},
+    {"EveryUpdate until",
+     [](auto a, auto) { return EveryUpdate().Select([](std::int64_t) { return 0; }).TakeUntil(a); }},
+    {"ToReadOnlyReactiveProperty",
+     [](auto a, auto) { return a.ToReadOnlyReactiveProperty().AsObservable(); }},
 };
 
 // Subscribes a chain over two subjects that have seen a value each, then lets `end` end it.
-void Check(const ChainCase& c, const std::function<void(std::optional<Subject<int>>&, std::optional<Subject<int>>&,
-                                                         Disposable&, FrameDriver&)>& end,
+void Check(const ChainCase& c,
+           const std::function<void(std::optional<Subject<int>>&, std::optional<Subject<int>>&, Disposable&,
+                                    FrameDriver&)>& end,
            const char* how) {
     std::weak_ptr<int> watch;
     {
@@ -77,30 +86,33 @@ void Check(const ChainCase& c, const std::function<void(std::optional<Subject<in
 
 TEST(LifetimeTest, ADetachedChainGoesWhenItsSourcesAreDestroyed) {
     for (const auto& c : kChains)
-        Check(c,
-              [](auto& a, auto& b, Disposable& s, FrameDriver& driver) {
-                  s.Detach();
-                  a.reset();
-                  b.reset();
-                  driver.RunFrames(60);  // pending timed work fires and lets go
-              },
-              "detached");
+        Check(
+            c,
+            [](auto& a, auto& b, Disposable& s, FrameDriver& driver) {
+                s.Detach();
+                a.reset();
+                b.reset();
+                driver.RunFrames(60);  // pending timed work fires and lets go
+            },
+            "detached");
 }
 
 TEST(LifetimeTest, ADisposedChainGoesAtOnce) {
     for (const auto& c : kChains)
-        Check(c, [](auto&, auto&, Disposable& s, FrameDriver&) { s.Dispose(); }, "disposed");
+        Check(
+            c, [](auto&, auto&, Disposable& s, FrameDriver&) { s.Dispose(); }, "disposed");
 }
 
 TEST(LifetimeTest, AChainGoesWhenItsSourcesEnd) {
     for (const auto& c : kChains)
-        Check(c,
-              [](auto& a, auto& b, Disposable&, FrameDriver& driver) {
-                  a->OnCompleted();
-                  b->OnCompleted();
-                  driver.RunFrames(60);
-              },
-              "completed");
+        Check(
+            c,
+            [](auto& a, auto& b, Disposable&, FrameDriver& driver) {
+                a->OnCompleted();
+                b->OnCompleted();
+                driver.RunFrames(60);
+            },
+            "completed");
 }
 
 TEST(LifetimeTest, ADetachedChainOnTheFrameLoopGoesWithTheScheduler) {

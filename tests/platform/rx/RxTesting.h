@@ -11,8 +11,8 @@
 #include "platform/rx/Unit.h"
 #include "platform/rx/observables/Create.h"
 #include "platform/rx/observers/Observer.h"
-#include "platform/rx/subjects/Subject.h"
 #include "platform/rx/schedulers/FrameScheduler.h"
+#include "platform/rx/subjects/Subject.h"
 
 // Test helpers: a recorder that writes what a subscriber saw as a marble-like text
 // ("1,2,|" or "1,#message"), and a frame driver standing in for the engine's frame loop.
@@ -49,13 +49,14 @@ class Recorder {
 public:
     Observer<T> AsObserver() const {
         auto events = events_;
-        return Observer<T>::Make([events](const T& value) {
-            std::ostringstream out;
-            WriteValue(out, value);
-            events->push_back(out.str());
-        },
-        [events](std::exception_ptr error) { events->push_back("#" + Describe(error)); },
-        [events] { events->push_back("|"); });
+        return Observer<T>::Make(
+            [events](const T& value) {
+                std::ostringstream out;
+                WriteValue(out, value);
+                events->push_back(out.str());
+            },
+            [events](std::exception_ptr error) { events->push_back("#" + Describe(error)); },
+            [events] { events->push_back("|"); });
     }
     operator Observer<T>() const { return AsObserver(); }
 
@@ -83,7 +84,8 @@ inline void Play(const Observer<int>& observer, std::string_view script) {
         if (item == "|")
             observer.OnCompleted();
         else if (item.starts_with("#"))
-            observer.OnError(std::make_exception_ptr(lang::InvalidOperationException(std::string(item.substr(1)))));
+            observer.OnError(
+                std::make_exception_ptr(lang::InvalidOperationException(std::string(item.substr(1)))));
         else
             observer.OnNext(std::stoi(std::string(item)));
     }

@@ -1,10 +1,9 @@
-#include "platform/rx/disposables/Disposable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/rx/disposables/CompositeDisposable.h"
+#include "platform/rx/disposables/Disposable.h"
 #include "platform/rx/disposables/SerialDisposable.h"
 
 namespace rx {

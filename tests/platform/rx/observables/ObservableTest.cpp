@@ -1,11 +1,10 @@
-#include "platform/rx/observables/Observable.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/rx/observables/Create.h"
 #include "platform/rx/observables/Defer.h"
 #include "platform/rx/observables/Empty.h"
 #include "platform/rx/observables/Never.h"
+#include "platform/rx/observables/Observable.h"
 #include "platform/rx/observables/Return.h"
 #include "platform/rx/observables/Throw.h"
 #include "platform/rx/operators/Finally.h"
@@ -29,7 +28,8 @@ TEST(ObservableTest, BasicFactoriesDeliverAndEndInsideSubscribe) {
         {"Never lets go at once", Never<int>(), "", true},
         {"Throw", Throw<int>(lang::TimeoutException("late")), "#late", true},
         {"Defer", Defer([] { return Return(3); }), "3,|", true},
-        {"Defer failing", Defer([]() -> Observable<int> { throw lang::FormatException("bad"); }), "#bad", true},
+        {"Defer failing", Defer([]() -> Observable<int> { throw lang::FormatException("bad"); }), "#bad",
+         true},
     };
     for (const auto& c : cases) {
         Recorder<int> seen;
@@ -44,8 +44,11 @@ TEST(ObservableTest, SubscribeFormsPickCallbacksByTheirParameters) {
     auto source = Return(1);
     source.Subscribe([&](int v) { log += "n" + std::to_string(v); }).Detach();
     source.Subscribe([&](int) { log += "n"; }, [&] { log += "c"; }).Detach();
-    Throw<int>(lang::TimeoutException()).Subscribe([&](int) {}, [&](std::exception_ptr) { log += "e"; }).Detach();
-    source.Subscribe([&](int) { log += "n"; }, [&](std::exception_ptr) { log += "e"; }, [&] { log += "c"; }).Detach();
+    Throw<int>(lang::TimeoutException())
+        .Subscribe([&](int) {}, [&](std::exception_ptr) { log += "e"; })
+        .Detach();
+    source.Subscribe([&](int) { log += "n"; }, [&](std::exception_ptr) { log += "e"; }, [&] { log += "c"; })
+        .Detach();
     EXPECT_EQ(log, "n1ncenc");
 }
 
@@ -113,8 +116,8 @@ TEST(ObservableTest, AProducerLettingGoOfItsObserverEndsTheSubscriptionSilently)
         return Disposable::Empty();
     });
     std::string log;
-    auto subscription = producer.Finally([&] { log += "finally"; }).Subscribe([&](int v) { log += std::to_string(v); },
-                                                                              [&] { log += "|"; });
+    auto subscription = producer.Finally([&] { log += "finally"; })
+                            .Subscribe([&](int v) { log += std::to_string(v); }, [&] { log += "|"; });
     kept->OnNext(1);
     EXPECT_FALSE(subscription.IsDisposed());
     *kept = Observer<int>();  // the producer is gone

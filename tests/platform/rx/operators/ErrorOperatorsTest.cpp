@@ -30,10 +30,16 @@ TEST(ErrorOperatorsTest, CatchReplacesMatchingErrors) {
     const Case cases[] = {
         {"any error", Cold("1,#e").Catch([](std::exception_ptr) { return Cold("8,|"); }), "1,8,|"},
         {"no error", Cold("1,|").Catch([](std::exception_ptr) { return Cold("8,|"); }), "1,|"},
-        {"typed match", timeout.Catch([](const lang::TimeoutException& e) { return Return(std::string(e.what()).size() == 1 ? 7 : 0); }), "7,|"},
+        {"typed match", timeout.Catch([](const lang::TimeoutException& e) {
+             return Return(std::string(e.what()).size() == 1 ? 7 : 0);
+         }),
+         "7,|"},
         {"typed match of a base", timeout.Catch([](const lang::Exception&) { return Return(6); }), "6,|"},
-        {"typed mismatch passes", timeout.Catch([](const lang::FormatException&) { return Return(5); }), "#t"},
-        {"handler throws", Cold("#e").Catch([](std::exception_ptr) -> Observable<int> { throw lang::FormatException("h"); }), "#h"},
+        {"typed mismatch passes", timeout.Catch([](const lang::FormatException&) { return Return(5); }),
+         "#t"},
+        {"handler throws",
+         Cold("#e").Catch([](std::exception_ptr) -> Observable<int> { throw lang::FormatException("h"); }),
+         "#h"},
         {"replacement fails", Cold("#e").Catch([](std::exception_ptr) { return Cold("#again"); }), "#again"},
         {"CatchIgnore", Cold("1,#e").CatchIgnore(), "1,|"},
         {"CatchIgnore typed mismatch", timeout.CatchIgnore([](const lang::FormatException&) {}), "#t"},
@@ -41,14 +47,18 @@ TEST(ErrorOperatorsTest, CatchReplacesMatchingErrors) {
     for (const auto& c : cases) EXPECT_EQ(Record(c.source), c.expected) << c.name;
 
     std::string seenError;
-    EXPECT_EQ(Record(Cold("#bad").CatchIgnore([&](std::exception_ptr e) { seenError = testing::Describe(e); })), "|");
+    EXPECT_EQ(
+        Record(Cold("#bad").CatchIgnore([&](std::exception_ptr e) { seenError = testing::Describe(e); })),
+        "|");
     EXPECT_EQ(seenError, "bad");
 }
 
 TEST(ErrorOperatorsTest, CatchSwitchesToTheReplacementAndDisposingEndsIt) {
     Subject<int> source, replacement;
     Recorder<int> seen;
-    auto s = source.AsObservable().Catch([&](std::exception_ptr) { return replacement.AsObservable(); }).Subscribe(seen.AsObserver());
+    auto s = source.AsObservable()
+                 .Catch([&](std::exception_ptr) { return replacement.AsObservable(); })
+                 .Subscribe(seen.AsObserver());
     source.OnNext(1);
     Play(source, "#e");
     EXPECT_FALSE(source.HasObservers());
@@ -76,7 +86,8 @@ TEST(ErrorOperatorsTest, RetrySubscribesAgainUpToTheAttempts) {
         auto runs = std::make_shared<int>(0);
         auto source = Defer([runs, c] {
             if ((*runs)++ < c.failures)
-                return Return(std::string("try")).Concat(Throw<std::string>(lang::InvalidOperationException("failed")));
+                return Return(std::string("try"))
+                    .Concat(Throw<std::string>(lang::InvalidOperationException("failed")));
             return Return(std::string("ok"));
         });
         auto retried = c.attempts ? source.Retry(c.attempts) : source.Retry();

@@ -51,9 +51,16 @@ std::function<Run(const Observable<int>&)> Op(F f) {
 const Case kCases[] = {
     {"Select", Op([](auto s) { return s.Select([](int x) { return x * 10; }); }), "1,2,|", "10,20,|"},
     {"Select error passes", Op([](auto s) { return s.Select([](int x) { return x; }); }), "1,#e", "1,#e"},
-    {"Select throwing", Op([](auto s) { return s.Select([](int x) { if (x == 2) throw lang::FormatException("f"); return x; }); }), "1,2,3,|", "1,#f"},
+    {"Select throwing", Op([](auto s) {
+         return s.Select([](int x) {
+             if (x == 2) throw lang::FormatException("f");
+             return x;
+         });
+     }),
+     "1,2,3,|", "1,#f"},
     {"Where", Op([](auto s) { return s.Where([](int x) { return x % 2 == 0; }); }), "1,2,3,4,|", "2,4,|"},
-    {"Where throwing", Op([](auto s) { return s.Where([](int) -> bool { throw lang::FormatException("p"); }); }), "1,|", "#p"},
+    {"Where throwing",
+     Op([](auto s) { return s.Where([](int) -> bool { throw lang::FormatException("p"); }); }), "1,|", "#p"},
     {"First", Op([](auto s) { return s.First(); }), "1,2,|", "1,|"},
     {"First empty", Op([](auto s) { return s.First(); }), "|", "#Sequence contains no elements."},
     {"First error", Op([](auto s) { return s.First(); }), "#e", "#e"},
@@ -65,7 +72,10 @@ const Case kCases[] = {
     {"Skip error", Op([](auto s) { return s.Skip(2); }), "1,#e", "#e"},
     {"DistinctUntilChanged", Op([](auto s) { return s.DistinctUntilChanged(); }), "1,1,2,2,1,|", "1,2,1,|"},
     {"Scan", Op([](auto s) { return s.Scan([](int a, int x) { return a + x; }); }), "1,2,3,|", "1,3,6,|"},
-    {"Scan seed", Op([](auto s) { return s.Scan(std::string(">"), [](std::string a, int x) { return a + std::to_string(x); }); }), "1,2,|", ">1,>12,|"},
+    {"Scan seed", Op([](auto s) {
+         return s.Scan(std::string(">"), [](std::string a, int x) { return a + std::to_string(x); });
+     }),
+     "1,2,|", ">1,>12,|"},
     {"Buffer", Op([](auto s) { return s.Buffer(2); }), "1,2,3,4,5,|", "[1 2],[3 4],[5],|"},
     {"Buffer skip", Op([](auto s) { return s.Buffer(3, 1); }), "1,2,3,4,|", "[1 2 3],[2 3 4],[3 4],[4],|"},
     {"Buffer gaps", Op([](auto s) { return s.Buffer(1, 2); }), "1,2,3,4,|", "[1],[3],|"},

@@ -40,7 +40,10 @@ TEST(SideEffectOperatorsTest, DoActionsRunJustBeforeTheirNotificationPassesOn) {
 }
 
 TEST(SideEffectOperatorsTest, AThrowingActionFailsTheStream) {
-    EXPECT_EQ(Record(Cold("1,2,|").Do([](int v) { if (v == 2) throw lang::FormatException("do"); })), "1,#do");
+    EXPECT_EQ(Record(Cold("1,2,|").Do([](int v) {
+                  if (v == 2) throw lang::FormatException("do");
+              })),
+              "1,#do");
     EXPECT_EQ(Record(Cold("1,|").DoOnCompleted([] { throw lang::FormatException("end"); })), "1,#end");
     EXPECT_EQ(Record(Cold("1,|").DoOnSubscribe([] { throw lang::FormatException("sub"); })), "#sub");
 }
@@ -60,10 +63,11 @@ TEST(SideEffectOperatorsTest, FinallyRunsOnceAfterTheEndReachedTheSubscriberOrAt
         Subject<int> subject;
         std::string log;
         auto add = [&](const std::string& s) { log += (log.empty() ? "" : " ") + s; };
-        auto s = subject.AsObservable()
-                     .Finally([&] { add("finally"); })
-                     .Select([](int v) { return v; })  // the end passes further down first
-                     .Subscribe([&](int) { add("n"); }, [&](std::exception_ptr) { add("e"); }, [&] { add("c"); });
+        auto s =
+            subject.AsObservable()
+                .Finally([&] { add("finally"); })
+                .Select([](int v) { return v; })  // the end passes further down first
+                .Subscribe([&](int) { add("n"); }, [&](std::exception_ptr) { add("e"); }, [&] { add("c"); });
         testing::Play(subject, c.script);
         if (std::string(c.script).empty()) add("dispose");
         s.Dispose();

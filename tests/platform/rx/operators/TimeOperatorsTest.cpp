@@ -28,14 +28,26 @@ struct TimedCase {
 
 const TimedCase kCases[] = {
     // 0.09 s is 5.4 frames: a value of frame f passes in frame f + 6 when nothing follows.
-    {"Throttle", [](auto s) { return s.Throttle(0.09); }, {{1, "1"}, {2, "2"}, {3, "3"}, {12, "4"}}, 20, "9:3,18:4"},
-    {"Throttle completion flushes", [](auto s) { return s.Throttle(0.09); }, {{1, "1"}, {2, "2,|"}}, 20, "2:2,2:|"},
+    {"Throttle",
+     [](auto s) { return s.Throttle(0.09); },
+     {{1, "1"}, {2, "2"}, {3, "3"}, {12, "4"}},
+     20,
+     "9:3,18:4"},
+    {"Throttle completion flushes",
+     [](auto s) { return s.Throttle(0.09); },
+     {{1, "1"}, {2, "2,|"}},
+     20,
+     "2:2,2:|"},
     {"Throttle error drops", [](auto s) { return s.Throttle(0.09); }, {{1, "1"}, {2, "#e"}}, 20, "2:#e"},
     {"Throttle unscaled", [](auto s) { return s.Throttle(0.09, TimeKind::Unscaled); }, {{1, "1"}}, 20, "7:1"},
     {"Delay", [](auto s) { return s.Delay(0.09); }, {{1, "1"}, {2, "2"}, {3, "|"}}, 20, "7:1,8:2,9:|"},
     {"Delay error is at once", [](auto s) { return s.Delay(0.09); }, {{1, "1"}, {2, "#e"}}, 20, "2:#e"},
     {"DelayFrame", [](auto s) { return s.DelayFrame(2); }, {{1, "1,2"}, {4, "3,|"}}, 10, "3:1,3:2,6:3,6:|"},
-    {"DelayFrame error is at once", [](auto s) { return s.DelayFrame(2); }, {{1, "1"}, {2, "#e"}}, 10, "2:#e"},
+    {"DelayFrame error is at once",
+     [](auto s) { return s.DelayFrame(2); },
+     {{1, "1"}, {2, "#e"}},
+     10,
+     "2:#e"},
 };
 
 TEST(TimeOperatorsTest, ValuesPassOnTheFramesTheClockGives) {
@@ -90,7 +102,8 @@ TEST(TimeOperatorsTest, SubscribingWithoutASchedulerFailsClearly) {
     ASSERT_EQ(FrameScheduler::Current(), nullptr);
     Subject<int> subject;
     for (const auto& c : kCases)
-        EXPECT_THROW(c.apply(subject).Subscribe([](int) {}).Detach(), lang::InvalidOperationException) << c.name;
+        EXPECT_THROW(c.apply(subject).Subscribe([](int) {}).Detach(), lang::InvalidOperationException)
+            << c.name;
     EXPECT_THROW(subject.AsObservable().TimeInterval().Subscribe([](const TimeInterval<int>&) {}).Detach(),
                  lang::InvalidOperationException);
     EXPECT_FALSE(subject.HasObservers());

@@ -1,10 +1,9 @@
-#include "platform/rx/schedulers/FrameScheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "platform/rx/schedulers/FrameScheduler.h"
 #include "tests/platform/rx/RxTesting.h"
 
 namespace rx {

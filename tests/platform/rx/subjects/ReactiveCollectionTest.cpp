@@ -1,5 +1,3 @@
-#include "platform/rx/subjects/ReactiveCollection.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/rx/disposables/CompositeDisposable.h"
+#include "platform/rx/subjects/ReactiveCollection.h"
 #include "platform/rx/subjects/ReactiveDictionary.h"
 #include "tests/platform/rx/RxTesting.h"
 
@@ -18,11 +17,37 @@ namespace {
 template <class C>
 void Watch(const C& collection, std::string& log, CompositeDisposable& bag) {
     auto add = [&log](const std::string& s) { log += (log.empty() ? "" : " ") + s; };
-    collection.ObserveAdd().Subscribe([add](const auto& e) { std::ostringstream o; o << "add" << e.Index << "=" << e.Value; add(o.str()); }, [add] { add("add|"); }).AddTo(bag);
-    collection.ObserveRemove().Subscribe([add](const auto& e) { std::ostringstream o; o << "remove" << e.Index << "=" << e.Value; add(o.str()); }, [add] { add("remove|"); }).AddTo(bag);
-    collection.ObserveReplace().Subscribe([add](const auto& e) { std::ostringstream o; o << "replace" << e.Index << "=" << e.OldValue << ">" << e.NewValue; add(o.str()); }, [add] { add("replace|"); }).AddTo(bag);
+    collection.ObserveAdd()
+        .Subscribe(
+            [add](const auto& e) {
+                std::ostringstream o;
+                o << "add" << e.Index << "=" << e.Value;
+                add(o.str());
+            },
+            [add] { add("add|"); })
+        .AddTo(bag);
+    collection.ObserveRemove()
+        .Subscribe(
+            [add](const auto& e) {
+                std::ostringstream o;
+                o << "remove" << e.Index << "=" << e.Value;
+                add(o.str());
+            },
+            [add] { add("remove|"); })
+        .AddTo(bag);
+    collection.ObserveReplace()
+        .Subscribe(
+            [add](const auto& e) {
+                std::ostringstream o;
+                o << "replace" << e.Index << "=" << e.OldValue << ">" << e.NewValue;
+                add(o.str());
+            },
+            [add] { add("replace|"); })
+        .AddTo(bag);
     collection.ObserveReset().Subscribe([add](Unit) { add("reset"); }, [add] { add("reset|"); }).AddTo(bag);
-    collection.ObserveCountChanged().Subscribe([add](int n) { add("count" + std::to_string(n)); }, [add] { add("count|"); }).AddTo(bag);
+    collection.ObserveCountChanged()
+        .Subscribe([add](int n) { add("count" + std::to_string(n)); }, [add] { add("count|"); })
+        .AddTo(bag);
 }
 
 TEST(ReactiveCollectionTest, EachChangeSendsItsEventThenTheCount) {
@@ -36,9 +61,21 @@ TEST(ReactiveCollectionTest, EachChangeSendsItsEventThenTheCount) {
         {"add", [](auto& c) { c.Add(3); }, "add2=3 count3", {1, 2, 3}},
         {"insert", [](auto& c) { c.Insert(0, 9); }, "add0=9 count3", {9, 1, 2}},
         {"remove at", [](auto& c) { c.RemoveAt(1); }, "remove1=2 count1", {1}},
-        {"remove value", [](auto& c) { EXPECT_TRUE(c.Remove(1)); EXPECT_FALSE(c.Remove(7)); }, "remove0=1 count1", {2}},
+        {"remove value",
+         [](auto& c) {
+             EXPECT_TRUE(c.Remove(1));
+             EXPECT_FALSE(c.Remove(7));
+         },
+         "remove0=1 count1",
+         {2}},
         {"replace", [](auto& c) { c.SetItem(0, 1); }, "replace0=1>1", {1, 2}},
-        {"clear", [](auto& c) { c.Clear(); c.Clear(); }, "reset count0 reset", {}},
+        {"clear",
+         [](auto& c) {
+             c.Clear();
+             c.Clear();
+         },
+         "reset count0 reset",
+         {}},
     };
     for (const auto& c : cases) {
         ReactiveCollection<int> collection(std::vector<int>{1, 2});
@@ -93,8 +130,18 @@ TEST(ReactiveDictionaryTest, EachChangeSendsItsEventThenTheCount) {
         {"add", [](auto& d) { d.Add("c", 3); }, "addc=3 count3"},
         {"set new", [](auto& d) { d.Set("c", 3); }, "addc=3 count3"},
         {"set present", [](auto& d) { d.Set("a", 1); }, "replacea=1>1"},
-        {"remove", [](auto& d) { EXPECT_TRUE(d.Remove("a")); EXPECT_FALSE(d.Remove("z")); }, "removea=1 count1"},
-        {"clear", [](auto& d) { d.Clear(); d.Clear(); }, "reset count0 reset"},
+        {"remove",
+         [](auto& d) {
+             EXPECT_TRUE(d.Remove("a"));
+             EXPECT_FALSE(d.Remove("z"));
+         },
+         "removea=1 count1"},
+        {"clear",
+         [](auto& d) {
+             d.Clear();
+             d.Clear();
+         },
+         "reset count0 reset"},
     };
     for (const auto& c : cases) {
         ReactiveDictionary<std::string, int> dictionary;
@@ -103,11 +150,21 @@ TEST(ReactiveDictionaryTest, EachChangeSendsItsEventThenTheCount) {
         std::string log;
         auto add = [&log](const std::string& s) { log += (log.empty() ? "" : " ") + s; };
         CompositeDisposable bag;
-        dictionary.ObserveAdd().Subscribe([add](const auto& e) { add("add" + e.Key + "=" + std::to_string(e.Value)); }).AddTo(bag);
-        dictionary.ObserveRemove().Subscribe([add](const auto& e) { add("remove" + e.Key + "=" + std::to_string(e.Value)); }).AddTo(bag);
-        dictionary.ObserveReplace().Subscribe([add](const auto& e) { add("replace" + e.Key + "=" + std::to_string(e.OldValue) + ">" + std::to_string(e.NewValue)); }).AddTo(bag);
+        dictionary.ObserveAdd()
+            .Subscribe([add](const auto& e) { add("add" + e.Key + "=" + std::to_string(e.Value)); })
+            .AddTo(bag);
+        dictionary.ObserveRemove()
+            .Subscribe([add](const auto& e) { add("remove" + e.Key + "=" + std::to_string(e.Value)); })
+            .AddTo(bag);
+        dictionary.ObserveReplace()
+            .Subscribe([add](const auto& e) {
+                add("replace" + e.Key + "=" + std::to_string(e.OldValue) + ">" + std::to_string(e.NewValue));
+            })
+            .AddTo(bag);
         dictionary.ObserveReset().Subscribe([add](Unit) { add("reset"); }).AddTo(bag);
-        dictionary.ObserveCountChanged().Subscribe([add](int n) { add("count" + std::to_string(n)); }).AddTo(bag);
+        dictionary.ObserveCountChanged()
+            .Subscribe([add](int n) { add("count" + std::to_string(n)); })
+            .AddTo(bag);
         c.change(dictionary);
         EXPECT_EQ(log, c.expected) << c.name;
     }

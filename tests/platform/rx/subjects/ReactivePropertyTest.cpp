@@ -1,10 +1,9 @@
-#include "platform/rx/subjects/ReactiveProperty.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "platform/rx/disposables/CompositeDisposable.h"
+#include "platform/rx/subjects/ReactiveProperty.h"
 #include "platform/rx/subjects/ReadOnlyReactiveProperty.h"
 #include "platform/rx/subjects/Subject.h"
 #include "tests/platform/rx/RxTesting.h"

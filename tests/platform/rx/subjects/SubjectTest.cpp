@@ -1,10 +1,9 @@
-#include "platform/rx/subjects/Subject.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "platform/rx/subjects/AsyncSubject.h"
+#include "platform/rx/subjects/Subject.h"
 #include "tests/platform/rx/RxTesting.h"
 
 namespace rx {
