@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "platform/assets/Catalog.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
@@ -78,7 +82,24 @@ bool LanguageManager::LoadTable(std::string_view json) {
 void LanguageManager::EnsureTable() {
     if (tableRead_) return;
     tableRead_ = true;
-    if (const engine::TextAsset* text = engine::Resources::Current().LoadText(TablePath)) {
+    if (const assets::Catalog* catalog = assets::Catalog::TryCurrent()) {
+        // Texts are asked for at once, so the table is read at once: it ships with the content,
+        // and the catalogue's index says where.
+        const std::optional<assets::ResourceLocation> location = catalog->Locate(TablePath);
+        if (!location) return;
+        if (location->remote() || location->type() != assets::AssetType::Text) {
+            engine::Debug::LogError("LanguageManager: the language table is not a local text of the content");
+            return;
+        }
+        std::ifstream in(catalog->contentRoot() / location->path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            engine::Debug::LogError("LanguageManager: the language table could not be read");
+            return;
+        }
+        LoadTable(text.str());
+    } else if (const engine::TextAsset* text = engine::Resources::Current().LoadText(TablePath)) {
         LoadTable(text->text);
     }
 }

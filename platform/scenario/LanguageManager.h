@@ -20,8 +20,10 @@ namespace scenario {
 // the table has it, else the default. A key without a text in the current language answers its
 // default-language text; a key without any text answers the key itself (logged once per key).
 //
-// One manager per running engine, on a persistent object of its own. It reads the table of the
-// content the first time a text is asked for, unless one has been loaded before.
+// One manager per running engine, on a persistent object of its own. It reads the table the first
+// time a text is asked for, unless one has been loaded before: from the content, at the address
+// TablePath of the current asset catalogue, or without a catalogue from the engine's text
+// resource of that path.
 class LanguageManager : public engine::Component {
 public:
     // Where the content keeps the table.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/assets/Catalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/log/LogType.h"
@@ -75,6 +76,19 @@ TEST_F(LanguageManagerTest, ReadsTheContentTableOnFirstUseOncePerEngine) {
     // A new engine has a manager of its own, which has read no table yet.
     Restart();
     EXPECT_EQ(LanguageManager::Current().LocalizeText("Ok"), "Ok");
+}
+
+TEST_F(LanguageManagerTest, TheContentsTableThroughTheCatalogue) {
+    assets::Catalog catalog;  // the repo's content
+    LanguageManager& manager = LanguageManager::Current();
+    EXPECT_EQ(manager.Languages(), (std::vector<std::string>{"Japanese", "English"}));
+    for (const char* key : {"GameTitle", "ErrorTitle", "Ok", "Message_SystemError", "ClubStoryTitle",
+                            "Message_AdWatch_Success", "Message_AdWatch_Cancel", "Message_AdWatch_Error",
+                            "pelwin", "dorimo", "sorane_mito", "kuwabe_lina", "tebisa_rumo"}) {
+        EXPECT_NE(manager.LocalizeText(key), key);
+    }
+    EXPECT_TRUE(LogTexts(engine::LogType::Warning).empty());
+    EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
 }
 
 }  // namespace
