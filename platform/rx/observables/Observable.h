@@ -115,7 +115,7 @@ struct ToReactivePropertyOp;
 // actions run), when its source lets go of it without ending it: a destroyed Subject, Never,
 // work dropped by a destroyed scheduler, a Create function that keeps no copy of its observer.
 //
-// Subscribe forms: (onNext), (onNext, onError), (onNext, onCompleted), (onNext, onError,
+// Subscribe forms: (), (onNext), (onNext, onError), (onNext, onCompleted), (onNext, onError,
 // onCompleted), told apart by the second callable's parameters (std::exception_ptr, or none);
 // or an Observer<T>. Without an onError, an error is rethrown from the call that delivered it.
 // A default-constructed Observable is null: subscribing to it throws NullReferenceException.
@@ -139,22 +139,24 @@ public:
         sink->SetUpstream(source->SubscribeCore(detail::SourceLink<T>::Make(sink)));
         return Disposable(std::move(sink));
     }
-    template <class N>
-    requires std::invocable<N&, const T&> Disposable Subscribe(N onNext)
-    const { return Subscribe(Observer<T>::Make(std::move(onNext))); }
-    template <class N, class E>
-    requires std::invocable<N&, const T&> && std::invocable<E&, std::exception_ptr> Disposable
-    Subscribe(N onNext, E onError)
-    const { return Subscribe(Observer<T>::Make(std::move(onNext), std::move(onError))); }
-    template <class N, class C>
-    requires std::invocable<N&, const T&> && std::invocable<C&> &&
-        (!std::invocable<C&, std::exception_ptr>)Disposable Subscribe(N onNext, C onCompleted) const {
+    // Values are ignored; an error is rethrown.
+    Disposable Subscribe() const {
+        return Subscribe(Observer<T>::Make([](const T&) {}));
+    }
+    template <detail::ValueCallback<T> N>
+    Disposable Subscribe(N onNext) const {
+        return Subscribe(Observer<T>::Make(std::move(onNext)));
+    }
+    template <detail::ValueCallback<T> N, detail::ErrorCallback E>
+    Disposable Subscribe(N onNext, E onError) const {
+        return Subscribe(Observer<T>::Make(std::move(onNext), std::move(onError)));
+    }
+    template <detail::ValueCallback<T> N, detail::CompletionCallback C>
+    Disposable Subscribe(N onNext, C onCompleted) const {
         return Subscribe(Observer<T>::Make(std::move(onNext), detail::Rethrow{}, std::move(onCompleted)));
     }
-    template <class N, class E, class C>
-    requires std::invocable<N&, const T&> && std::invocable<E&, std::exception_ptr> && std::invocable<C&>
-        Disposable Subscribe(N onNext, E onError, C onCompleted)
-    const {
+    template <detail::ValueCallback<T> N, detail::ErrorCallback E, detail::CompletionCallback C>
+    Disposable Subscribe(N onNext, E onError, C onCompleted) const {
         return Subscribe(Observer<T>::Make(std::move(onNext), std::move(onError), std::move(onCompleted)));
     }
 
@@ -262,7 +264,8 @@ public:
     auto CombineLatest(const Observable<U>& other, F selector) const {
         return detail::CombineLatestOp<T>::Apply(*this, other, std::move(selector));
     }
-    auto Switch() const requires detail::IsObservable<T>::value { return detail::SwitchOp<T>::Apply(*this); }
+    // On a stream of streams only.
+    auto Switch() const { return detail::SwitchOp<T>::Apply(*this); }
 
     // ---- Time (the installed FrameScheduler; see platform/rx/schedulers/FrameScheduler.h)
     Observable<T> Throttle(double seconds, TimeKind kind = TimeKind::Scaled) const {

@@ -17,8 +17,13 @@ Observable<T> Throw(std::exception_ptr error) {
 }
 
 // The same from an exception object: Throw<int>(lang::TimeoutException()).
-template <class T, class E>
-requires(!std::is_same_v<std::decay_t<E>, std::exception_ptr>) Observable<T> Throw(E exception) {
+namespace detail {
+template <class E>
+concept ExceptionObject = !std::is_same_v<std::decay_t<E>, std::exception_ptr>;
+}
+
+template <class T, detail::ExceptionObject E>
+Observable<T> Throw(E exception) {
     return Throw<T>(std::make_exception_ptr(std::move(exception)));
 }
 

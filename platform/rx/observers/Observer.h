@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -21,6 +22,14 @@ public:
     // The source is gone and will never call again: let go of everything downstream.
     virtual void Abandon() {}
 };
+
+// The callables of a Subscribe form: told apart by their parameters.
+template <class F, class T>
+concept ValueCallback = std::invocable<F&, const T&>;
+template <class F>
+concept ErrorCallback = std::invocable<F&, std::exception_ptr>;
+template <class F>
+concept CompletionCallback = std::invocable<F&> && !std::invocable<F&, std::exception_ptr>;
 
 // An error nobody handles is a fault of the program: it leaves through the producer's call.
 struct Rethrow {
@@ -82,6 +91,8 @@ public:
         if (node_) node_->OnCompleted();
     }
     bool IsStopped() const { return !node_ || node_->IsStopped(); }
+    // For a source dropping an observer it will never call again: ends the subscription
+    // silently. (Dropping the last copy handed to a source does the same.)
     void Abandon() const {
         if (node_) node_->Abandon();
     }

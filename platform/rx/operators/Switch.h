@@ -18,6 +18,7 @@ namespace rx::detail {
 // Cost: one allocation per subscription and one per inner stream; none per value.
 template <class O>
 struct SwitchOp {
+    static_assert(IsObservable<O>::value, "Switch needs a stream of streams");
     using U = typename O::ValueType;
     struct State {
         Observer<U> down;
