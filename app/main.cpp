@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
+#include "platform/assets/Catalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scenes/SceneManager.h"
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
         std::printf("SCENE active %s\n", now.name().c_str());
     });
 
+    // The asset catalogue over the repo's content folder; downloads go to the data folder.
+    assets::Catalog catalog;
     Content::RegisterAll(engine);
     if (!engine.Boot(Content::BootScenePath)) return 1;
     // Made after the boot so that scene flow is hooked with the content's hooks in place.
