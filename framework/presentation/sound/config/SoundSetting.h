@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/presentation/sound/config/AudioConfig.h"
+#include "framework/presentation/sound/config/SaveData.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/rx/disposables/CompositeDisposable.h"
+#include "platform/rx/disposables/Disposable.h"
+
+namespace Dravo::Audio::Config {
+
+// The player's sound settings, on the sound manager's object. They are kept in the settings file
+// (see SaveData) and, once applied, drive four exposed parameters of the sound manager's mixer:
+// "SeVol" and "BgmVol" follow the volumes, "SeMasterVol" and "BgmMasterVol" the switches (0 dB
+// on, -80 dB off).
+class SoundSetting : public engine::Component {
+public:
+    static constexpr std::int32_t MaxDecibel = -80;
+    static constexpr std::string_view SeMixerName = "SeVol";
+    static constexpr std::string_view BgmMixerName = "BgmVol";
+    static constexpr std::string_view SeMasterMixerName = "SeMasterVol";
+    static constexpr std::string_view BgmMasterMixerName = "BgmMasterVol";
+
+    struct SoundSettingData {
+        // Set by the sound manager's hook; empty until then.
+        std::string FilePath;
+    };
+
+    // -80 + 80 x percent, the percent clamped to 0..1: 0.5 gives -40 dB.
+    static float SoundLerp(float percent);
+
+    // Of the current record, which a load of an existing file replaces: subscriptions made to an
+    // earlier record end with it.
+    AudioConfig& Se() const { return data_->Se; }
+    AudioConfig& Bgm() const { return data_->Bgm; }
+    rx::ReactiveProperty<bool>& IsVibrationEnable() const { return data_->IsVibrationOn; }
+    void SetIsVibrationEnable(bool on) { data_->IsVibrationOn.SetValue(on); }
+    SoundSettingData& SettingData() { return settingData_; }
+
+    // Loads the file when there is one, then binds the mixer to the record on the next frame. A
+    // file that cannot be read or parsed is logged and the settings stay as they were.
+    void ApplySettings();
+    // Writes the current record to the file: a temporary file beside it, renamed over it once
+    // complete. Raises lang::IOException when it cannot be written; the old file then stays.
+    void Save();
+
+private:
+    void LoadSettingFile();
+    void SetMixerEvent();
+    void WriteMixer(std::string_view parameter, float decibel) const;
+
+    SoundSettingData settingData_;
+    std::unique_ptr<SaveData> data_ = std::make_unique<SaveData>();
+    rx::Disposable pendingBinding_;
+    rx::CompositeDisposable mixerBinding_;
+};
+
+}  // namespace Dravo::Audio::Config
