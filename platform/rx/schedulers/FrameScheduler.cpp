@@ -99,7 +99,10 @@ void FrameScheduler::RunFrameWork(FramePhase phase) {
 
 void FrameScheduler::RunTimers(TimeKind kind) {
     auto& queue = timers_[static_cast<int>(kind)];
-    const double now = Now(kind);
+    // A due time computed as start + period rounds differently from the clock's n * delta; without
+    // the slack a timer due exactly at a frame's time would now and then wait one frame more.
+    constexpr double kSlack = 1e-9;
+    const double now = Now(kind) + kSlack;
     while (!queue.empty() && queue.begin()->first.Due <= now) {
         ScheduledWorkPtr work = std::move(queue.begin()->second);
         queue.erase(queue.begin());

@@ -53,6 +53,22 @@ TEST(FrameSchedulerTest, TimersCatchUpInDueOrderWithinOneFrame) {
     EXPECT_TRUE(std::is_sorted(dues.begin(), dues.end()));
 }
 
+TEST(FrameSchedulerTest, ATimerOfWholeFramesFiresOnTimeWhateverFrameStartsIt) {
+    // 0.1 s is six frames at 1/60 s: started in any frame, it fires exactly six frames later.
+    FrameDriver driver;
+    int late = 0;
+    for (int start = 0; start < 600; ++start) {
+        std::int64_t firedAt = -1;
+        const double due = driver.Clock().Time + 0.1;
+        auto work = driver.Scheduler().At(due, TimeKind::Scaled, [&] { firedAt = driver.Frame(); });
+        const std::int64_t startFrame = driver.Frame();
+        driver.RunFrames(6);
+        if (firedAt != startFrame + 6) ++late;
+        work->Cancel();
+    }
+    EXPECT_EQ(late, 0);
+}
+
 TEST(FrameSchedulerTest, WorkAddedDuringAPhaseWaitsForItsNextRunButDueTimersDoNot) {
     FrameDriver driver;
     auto& scheduler = driver.Scheduler();
