@@ -1,6 +1,5 @@
 #include "game/data/manager/DataSummary.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,15 +28,19 @@ JsonNode ParseObject(std::string_view text, const char* what) {
 
 class Lines {
 public:
+    static constexpr std::size_t NameWidth = 28;
+
     void Heading(std::string_view title) {
         text_ += title;
         text_ += '\n';
     }
     void Row(std::string_view name, const std::string& value) {
-        char line[128];
-        std::snprintf(line, sizeof line, "  %-28.*s %s\n", static_cast<int>(name.size()), name.data(),
-                      value.c_str());
-        text_ += line;
+        text_ += "  ";
+        text_ += name;
+        text_.append(name.size() < NameWidth ? NameWidth - name.size() : 0, ' ');
+        text_ += ' ';
+        text_ += value;
+        text_ += '\n';
     }
     template <class List>
     void Count(std::string_view name, const std::optional<List>& list) {
