@@ -19,7 +19,8 @@ AudioOutput* AudioOutput::Current() { return current; }
 
 void AudioOutput::Record(AudioEvent event) {
     events_.push_back(event);
-    subject_.OnNext(events_.back());
+    // The local copy: a listener that makes a sound of its own grows the list under us.
+    subject_.OnNext(event);
 }
 
 }  // namespace audio
