@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
+#include "game/data/manager/DataSummary.h"
 #include "platform/assets/Catalog.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scenes/SceneManager.h"
 
@@ -26,6 +30,10 @@ constexpr const char* kUsage =
     "  --realtime     pace frames to real time instead of running as fast as possible\n"
     "  --data DIR     persistent data folder (stored settings, sound settings; default ./persistent)\n"
     "  --seed N       seed of the engine's random generator (default 0)\n"
+    "  --sample-data  load a master document and a player's all-data answer into the data manager\n"
+    "                 after boot and print a summary (default: the sample documents of this build)\n"
+    "  --master FILE  the master document for --sample-data\n"
+    "  --player FILE  the all-data answer for --sample-data\n"
     "  --help         show this text\n";
 
 struct Options {
@@ -33,7 +41,24 @@ struct Options {
     bool RealTime = false;
     std::filesystem::path Data = "persistent";
     std::uint32_t Seed = 0;
+    bool SampleData = false;
+#ifdef QX_SAMPLE_MASTER_JSON
+    std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
+    std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
+#else
+    std::filesystem::path Master;
+    std::filesystem::path Player;
+#endif
 };
+
+bool ReadFile(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -68,6 +93,11 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
                 std::fprintf(stderr, "qx-client: --seed takes a whole number from 0\n");
                 return false;
             }
+        } else if (arg == "--sample-data") {
+            options.SampleData = true;
+        } else if (arg == "--master" || arg == "--player") {
+            if (!value(v)) return false;
+            (arg == "--master" ? options.Master : options.Player) = std::string(v);
         } else if (arg == "--data") {
             if (!value(v)) return false;
             options.Data = std::string(v);
@@ -126,12 +156,33 @@ int main(int argc, char** argv) {
         std::printf("SCENE active %s\n", now.name().c_str());
     });
 
+    // What would be heard goes into the trace too.
+    audio::AudioOutput audioOutput;
+    auto heard = audioOutput.OnEvent().Subscribe([&](const audio::AudioEvent& event) {
+        stamp();
+        std::printf("SOUND %s\n", event.ToString().c_str());
+    });
+
     // The asset catalogue over the repo's content folder; downloads go to the data folder.
     assets::Catalog catalog;
     Content::RegisterAll(engine);
     if (!engine.Boot(Content::BootScenePath)) return 1;
     // Made after the boot so that scene flow is hooked with the content's hooks in place.
     Content::Samples::NavigationTrace navigationTrace;
+    if (options.SampleData) {
+        std::string master, player;
+        if (!ReadFile(options.Master, master) || !ReadFile(options.Player, player)) {
+            std::fprintf(stderr, "qx-client: cannot read %s or %s\n", options.Master.string().c_str(),
+                         options.Player.string().c_str());
+            return 1;
+        }
+        try {
+            std::printf("%s", Selvora::VxModule::Database::DataSummary::Load(master, player).c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "qx-client: the sample data could not be stored: %s\n", e.what());
+            return 1;
+        }
+    }
     const long long ran = engine.Run(options.Frames > 0 ? options.Frames : -1);
     stamp();
     std::printf("END after %lld frames%s\n", ran, engine.quitRequested() ? " (quit)" : "");

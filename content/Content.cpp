@@ -1,7 +1,10 @@
 #include "content/Content.h"
 
 #include "content/samples/Samples.h"
+#include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
+#include "game/data/manager/DB.h"
+#include "game/data/manager/DatabaseComponentHook.h"
 #include "platform/engine/Engine.h"
 
 namespace Content {
@@ -11,6 +14,13 @@ void RegisterAll(engine::Engine& engine) {
     // whatever scene the engine booted into.
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
                           &Dravo::Procedure::Scene::SceneFlow::Initialize);
+    // The data manager and its hook, made before the first scene like the game's other
+    // start-up managers.
+    Selvora::VxModule::Database::DatabaseComponentHook::RegisterTemplate(engine.Resources());
+    engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &Selvora::VxModule::Database::DB::Initialize);
+    engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
+                          &Selvora::VxModule::Database::DatabaseComponentHook::Initialize);
+    Sound::Register(engine);
     Samples::Register(engine);
 }
 
