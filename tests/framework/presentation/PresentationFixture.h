@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/container/DiExtends.h"
@@ -14,7 +15,9 @@
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "framework/presentation/ui/Ui.h"
 #include "framework/presentation/window/FreeWindow.h"
+#include "framework/presentation/window/ModalWindow.h"
 #include "framework/presentation/window/ModelessWindow.h"
+#include "framework/presentation/window/Overlay.h"
 #include "framework/presentation/window/WindowPresenterBase.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Input.h"
@@ -24,6 +27,10 @@
 #include "platform/rx/disposables/CompositeDisposable.h"
 #include "platform/rx/observables/Return.h"
 #include "platform/ui/core/Canvas.h"
+#include "platform/ui/core/GraphicRaycaster.h"
+#include "platform/ui/core/RectTransform.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/widgets/Button.h"
 #include "tests/support/EngineHarness.h"
 
 namespace qx::testing {
@@ -105,8 +112,10 @@ private:
 };
 
 // A 1000 x 2000 Android screen, the Ui manager made, and templates of every window and screen
-// kind: "UI/Window/Modal", "UI/Window/Modeless", "UI/Window/Free", stack screens "UI/Screen/A"
-// to "UI/Screen/D", "UI/Screen/Free" and the modal screen "UI/Screen/Dialog".
+// kind: "UI/Window/Modal" (a plain window of Modal type), "UI/Window/Modeless", "UI/Window/Free",
+// "UI/Window/Dialog" (a ModalWindow), "UI/Window/Overlay"; stack screens "UI/Screen/A" to
+// "UI/Screen/D", "UI/Screen/Free", the modal screen "UI/Screen/Dialog", and "UI/Screen/Button" and
+// "UI/Screen/LowButton", whose child "Button" sits in the middle of the screen or 300 units below.
 class PresentationTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -115,13 +124,34 @@ protected:
         engine::Screen::Current().SetSize(1000, 2000);
         engine::Application::Current().SetPlatform(engine::RuntimePlatform::Android);
         RegisterTemplate("UI/Window/Modal", [](engine::GameObject& root) {
-            root.AddComponent<ui::Canvas>();
+            AddCanvas(root);
             root.AddComponent<TestWindow>()->SetType(URP::Window::WindowType::Modal);
         });
         RegisterTemplate("UI/Window/Modeless", [](engine::GameObject& root) {
-            root.AddComponent<ui::Canvas>();
+            AddCanvas(root);
             root.AddComponent<URP::Window::ModelessWindow>();
         });
+        RegisterTemplate("UI/Window/Dialog", [](engine::GameObject& root) {
+            AddCanvas(root);
+            root.AddComponent<URP::Window::ModalWindow>();
+        });
+        RegisterTemplate("UI/Window/Overlay", [](engine::GameObject& root) {
+            AddCanvas(root);
+            root.AddComponent<URP::Window::Overlay>();
+        });
+        // Screens with one button, in the middle or 300 units below it.
+        for (const auto& [path, offset] :
+             {std::pair{"UI/Screen/Button", 0.0f}, std::pair{"UI/Screen/LowButton", -300.0f}}) {
+            RegisterTemplate(path, [offset](engine::GameObject& root) {
+                root.AddComponent<URP::Screen::ModelessScreen>();
+                auto& button = engine::GameObject::Create("Button", &root.transform());
+                auto* rect = button.AddComponent<ui::RectTransform>();
+                rect->SetSizeDelta({200, 100});
+                rect->SetAnchoredPosition({0, offset});
+                button.AddComponent<ui::Image>();
+                button.AddComponent<ui::Button>();
+            });
+        }
         RegisterTemplate("UI/Window/Free", [](engine::GameObject& root) {
             root.AddComponent<ui::Canvas>();
             root.AddComponent<URP::Window::FreeWindow>();
@@ -171,6 +201,10 @@ protected:
         std::vector<std::string> names;
         for (const auto& window : stack) names.push_back(window ? window->gameObject().name() : "<gone>");
         return names;
+    }
+    static void AddCanvas(engine::GameObject& root) {
+        root.AddComponent<ui::Canvas>();
+        root.AddComponent<ui::GraphicRaycaster>();
     }
     static void PressBack() { engine::Input::Current().PressBackKey(); }
 

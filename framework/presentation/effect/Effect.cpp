@@ -1,0 +1,9 @@
+#include "framework/presentation/effect/Effect.h"
+
+#include "framework/core/container/Container.h"
+
+namespace DravoExtarnal::Effect {
+
+void Effect::Initialize() { Dravo::Di::Container::BindToManager<Effect>(); }
+
+}  // namespace DravoExtarnal::Effect
