@@ -19,7 +19,8 @@
 // Graphics catch fingers when active, enabled, raycast targets, inside every mask above them and
 // under no canvas group that lets raycasts through, on a canvas whose GraphicRaycaster is enabled.
 // Overlay canvases lie over camera canvases; then the higher sorting order; then the canvas later
-// in scene order; then, within a canvas, the graphic later in hierarchy order. Interactable flags
+// in scene order; then, within a canvas, the graphic later in hierarchy order (a nested canvas that
+// does not override the sorting draws its graphics in that order among its parent's). Interactable flags
 // do not let fingers through: a disabled button still covers what lies below it.
 //
 // Headless taps: EventSystem::Tap(point or object) delivers the down and up a finger there would

@@ -16,10 +16,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (own == nullptr || !isActiveAndEnabled() || !own->isActiveAndEnabled()) return;
     const Canvas& sorting = own->sortingCanvas();
     const Camera* camera = own->rootCanvas().worldCamera();
+    // Graphics under one sorting canvas draw in hierarchy order, nested canvases that do not
+    // override the sorting included, so depths count from the sorting canvas.
     std::int32_t depth = 0;
-    for (Graphic* graphic : own->GetComponentsInChildren<Graphic>()) {
-        if (graphic->canvas() != own) continue;
+    for (Graphic* graphic : sorting.GetComponentsInChildren<Graphic>()) {
         const std::int32_t at = depth++;
+        if (graphic->canvas() != own) continue;
         if (!graphic->Raycast(eventData.position)) continue;
         RaycastResult hit;
         hit.gameObject = &graphic->gameObject();
@@ -28,6 +30,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         hit.overlay = own->drawsAsOverlay();
         hit.cameraDepth = camera != nullptr ? camera->depth() : 0.0f;
         hit.sortingOrder = sorting.sortingOrder();
+        hit.sortingCanvasId = sorting.GetInstanceID();
         hit.depth = at;
         hit.screenPosition = eventData.position;
         results.push_back(std::move(hit));

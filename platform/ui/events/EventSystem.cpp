@@ -33,7 +33,8 @@ bool DrawnAbove(const RaycastResult& a, const RaycastResult& b) {
     if (a.overlay != b.overlay) return a.overlay;
     if (!a.overlay && a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (a.moduleIndex != b.moduleIndex) return a.moduleIndex > b.moduleIndex;
+    if (a.sortingCanvasId != b.sortingCanvasId && a.moduleIndex != b.moduleIndex)
+        return a.moduleIndex > b.moduleIndex;
     return a.depth > b.depth;
 }
 

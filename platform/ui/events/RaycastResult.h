@@ -22,9 +22,13 @@ struct RaycastResult {
     float cameraDepth = 0;
     // Of the canvas the graphic draws in.
     std::int32_t sortingOrder = 0;
-    // Position of the raycaster among all of them, in scene order; later is drawn later.
+    // The canvas whose order the graphic draws in (its canvas's root, or the nearest one that
+    // overrides the sorting).
+    std::int32_t sortingCanvasId = 0;
+    // Position of the raycaster among all of them, in scene order; later is drawn later. Consulted
+    // only between different sorting canvases.
     std::int32_t moduleIndex = 0;
-    // Position of the graphic in its canvas, depth first; later is drawn later.
+    // Position of the graphic under its sorting canvas, depth first; later is drawn later.
     std::int32_t depth = 0;
     engine::Vector2 screenPosition;
 
