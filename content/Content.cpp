@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/dialog/Dialog.h"
+#include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
@@ -21,6 +23,8 @@ void RegisterAll(engine::Engine& engine) {
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
                           &Selvora::VxModule::Database::DatabaseComponentHook::Initialize);
     Sound::Register(engine);
+    Presentation::Register(engine);
+    Dialog::Register(engine);
     Samples::Register(engine);
 }
 
