@@ -166,10 +166,10 @@ TEST_F(DialogFactoryTest, AnOpeningThatCannotBeHadFailsVisiblyAndDeliversNothing
         EXPECT_FALSE(delivered) << c.Name;
         EXPECT_NE(MessageOf(failure).find(c.Message), std::string::npos)
             << c.Name << ": " << MessageOf(failure);
-        bool logged = false;
+        int logged = 0;
         for (const std::string& line : LogTexts(engine::LogType::Error))
-            logged = logged || line.find(c.Message) != std::string::npos;
-        EXPECT_TRUE(logged) << c.Name;
+            if (line.find(c.Message) != std::string::npos) ++logged;
+        EXPECT_EQ(logged, 1) << c.Name << ": logged once";
         for (auto* window : ModalWindows()) engine::DestroyImmediate(&window->gameObject());
         RunFrames(1);
     }
