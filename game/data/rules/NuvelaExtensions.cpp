@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/data/facade/NuvelaData.h"
-#include "game/data/rules/CombiningMarks.h"
+#include "platform/lang/CombiningMarks.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/time/DateTimeEx.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -292,7 +292,7 @@ void NuvelaExtensions::SetUserData(Db::UserDataManager& manager,
 
 bool NuvelaExtensions::IsDisplayable(char16_t character) {
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    return !surrogate && !CombiningMarks::Contains(character);
+    return !surrogate && !lang::CombiningMarks::Contains(character);
 }
 
 }  // namespace Selvora::Scripts::Utility

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct OptionCase {
     NavigateOption option;
     std::vector<std::string> expected;
 };
+
+[[maybe_unused]] void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 class MoveNavigateOptionTest : public MoveNavigateTest, public ::testing::WithParamInterface<OptionCase> {};
 

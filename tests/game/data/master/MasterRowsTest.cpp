@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ struct RowCase {
     std::function<Reading(JsonNode)> read;
     int steps = 1;
 };
+
+// Test names then carry the row type rather than the case's bytes.
+[[maybe_unused]] void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 template <typename Row, typename... Getters>
 RowCase Case(std::string name, std::vector<FieldSpec> specs, Getters... getters) {

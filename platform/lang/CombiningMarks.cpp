@@ -1,10 +1,10 @@
-#include "game/data/rules/CombiningMarks.h"
+#include "platform/lang/CombiningMarks.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
-namespace Selvora::Scripts::Utility {
+namespace lang {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool CombiningMarks::Contains(char16_t unit) {
     return after != Marks.begin() && unit <= std::prev(after)->Last;
 }
 
-}  // namespace Selvora::Scripts::Utility
+}  // namespace lang

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Selvora::Scripts::Utility {
+namespace lang {
 
 // The combining marks of the basic plane: the categories non-spacing (Mn), spacing combining (Mc)
 // and enclosing (Me).
@@ -8,4 +8,4 @@ struct CombiningMarks {
     static bool Contains(char16_t unit);
 };
 
-}  // namespace Selvora::Scripts::Utility
+}  // namespace lang
