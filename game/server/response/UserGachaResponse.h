@@ -5,48 +5,21 @@
 
 #include "framework/core/json/JsonNode.h"
 #include "game/data/gacha/GachaResultData.h"
-#include "game/data/users/UserBillingEpisodeData.h"
-#include "game/data/users/UserExCoinData.h"
-#include "game/data/users/UserItemData.h"
-#include "game/data/users/UserProssessionAvatarData.h"
-#include "game/data/users/UserStillVoiceData.h"
-#include "game/server/response/UserResponse.h"
+#include "game/server/response/AcquiredItemsResponse.h"
 
 namespace Selvora::VxModule::Network::Response {
 
 // The answer of a gacha draw: what the player now holds and the prizes of this draw.
-class UserGachaResponse : public UserResponse {
+class UserGachaResponse : public AcquiredItemsResponse {
 public:
     // Fails when the body is not JSON or its root is not an object.
-    explicit UserGachaResponse(std::string_view body)
-        : UserGachaResponse(Dravo::Json::JsonNode::Parse(body)) {}
+    explicit UserGachaResponse(std::string_view body) : UserGachaResponse(Dravo::Json::JsonNode::Parse(body)) {}
 
-    const std::shared_ptr<const Database::Users::UserItemData>& UserItemData() const { return userItemData_; }
-    const std::shared_ptr<const Database::Users::UserProssessionAvatarData>& UserProssessionAvatarData()
-        const {
-        return userProssessionAvatarData_;
-    }
-    const std::shared_ptr<const Database::Users::UserBillingEpisodeData>& UserBillingEpisodeData() const {
-        return userBillingEpisodeData_;
-    }
-    const std::shared_ptr<const Database::Users::UserStillVoiceData>& UserStillVoiceData() const {
-        return userStillVoiceData_;
-    }
-    const std::shared_ptr<const Database::Users::UserExCoinData>& UserExCoinData() const {
-        return userExCoinData_;
-    }
-    const std::shared_ptr<const Database::GachaResultData>& GachaResultData() const {
-        return gachaResultData_;
-    }
+    const std::shared_ptr<const Database::GachaResultData>& GachaResultData() const { return gachaResultData_; }
 
 private:
     explicit UserGachaResponse(const Dravo::Json::JsonNode& root);
 
-    std::shared_ptr<const Database::Users::UserItemData> userItemData_;
-    std::shared_ptr<const Database::Users::UserProssessionAvatarData> userProssessionAvatarData_;
-    std::shared_ptr<const Database::Users::UserBillingEpisodeData> userBillingEpisodeData_;
-    std::shared_ptr<const Database::Users::UserStillVoiceData> userStillVoiceData_;
-    std::shared_ptr<const Database::Users::UserExCoinData> userExCoinData_;
     std::shared_ptr<const Database::GachaResultData> gachaResultData_;
 };
 
