@@ -7,6 +7,7 @@
 
 #include "platform/rx/observables/Observable.h"
 #include "platform/rx/subjects/ObserverList.h"
+#include "platform/rx/subjects/SubjectHandle.h"
 
 namespace rx {
 
@@ -84,47 +85,11 @@ private:
 //   early sub : --------(2|)
 //   late sub  :            (2|)   (subscribed after the end)
 template <class T>
-class AsyncSubject {
+class AsyncSubject : public detail::SubjectHandle<T, detail::AsyncSubjectCore<T>> {
+    using Base = detail::SubjectHandle<T, detail::AsyncSubjectCore<T>>;
+
 public:
-    AsyncSubject() : core_(std::make_shared<detail::AsyncSubjectCore<T>>()) {}
-    ~AsyncSubject() {
-        if (core_) core_->Kill();
-    }
-    AsyncSubject(AsyncSubject&&) noexcept = default;
-    AsyncSubject& operator=(AsyncSubject&& other) noexcept {
-        if (this != &other) {
-            if (core_) core_->Kill();
-            core_ = std::move(other.core_);
-        }
-        return *this;
-    }
-    AsyncSubject(const AsyncSubject&) = delete;
-    AsyncSubject& operator=(const AsyncSubject&) = delete;
-
-    void OnNext(const T& value) {
-        if (core_) core_->OnNext(value);
-    }
-    void OnError(std::exception_ptr error) {
-        if (core_) core_->OnError(std::move(error));
-    }
-    void OnCompleted() {
-        if (core_) core_->OnCompleted();
-    }
-    bool HasObservers() const { return core_ && core_->HasObservers(); }
-    bool IsCompleted() const { return core_ && core_->IsStopped(); }
-
-    Observable<T> AsObservable() const { return Observable<T>(core_); }
-    operator Observable<T>() const { return AsObservable(); }
-    Observer<T> AsObserver() const { return Observer<T>(core_); }
-    operator Observer<T>() const { return AsObserver(); }
-
-    template <class... Callbacks>
-    Disposable Subscribe(Callbacks&&... callbacks) const {
-        return AsObservable().Subscribe(std::forward<Callbacks>(callbacks)...);
-    }
-
-private:
-    std::shared_ptr<detail::AsyncSubjectCore<T>> core_;
+    bool IsCompleted() const { return Base::CoreStopped(); }
 };
 
 }  // namespace rx

@@ -7,6 +7,7 @@
 
 #include "platform/rx/observables/Observable.h"
 #include "platform/rx/subjects/ObserverList.h"
+#include "platform/rx/subjects/SubjectHandle.h"
 
 namespace rx {
 
@@ -81,49 +82,13 @@ private:
 //
 // Cost: one delivery is one virtual call per subscriber, no allocation.
 template <class T>
-class Subject {
+class Subject : public detail::SubjectHandle<T, detail::SubjectCore<T>> {
+    using Base = detail::SubjectHandle<T, detail::SubjectCore<T>>;
+
 public:
-    Subject() : core_(std::make_shared<detail::SubjectCore<T>>()) {}
-    ~Subject() {
-        if (core_) core_->Kill();
-    }
-    Subject(Subject&&) noexcept = default;
-    Subject& operator=(Subject&& other) noexcept {
-        if (this != &other) {
-            if (core_) core_->Kill();
-            core_ = std::move(other.core_);
-        }
-        return *this;
-    }
-    Subject(const Subject&) = delete;
-    Subject& operator=(const Subject&) = delete;
-
-    void OnNext(const T& value) {
-        if (core_) core_->OnNext(value);
-    }
+    using Base::OnNext;
     void OnNext() requires std::same_as<T, Unit> { OnNext(Unit{}); }
-    void OnError(std::exception_ptr error) {
-        if (core_) core_->OnError(std::move(error));
-    }
-    void OnCompleted() {
-        if (core_) core_->OnCompleted();
-    }
-    bool HasObservers() const { return core_ && core_->HasObservers(); }
-    bool IsStopped() const { return !core_ || core_->IsStopped(); }
-
-    Observable<T> AsObservable() const { return Observable<T>(core_); }
-    operator Observable<T>() const { return AsObservable(); }
-    // The subject as a subscriber of another stream.
-    Observer<T> AsObserver() const { return Observer<T>(core_); }
-    operator Observer<T>() const { return AsObserver(); }
-
-    template <class... Callbacks>
-    Disposable Subscribe(Callbacks&&... callbacks) const {
-        return AsObservable().Subscribe(std::forward<Callbacks>(callbacks)...);
-    }
-
-private:
-    std::shared_ptr<detail::SubjectCore<T>> core_;
+    bool IsStopped() const { return !Base::HasCore() || Base::CoreStopped(); }
 };
 
 }  // namespace rx
