@@ -11,7 +11,7 @@
 
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
-#include "game/data/manager/DataSummary.h"
+#include "app/DataSummary.h"
 #include "platform/assets/Catalog.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Engine.h"

@@ -13,10 +13,15 @@ function(qx_apply_warnings target)
   endif()
 endfunction()
 
-# qx_library(<target> DEPS <targets...>)
+# qx_library(<target> [DEPS <targets...>] [EXCLUDE <files...>])
+# Every .cpp below the folder (less EXCLUDE) makes the library; the folder's tests, under tests/ at the
+# same relative path, make its test program. Adding a library touches one place.
 function(qx_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -27,9 +32,14 @@ function(qx_library target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  if(QX_BUILD_TESTS)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    qx_test(${target} ${folder})
+  endif()
 endfunction()
 
 # qx_test(<library-target> <folder below tests/>): one test program per library, labelled by folder.
+# Test programs all land in <build>/tests, whichever folder declares them.
 function(qx_test lib folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
@@ -38,10 +48,25 @@ function(qx_test lib folder)
   set(target test_${lib})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${lib} qx_testing GTest::gtest GTest::gmock)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   qx_apply_warnings(${target})
   string(REPLACE "/" "." label ${folder})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES LABELS ${label}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# qx_use_sample_data(<target>): the target finds the sample server documents (written into the build
+# tree by tools/sample-data) through QX_SAMPLE_MASTER_JSON and QX_SAMPLE_PLAYER_JSON, and is built after
+# them. A target that does not exist (tests switched off) is left alone.
+set(QX_SAMPLE_DATA_DIR ${PROJECT_BINARY_DIR}/sample-data)
+function(qx_use_sample_data target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  add_dependencies(${target} sample_data_files)
+  target_compile_definitions(${target} PRIVATE
+    QX_SAMPLE_MASTER_JSON="${QX_SAMPLE_DATA_DIR}/master.json"
+    QX_SAMPLE_PLAYER_JSON="${QX_SAMPLE_DATA_DIR}/player.json")
 endfunction()

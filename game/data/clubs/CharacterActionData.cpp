@@ -1,6 +1,6 @@
 #include "game/data/clubs/CharacterActionData.h"
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/data/gacha/GachaResultData.h"
-#include "game/data/responses/StageClearData.h"
+#include "game/data/answers/StageClearData.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserBillingEpisodeData.h"
 #include "game/data/users/UserCharacterAvatarData.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
 

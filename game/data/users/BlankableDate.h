@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 #include "platform/lang/DateTime.h"
 
 namespace Selvora::VxModule::Database::Users {

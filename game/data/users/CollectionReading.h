@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 #include "platform/lang/Exceptions.h"
 
 namespace Selvora::VxModule::Database {

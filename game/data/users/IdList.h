@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database::Users {
 

@@ -1,6 +1,6 @@
 #include "game/data/users/UserAdSetting.h"
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 #include "game/data/time/DateTimeEx.h"
 
 namespace Selvora::VxModule::Database::Users {

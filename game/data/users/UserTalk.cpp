@@ -1,6 +1,6 @@
 #include "game/data/users/UserTalk.h"
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 #include "game/data/users/IdList.h"
 
 namespace Selvora::VxModule::Database::Users {

@@ -1,6 +1,6 @@
 #include "game/server/response/PresentResponse.h"
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 #include "game/data/users/BlankableDate.h"
 
 namespace Selvora::VxModule::Network::Response {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
 

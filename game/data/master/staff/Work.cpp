@@ -1,6 +1,6 @@
 #include "game/data/master/staff/Work.h"
 
-#include "game/data/common/RecordReading.h"
+#include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
 

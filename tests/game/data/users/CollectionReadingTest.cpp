@@ -8,7 +8,7 @@
 #include "game/data/gacha/ExchangeItemData.h"
 #include "game/data/gacha/GachaData.h"
 #include "game/data/gacha/GachaResultData.h"
-#include "game/data/responses/StageClearData.h"
+#include "game/data/answers/StageClearData.h"
 #include "game/data/users/CollectionReading.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserBillingEpisodeData.h"

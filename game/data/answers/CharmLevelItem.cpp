@@ -1,0 +1,15 @@
+#include "game/data/answers/CharmLevelItem.h"
+
+#include "game/data/reading/RecordReading.h"
+
+namespace Selvora::VxModule::Database {
+
+CharmLevelItem::CharmLevelItem(Dravo::Json::JsonNode& node) {
+    readCompleted_ = RecordReading::Run([&] {
+        itemID_ = RecordReading::Int(node, "ItemID");
+        value_ = RecordReading::Int(node, "Value");
+    });
+    node.Dispose();
+}
+
+}  // namespace Selvora::VxModule::Database
