@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,30 @@ public:
     // An answer without a profile changes nothing (logged).
     static void SetUserData(VxModule::Database::UserDataManager& manager,
                             const std::optional<VxModule::Database::Users::UserData>& userData);
+
+    // ---- Server answers
+    // Declared here, defined with the transport whose dialogs and envelope they use: include
+    // "game/server/pipeline/DoAipResponse.h" to call them. T is a response type (a
+    // ResultResponse).
+    template <class T>
+    using AnswerAction = std::function<void(const T&)>;
+
+    // The answer pipeline: OnMaintenanceCheck, OnResponseError, OnResultError, OnResultSuccess,
+    // then every failure ends the stream with a plain completion (and a log line).
+    template <class T>
+    static rx::Observable<T> DoAipResponse(const rx::Observable<T>& source, AnswerAction<T> onSuccess,
+                                           AnswerAction<T> onResultError = {},
+                                           AnswerAction<T> onResponseError = {});
+    template <class T>
+    static rx::Observable<T> OnMaintenanceCheck(const rx::Observable<T>& source);
+    template <class T>
+    static rx::Observable<T> OnResponseError(const rx::Observable<T>& source, AnswerAction<T> onResponseError);
+    template <class T>
+    static rx::Observable<T> OnResultError(const rx::Observable<T>& source, AnswerAction<T> onResultError);
+    template <class T>
+    static rx::Observable<T> OnResultSuccess(const rx::Observable<T>& source, AnswerAction<T> onSuccess);
+    template <class T>
+    static auto AsResultResponse(const rx::Observable<T>& source);
 
     // ---- Text input
     // Whether one typed UTF-16 unit may stand in the player's name: not a combining mark and not

@@ -1,0 +1,205 @@
+#include "platform/http/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/lang/Exceptions.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
+#include "platform/rx/schedulers/ScheduledDisposable.h"
+
+namespace http {
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+FailureKind KindOf(CURLcode code) {
+    switch (code) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+            return FailureKind::NoConnection;
+        case CURLE_OPERATION_TIMEDOUT:
+            return FailureKind::TimedOut;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+            return FailureKind::TlsRefused;
+        default:
+            return FailureKind::ConnectionLost;
+    }
+}
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+// One easy handle with everything it points at.
+struct Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    std::string answer;
+    IHttpClient::Done done;
+
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (headers != nullptr) curl_slist_free_all(headers);
+    }
+};
+
+}  // namespace
+
+struct CurlHttpClient::Core {
+    ClientSettings settings;
+    CURLM* multi = nullptr;
+    // Keyed by a number of our own, never reused, so that a late abandon cannot hit a newer
+    // transfer that got the same handle address.
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+    std::uint64_t nextId = 0;
+    rx::ScheduledWorkPtr driver;
+
+    ~Core() {
+        if (driver) driver->Cancel();
+        for (auto& [id, transfer] : transfers) curl_multi_remove_handle(multi, transfer->easy);
+        transfers.clear();
+        if (multi != nullptr) curl_multi_cleanup(multi);
+    }
+
+    void Remove(std::uint64_t id) {
+        auto found = transfers.find(id);
+        if (found == transfers.end()) return;
+        curl_multi_remove_handle(multi, found->second->easy);
+        transfers.erase(found);
+        if (transfers.empty() && driver) {
+            driver->Cancel();
+            driver.reset();
+        }
+    }
+
+    static PostResult ResultOf(CURL* easy, CURLcode code, const Transfer& transfer) {
+        PostResult result;
+        curl_off_t uploaded = 0;
+        long requestSize = 0;
+        curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+        curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestSize);
+        result.RequestSent =
+            requestSize > 0 && uploaded >= static_cast<curl_off_t>(transfer.body.size());
+        if (code != CURLE_OK) {
+            result.Failure = KindOf(code);
+            return result;
+        }
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        result.Status = static_cast<std::int32_t>(status);
+        result.Body = transfer.answer;
+        return result;
+    }
+
+    // One frame's share: move every transfer on as far as it goes without waiting, then hand
+    // the finished ones over. Callbacks run after curl is done with this pass, so a caller may
+    // start (a repeat) or abandon posts from inside them.
+    void Drive() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        std::vector<std::pair<std::uint64_t, CURLcode>> finished;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            char* id = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
+            finished.emplace_back(reinterpret_cast<std::uintptr_t>(id), message->data.result);
+        }
+        for (const auto& [id, code] : finished) {
+            auto found = transfers.find(id);
+            if (found == transfers.end()) continue;
+            PostResult result = ResultOf(found->second->easy, code, *found->second);
+            Done done = std::move(found->second->done);
+            Remove(id);
+            if (done) done(std::move(result));
+        }
+    }
+};
+
+CurlHttpClient::CurlHttpClient(ClientSettings settings) : core_(std::make_shared<Core>()) {
+    GlobalInit();
+    core_->settings = std::move(settings);
+    core_->multi = curl_multi_init();
+    if (core_->multi == nullptr) throw lang::InvalidOperationException("libcurl: no multi handle");
+}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+std::size_t CurlHttpClient::InFlight() const { return core_->transfers.size(); }
+
+rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {
+    rx::FrameScheduler& scheduler = rx::detail::RequireScheduler("CurlHttpClient");
+    auto transfer = std::make_unique<Transfer>();
+    transfer->easy = curl_easy_init();
+    if (transfer->easy == nullptr) throw lang::InvalidOperationException("libcurl: no easy handle");
+    transfer->body = UrlEncode(request.Form);
+    transfer->done = std::move(done);
+
+    CURL* easy = transfer->easy;
+    const ClientSettings& settings = core_->settings;
+    curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Verification is not a setting: it stays on for every connection.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.CaFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.CaFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.ConnectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.Timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->answer);
+
+    for (const auto& [name, value] : request.Headers)
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    transfer->headers =
+        curl_slist_append(transfer->headers, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
+    // No waiting for a 100-continue that some servers never send.
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+
+    const std::uint64_t id = ++core_->nextId;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<std::uintptr_t>(id)));
+    if (curl_multi_add_handle(core_->multi, easy) != CURLM_OK)
+        throw lang::InvalidOperationException("libcurl: the transfer could not be added");
+    core_->transfers.emplace(id, std::move(transfer));
+    if (!core_->driver) {
+        const std::weak_ptr<Core> weak = core_;
+        core_->driver = scheduler.Every(rx::FramePhase::Update, [weak] {
+            if (auto core = weak.lock()) core->Drive();
+        });
+    }
+
+    const std::weak_ptr<Core> weak = core_;
+    return rx::Disposable::Create([weak, id] {
+        if (auto core = weak.lock()) core->Remove(id);
+    });
+}
+
+}  // namespace http

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/http/IHttpClient.h"
+
+namespace http {
+
+// HTTPS form posts on libcurl's multi interface. While posts are in flight, one piece of
+// every-frame work in the scheduler's Update phase drives every transfer without blocking and
+// hands the finished ones to their callers; with none in flight it costs nothing. No thread of
+// ours, no blocking wait.
+//
+// Only https is spoken; peer and host-name verification are always on, against the settings'
+// trust anchors (the system's store by default). The connect and total limits of the settings
+// end an attempt as timed out.
+class CurlHttpClient final : public IHttpClient {
+public:
+    explicit CurlHttpClient(ClientSettings settings = {});
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    rx::Disposable Start(PostRequest request, Done done) override;
+    std::size_t InFlight() const override;
+
+private:
+    struct Core;
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace http

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "platform/http/HttpTypes.h"
+#include "platform/rx/disposables/Disposable.h"
+#include "platform/rx/observables/Observable.h"
+
+namespace http {
+
+// The HTTP layer as the transport sees it. Posts run on the frame loop: a started post finishes
+// in the Update phase of a later frame, on the main thread, never inside Start. The real client
+// drives its transfers once per frame; a scripted one answers by exact frames in tests.
+class IHttpClient {
+public:
+    using Done = std::function<void(PostResult)>;
+
+    virtual ~IHttpClient() = default;
+
+    // Starts one post; `done` runs once when it has finished. Disposing the handle before then
+    // abandons the transfer and `done` never runs. Needs an installed rx::FrameScheduler.
+    virtual rx::Disposable Start(PostRequest request, Done done) = 0;
+    // Posts started and not yet finished or abandoned.
+    virtual std::size_t InFlight() const = 0;
+};
+
+// --+------------R|   cold: each subscription starts one post; its one result, then completion.
+// A failed post is a value too (PostResult::Failure); the stream itself never fails.
+// Disposing abandons the post. Cost: one post per subscription.
+rx::Observable<PostResult> PostAsObservable(std::shared_ptr<IHttpClient> client, PostRequest request);
+
+}  // namespace http
