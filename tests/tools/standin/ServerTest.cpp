@@ -246,9 +246,9 @@ TEST_F(StandinServerTest, LenientTakesOneTokenBackButNotTwo) {
     EXPECT_EQ(ResultField(PostTo(kBuy, Buy(first, "5")), "Status"), "Error");
     // A token of nobody, and a player the world does not know.
     EXPECT_EQ(ResultField(PostTo(kBuy, Buy("made-up")), "Status"), "Error");
+    EXPECT_EQ(server->RequestLog().back().outcome, "refused: the one-time token is not valid");
     FormFields stranger = Buy(server->IssueTokenFor(kPlayer));
     stranger[1].second = "999";
-    EXPECT_EQ(server->RequestLog().back().outcome, "refused: the one-time token is not valid");
     PostTo(kBuy, stranger);
     EXPECT_EQ(server->RequestLog().back().outcome, "refused: one-time token of an unknown player");
 }
