@@ -1,5 +1,7 @@
 #include "game/story/scenario/AvatarLipSync.h"
 
+#include <cmath>
+
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/task/Delay.h"
@@ -58,6 +60,13 @@ void AvatarLipSync::SetMouth(float a, float i, float u, float e, float o) {
     proxy->ImmediatelySetValue(ShapeKey::FromPreset(BlendShapePreset::O), o);
 }
 
+namespace {
+
+// The settings are floats; 0.05f is a hair above 0.05 s and would cost a fourth frame at 60 fps.
+double Seconds(float value) { return std::round(static_cast<double>(value) * 1e6) / 1e6; }
+
+}  // namespace
+
 task::Task<void> AvatarLipSync::CoUpdateLipSync(task::CancellationToken token) {
     // One cycle: five shapes of Duration each, then the pause.
     static constexpr float kShapes[5][5] = {
@@ -65,10 +74,10 @@ task::Task<void> AvatarLipSync::CoUpdateLipSync(task::CancellationToken token) {
     while (IsPlaying()) {
         for (const auto& shape : kShapes) {
             SetMouth(shape[0], shape[1], shape[2], shape[3], shape[4]);
-            co_await task::Delay(Duration, token);
+            co_await task::Delay(Seconds(Duration), token);
         }
         if (!IsPlaying()) break;
-        co_await task::Delay(Interval, token);
+        co_await task::Delay(Seconds(Interval), token);
     }
 }
 
