@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
 #include "app/DataSummary.h"
+#include "content/scenario/ScenarioTrace.h"
 #include "platform/assets/Catalog.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Engine.h"
@@ -34,6 +36,8 @@ constexpr const char* kUsage =
     "                 after boot and print a summary (default: the sample documents of this build)\n"
     "  --master FILE  the master document for --sample-data\n"
     "  --player FILE  the all-data answer for --sample-data\n"
+    "  --scenario L   boot the scenario engine and play label L, tapping through lines and\n"
+    "                 taking the first choice; lines, choices and jumps go to the trace\n"
     "  --help         show this text\n";
 
 struct Options {
@@ -42,6 +46,7 @@ struct Options {
     std::filesystem::path Data = "persistent";
     std::uint32_t Seed = 0;
     bool SampleData = false;
+    std::string ScenarioLabel;
 #ifdef QX_SAMPLE_MASTER_JSON
     std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
     std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
@@ -98,6 +103,9 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--master" || arg == "--player") {
             if (!value(v)) return false;
             (arg == "--master" ? options.Master : options.Player) = std::string(v);
+        } else if (arg == "--scenario") {
+            if (!value(v)) return false;
+            options.ScenarioLabel = std::string(v);
         } else if (arg == "--data") {
             if (!value(v)) return false;
             options.Data = std::string(v);
@@ -182,6 +190,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qx-client: the sample data could not be stored: %s\n", e.what());
             return 1;
         }
+    }
+    std::unique_ptr<Content::Scenario::ScenarioTrace> scenarioTrace;
+    if (!options.ScenarioLabel.empty()) {
+        scenarioTrace = std::make_unique<Content::Scenario::ScenarioTrace>(options.ScenarioLabel, [&](const std::string& line) {
+            stamp();
+            std::printf("%s\n", line.c_str());
+        });
     }
     const long long ran = engine.Run(options.Frames > 0 ? options.Frames : -1);
     stamp();

@@ -59,6 +59,7 @@ std::filesystem::path PartFile(const std::filesystem::path& file) {
 // One download's files, copied a slice a frame.
 struct DownloadJob {
     std::vector<std::string> Labels;
+    bool ByAddress = false;  // Labels holds one address
     std::vector<ResourceLocation> Files;
     bool Planned = false;
     std::size_t Index = 0;
@@ -190,10 +191,27 @@ AsyncOperation<std::int64_t> Catalog::GetDownloadSize(std::vector<std::string> l
         });
 }
 
+std::optional<std::vector<ResourceLocation>> Catalog::PendingAddress(const std::string& address) const {
+    auto location = Locate(address);
+    if (!location) return std::nullopt;
+    std::vector<ResourceLocation> pending;
+    if (location->remote() && !IsOnDevice(*location)) pending.push_back(std::move(*location));
+    return pending;
+}
+
 AsyncOperation<rx::Unit> Catalog::Download(std::vector<std::string> labels) {
+    return StartDownload(std::move(labels), false);
+}
+
+AsyncOperation<rx::Unit> Catalog::DownloadDependencies(std::string address) {
+    return StartDownload({std::move(address)}, true);
+}
+
+AsyncOperation<rx::Unit> Catalog::StartDownload(std::vector<std::string> names, bool byAddress) {
     const std::weak_ptr<void> life = life_;
     auto job = std::make_shared<DownloadJob>();
-    job->Labels = std::move(labels);
+    job->Labels = std::move(names);
+    job->ByAddress = byAddress;
     const std::int64_t perFrame = settings_.BytesPerFrame;
     return AsyncOperation<rx::Unit>::Start(ledger_, [this, life, job, perFrame](auto& state) {
         const auto fail = [&](const std::string& why) {
@@ -205,7 +223,7 @@ AsyncOperation<rx::Unit> Catalog::Download(std::vector<std::string> labels) {
         };
         if (life.expired()) return fail("the catalogue has gone.");
         if (!job->Planned) {
-            auto pending = Pending(job->Labels);
+            auto pending = job->ByAddress ? PendingAddress(job->Labels.front()) : Pending(job->Labels);
             if (!pending) return fail("");
             job->Files = std::move(*pending);
             for (const auto& file : job->Files) job->Total += file.size();

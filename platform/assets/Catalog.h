@@ -62,6 +62,9 @@ public:
     // remote file that is missing or not of the size the index gives. Files finished before a
     // failure stay on the device.
     AsyncOperation<rx::Unit> Download(std::vector<std::string> labels);
+    // The same for the content of one address (nothing to copy for local content or content on
+    // the device already). Fails, logged, for an unknown or unsafe address and as Download does.
+    AsyncOperation<rx::Unit> DownloadDependencies(std::string address);
     // Deletes every downloaded file. False when the folder could not be removed.
     bool ClearCache();
     // Whether a remote location's content is on the device (local content always is).
@@ -118,6 +121,8 @@ private:
     std::shared_ptr<const void> LoadNow(const std::string& address, AssetType type);
     // The labels' remote locations not on the device, each file once; none, logged, on failure.
     std::optional<std::vector<ResourceLocation>> Pending(const std::vector<std::string>& labels) const;
+    std::optional<std::vector<ResourceLocation>> PendingAddress(const std::string& address) const;
+    AsyncOperation<rx::Unit> StartDownload(std::vector<std::string> names, bool byAddress);
     std::filesystem::path RemoteFile(const ResourceLocation& location) const;
     std::filesystem::path CachedFile(const ResourceLocation& location) const;
     // Copies one remote file into the cache at once; false, logged, on failure.

@@ -1,12 +1,13 @@
 #include "platform/scenario/AssetFileManager.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "platform/assets/Catalog.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"
+#include "platform/engine/objects/Objects.h"
 
 namespace scenario {
 
@@ -17,7 +18,7 @@ engine::Handle<AssetFileManager>& Held() {
     return held;
 }
 
-void Finish(AssetFile::Completion& callback, const AssetFile* file) {
+void Answer(AssetFile::Completion& callback, const AssetFile* file) {
     try {
         callback(file);
     } catch (const std::exception& e) {
@@ -25,25 +26,32 @@ void Finish(AssetFile::Completion& callback, const AssetFile* file) {
     }
 }
 
-// Loads one type and hands the outcome to `done` once the catalogue has it.
-template <class T>
-void LoadAs(assets::Catalog& catalog, const std::string& address,
-            std::function<void(std::shared_ptr<const T>)> done) {
-    auto operation = catalog.Load<T>(address);
-    operation.OnCompleted(
-        [done = std::move(done)](const assets::AsyncOperation<std::shared_ptr<const T>>& finished) {
-            auto handle = finished;
-            std::shared_ptr<const T> result = finished.result();
-            handle.Release();
-            done(std::move(result));
-        });
+}  // namespace
+
+engine::Connection CustomLoadManager::AddFindAssetCallback(FindAsset callback) {
+    const std::uint64_t id = nextId_++;
+    slots_->push_back({id, std::make_shared<FindAsset>(std::move(callback))});
+    return engine::Connection([weak = std::weak_ptr<std::vector<Slot>>(slots_), id] {
+        if (auto slots = weak.lock()) std::erase_if(*slots, [id](const Slot& s) { return s.Id == id; });
+    });
 }
 
-}  // namespace
+std::shared_ptr<AssetFile> CustomLoadManager::Find(AssetFileManager& manager, const AssetFileInfo& info,
+                                                   const SettingData* setting) const {
+    std::shared_ptr<AssetFile> file;
+    const std::vector<Slot> snapshot = *slots_;
+    for (const Slot& slot : snapshot) (*slot.Call)(manager, info, setting, file);
+    return file;
+}
 
 AssetFileManager& AssetFileManager::Current() {
     engine::Handle<AssetFileManager>& held = Held();
     if (AssetFileManager* manager = held.Get()) return *manager;
+    // The content places one with the engine's objects.
+    if (AssetFileManager* placed = engine::FindObjectOfType<AssetFileManager>(true)) {
+        held = engine::Handle<AssetFileManager>(placed);
+        return *placed;
+    }
     engine::GameObject& object = engine::GameObject::Create("AssetFileManager");
     object.DontDestroyOnLoad();
     held = engine::Handle<AssetFileManager>(object.AddComponent<AssetFileManager>());
@@ -51,78 +59,77 @@ AssetFileManager& AssetFileManager::Current() {
 }
 
 std::shared_ptr<AssetFile> AssetFileManager::GetFileCreateIfMissing(std::string_view path) {
-    auto& files = Current().files_;
+    AssetFileManager& manager = Current();
+    auto& files = manager.files_;
     if (const auto found = files.find(path); found != files.end()) return found->second;
     auto file = std::make_shared<AssetFile>(std::string(path));
+    if (auto custom = manager.customLoad_.Find(manager, file->FileInfo(), nullptr)) file = std::move(custom);
     files.emplace(std::string(path), file);
     return file;
 }
 
 void AssetFileManager::Load(const std::shared_ptr<AssetFile>& file, AssetFile::Completion onComplete) {
     if (!file) {
-        Finish(onComplete, nullptr);
+        Answer(onComplete, nullptr);
         return;
     }
     if (file->loaded_) {
-        Finish(onComplete, file.get());
+        Answer(onComplete, file.get());
         return;
     }
     file->waiting_.push_back(std::move(onComplete));
-    if (!file->loading_) Current().Start(file);
+    if (!file->loading_) {
+        file->attempts_ = 0;
+        file->failed_ = false;
+        Current().Start(file);
+    }
+}
+
+std::shared_ptr<AssetFile> AssetFileManager::Load(std::string_view path, const engine::Component* user) {
+    auto file = GetFileCreateIfMissing(path);
+    if (user != nullptr) file->users_.emplace_back(user);
+    Load(file, [](const AssetFile*) {});
+    return file;
+}
+
+int AssetFileManager::LoadingCount() const {
+    return static_cast<int>(std::count_if(files_.begin(), files_.end(), [](const auto& f) { return f.second->loading_; }));
 }
 
 void AssetFileManager::Start(const std::shared_ptr<AssetFile>& file) {
-    // Everyone waiting hears once, with the file when it holds something.
-    const auto complete = [file](bool loaded) {
-        file->loading_ = false;
-        file->loaded_ = loaded;
-        std::vector<AssetFile::Completion> waiting = std::move(file->waiting_);
-        file->waiting_.clear();
-        for (AssetFile::Completion& callback : waiting) Finish(callback, loaded ? file.get() : nullptr);
-    };
-
-    assets::Catalog* catalog = assets::Catalog::TryCurrent();
-    if (catalog == nullptr) {
-        engine::Debug::LogError("AssetFileManager: no asset catalogue to load '" + file->FileName() +
-                                "' from");
-        complete(false);
-        return;
-    }
-    const std::optional<assets::ResourceLocation> location = catalog->Locate(file->FileName());
-    if (!location) {
-        complete(false);
-        return;
-    }
     file->loading_ = true;
-    switch (location->type()) {
-        case assets::AssetType::Texture:
-            LoadAs<ui::Texture>(*catalog, file->FileName(),
-                                [file, complete](std::shared_ptr<const ui::Texture> t) {
-                                    file->texture_ = std::move(t);
-                                    complete(file->texture_ != nullptr);
-                                });
-            break;
-        case assets::AssetType::AudioClip:
-            LoadAs<engine::AudioClip>(*catalog, file->FileName(),
-                                      [file, complete](std::shared_ptr<const engine::AudioClip> s) {
-                                          file->sound_ = std::move(s);
-                                          complete(file->sound_ != nullptr);
-                                      });
-            break;
-        case assets::AssetType::Object:
-            LoadAs<engine::Template>(*catalog, file->FileName(),
-                                     [file, complete](std::shared_ptr<const engine::Template> o) {
-                                         file->object_ = std::move(o);
-                                         complete(file->object_ != nullptr);
-                                     });
-            break;
-        case assets::AssetType::Text:
-            // Scenario texts are read by the language manager; as a file a text holds nothing.
-            LoadAs<engine::TextAsset>(
-                *catalog, file->FileName(),
-                [complete](std::shared_ptr<const engine::TextAsset> text) { complete(text != nullptr); });
-            break;
+    ++file->attempts_;
+    // Each attempt answers once; a late answer of an abandoned attempt is ignored.
+    auto answered = std::make_shared<bool>(false);
+    const int attempt = file->attempts_;
+    const auto once = [file, answered, attempt](bool ok) {
+        if (*answered || file->attempts_ != attempt) return;
+        *answered = true;
+        AssetFileManager& manager = Current();
+        if (ok) {
+            manager.Finish(file, true);
+        } else if (file->attempts_ <= MaxRetryCount) {
+            manager.Start(file);
+        } else {
+            engine::Debug::LogError("AssetFileManager: " + file->FileName() + " could not be loaded after " +
+                                    std::to_string(file->attempts_) + " attempts");
+            manager.Finish(file, false);
+        }
+    };
+    try {
+        file->LoadAsync([once] { once(true); }, [once] { once(false); });
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+        once(false);
     }
+}
+
+void AssetFileManager::Finish(const std::shared_ptr<AssetFile>& file, bool loaded) {
+    file->loading_ = false;
+    file->failed_ = !loaded;
+    std::vector<AssetFile::Completion> waiting = std::move(file->waiting_);
+    file->waiting_.clear();
+    for (AssetFile::Completion& callback : waiting) Answer(callback, loaded ? file.get() : nullptr);
 }
 
 }  // namespace scenario

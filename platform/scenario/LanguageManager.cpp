@@ -117,6 +117,29 @@ std::string LanguageManager::LocalizeText(std::string_view key) {
     return std::string(key);
 }
 
+std::string LanguageManager::LocalizeSystemText(SystemText text) {
+    EnsureTable();
+    const std::string_view key = SystemTextKey(text);
+    if (texts_.find(key) != texts_.end()) return LocalizeText(key);
+    switch (text) {
+        case SystemText::Downloading: return "ダウンロード中";
+        case SystemText::DownloadCount: return "{0}/{1}";
+        case SystemText::DownloadFinished: return "ダウンロード完了";
+    }
+    return std::string(key);
+}
+
+std::string LanguageManager::FormatDownloadCount(std::int64_t done, std::int64_t total) {
+    std::string format = LocalizeSystemText(SystemText::DownloadCount);
+    const auto fill = [&format](std::string_view hole, std::int64_t value) {
+        const std::size_t at = format.find(hole);
+        if (at != std::string::npos) format.replace(at, hole.size(), std::to_string(value));
+    };
+    fill("{0}", done);
+    fill("{1}", total);
+    return format;
+}
+
 const std::string& LanguageManager::CurrentLanguage() {
     EnsureTable();
     return current_;

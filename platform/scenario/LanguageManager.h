@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +27,18 @@ namespace scenario {
 // resource of that path.
 class LanguageManager : public engine::Component {
 public:
+    // The engine's own texts. The table may give them under their keys; without one the
+    // engine's Japanese text is used.
+    enum class SystemText { Downloading, DownloadCount, DownloadFinished };
+    static constexpr std::string_view SystemTextKey(SystemText text) {
+        switch (text) {
+            case SystemText::Downloading: return "SystemText_Downloading";
+            case SystemText::DownloadCount: return "SystemText_DownloadCount";
+            case SystemText::DownloadFinished: return "SystemText_DownloadFinished";
+        }
+        return "";
+    }
+
     // Where the content keeps the table.
     static constexpr std::string_view TablePath = "Text/Language";
 
@@ -36,6 +49,9 @@ public:
     bool LoadTable(std::string_view json);
 
     std::string LocalizeText(std::string_view key);
+    std::string LocalizeSystemText(SystemText text);
+    // The download count text with "{0}" and "{1}" filled.
+    std::string FormatDownloadCount(std::int64_t done, std::int64_t total);
 
     const std::string& CurrentLanguage();
     // False, and nothing changes, for a language the table does not have.

@@ -1,0 +1,118 @@
+#include "content/scenario/Scenario.h"
+
+#include "game/story/scenario/CustomCommandManager.h"
+#include "game/story/scenario/DefaultCustomCommands.h"
+#include "game/story/scenario/ScenarioEngineStarter.h"
+#include "game/story/scenario/ScenarioLoadWaitView.h"
+#include "game/story/scenario/ScenarioManager.h"
+#include "game/story/scenario/ScenarioOverUiCanvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/InitializerPhase.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/scenario/AssetFileManager.h"
+#include "platform/scenario/Managers.h"
+#include "platform/ui/Ui.h"
+
+namespace Content::Scenario {
+
+namespace {
+
+using namespace Selvora::Scripts::Scenario;
+
+engine::GameObject& Child(const char* name, engine::GameObject& parent) {
+    return engine::GameObject::Create(name, &parent.transform());
+}
+
+void BuildHook(engine::GameObject& root) {
+    engine::GameObject& manageres = Child("Manageres", root);
+    manageres.AddComponent<scenario::BootCustomProjectSetting>();
+    manageres.AddComponent<scenario::SoundManager>();
+    engine::GameObject& files = Child("AssetFileManager", manageres);
+    files.AddComponent<scenario::AssetFileManager>();
+    files.AddComponent<ScenarioCustomFileManager>();
+    manageres.AddComponent<scenario::FileIoManager>();
+    manageres.AddComponent<scenario::ConvertFileListManager>();
+    manageres.AddComponent<scenario::StaticAssetManager>();
+    manageres.AddComponent<scenario::AssetPackInfoManager>();
+    manageres.AddComponent<scenario::WrapperMoviePlayer>();
+    engine::GameObject& cameras = Child("CameraManager", manageres);
+    cameras.AddComponent<scenario::CameraManager>();
+    engine::GameObject& overUi = Child(ScenarioOverUiCanvas::CameraName, cameras);
+    overUi.AddComponent<scenario::CameraRoot>();
+    engine::GameObject& letterBox = Child("LetterBoxCamera", overUi);
+    letterBox.AddComponent<ui::Camera>()->SetDepth(100);
+    letterBox.AddComponent<scenario::LetterBoxCamera>();
+
+    engine::GameObject& engines = Child("Engines", root);
+    auto* play = engines.AddComponent<scenario::PlayEngine>();
+    engines.AddComponent<scenario::Page>();
+    auto* selection = engines.AddComponent<scenario::SelectionManager>();
+    engines.AddComponent<scenario::ScenarioPlayer>();
+    engines.AddComponent<scenario::Config>();
+    engines.AddComponent<scenario::DataManager>();
+    engines.AddComponent<scenario::SettingData>();
+    engines.AddComponent<scenario::GraphicManager>();
+    engines.AddComponent<scenario::BacklogManager>();
+    engines.AddComponent<scenario::SaveManager>();
+    engines.AddComponent<scenario::SystemSaveData>();
+    engines.AddComponent<scenario::MessageWindowManager>();
+    engines.AddComponent<scenario::GuiManager>();
+    engines.AddComponent<scenario::EffectManager>();
+    engines.AddComponent<scenario::GraphicRenderTextureManager>();
+    engines.AddComponent<DefaultCustomCommands>();
+    auto* game = engines.AddComponent<CustomCommandManager>();
+
+    engine::GameObject& extensions = Child("Extensions", root);
+    engine::GameObject& starterObject = Child("ScenarioEngineStarter", extensions);
+    auto* starter = starterObject.AddComponent<ScenarioEngineStarter>();
+    if (starter != nullptr) {
+        starter->chapterKeyList = {"Scenario/Chapters/Game.chapter"};
+        starter->engine = play;
+    }
+
+    engine::GameObject& uiObject = Child("Ui", root);
+    auto* canvas = uiObject.AddComponent<ui::Canvas>();
+    if (canvas != nullptr) canvas->SetSortingOrder(50);
+    uiObject.AddComponent<ui::GraphicRaycaster>();
+    uiObject.AddComponent<scenario::SystemUi>();
+    engine::GameObject& input = Child(scenario::ScenarioInput::ObjectName, uiObject);
+    input.AddComponent<ui::RectTransform>()->Stretch();
+    input.AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
+    if (auto* tap = input.AddComponent<scenario::ScenarioInput>(); tap != nullptr && play != nullptr) tap->SetEngine(*play);
+    engine::GameObject& choices = Child("Selections", uiObject);
+    choices.AddComponent<ui::RectTransform>()->Stretch();
+    if (selection != nullptr) selection->SetButtonParent(&choices.transform());
+    if (game != nullptr) {
+        game->_scenarioUiCanvas = &uiObject;
+        if (selection != nullptr) game->BindSelection(*selection);
+    }
+    engine::GameObject& message = Child("DescriptionMessageWindow", uiObject);
+    message.AddComponent<DescriptionMessageWindow>();
+    engine::GameObject& viewObject = Child("ScenarioLoadWaitView", uiObject);
+    auto* view = viewObject.AddComponent<ScenarioLoadWaitView>();
+    if (view != nullptr) {
+        engine::GameObject& bar = Child("LoadingBar", viewObject);
+        view->loadingBar = bar.AddComponent<ui::Image>();
+        view->textMain = Child("TextMain", viewObject).AddComponent<ui::RichText>();
+        view->textCount = Child("TextCount", viewObject).AddComponent<ui::RichText>();
+        view->starter = starter;
+        view->engine = play;
+    }
+    viewObject.SetActive(false);
+    if (auto* over = uiObject.AddComponent<ScenarioOverUiCanvas>()) over->canvas = canvas;
+
+    if (auto* hook = root.AddComponent<ScenarioComponentHook>())
+        hook->SetReferences(&manageres, &engines, &extensions, &uiObject, starter);
+}
+
+}  // namespace
+
+void Register(engine::Engine& engine) {
+    engine.Resources().RegisterTemplate("Hook/ScenarioManager/ScenarioHook", &BuildHook);
+    engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
+    engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);
+}
+
+}  // namespace Content::Scenario

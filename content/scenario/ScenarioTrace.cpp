@@ -1,0 +1,77 @@
+#include "content/scenario/ScenarioTrace.h"
+
+#include "framework/core/container/DiExtends.h"
+#include "game/story/scenario/ScenarioEngineStarter.h"
+#include "game/story/scenario/ScenarioManager.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/rx/observables/EveryUpdate.h"
+#include "platform/task/ToObservable.h"
+#include "platform/ui/events/EventSystem.h"
+
+namespace Content::Scenario {
+
+using namespace Selvora::Scripts::Scenario;
+
+struct ScenarioTrace::State {
+    engine::Connection recorded;
+    rx::Disposable boot;
+    rx::Disposable frames;
+};
+
+ScenarioTrace::ScenarioTrace(std::string label, std::function<void(const std::string&)> print)
+    : state_(std::make_shared<State>()) {
+    auto& manager = Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr);
+    ScenarioComponent* component = manager.GetScenarioEngine().GetScenarioComponent();
+    ScenarioEngineStarter* starter = component != nullptr ? component->Extensions.ScenarioEngineStarter() : nullptr;
+    scenario::PlayEngine* play = component != nullptr ? component->ScenarioEngines.Engine() : nullptr;
+    if (starter == nullptr || play == nullptr) {
+        print("SCENARIO no engine to play");
+        return;
+    }
+    state_->recorded = play->OnRecord().Connect([print](const scenario::PlayEvent& e) {
+        using Kind = scenario::PlayEvent::Kind;
+        switch (e.What) {
+            case Kind::Jump: print("SCENARIO jump " + e.Text); break;
+            case Kind::Text: print("SCENARIO line " + (e.Speaker.empty() ? std::string("-") : e.Speaker) + ": " + e.Text); break;
+            case Kind::Choices: {
+                std::string items;
+                for (const auto& item : e.Items) items += (items.empty() ? "" : " | ") + item;
+                print("SCENARIO choices " + items);
+                break;
+            }
+            case Kind::Chosen: print("SCENARIO chose " + e.Text + " -> " + (e.Items.empty() ? "" : e.Items[0])); break;
+            case Kind::Character: print("SCENARIO character " + e.Speaker + " " + e.Text); break;
+            case Kind::End: print("SCENARIO end"); break;
+        }
+    });
+    engine::Handle<scenario::PlayEngine> engineHandle(play);
+    state_->boot = task::ToObservable(starter->LoadEngineAsync())
+                       .Subscribe([engineHandle, label](rx::Unit) {
+                           if (scenario::PlayEngine* e = engineHandle.Get()) e->JumpScenario(label);
+                       },
+                                  [print](std::exception_ptr error) {
+                                      try {
+                                          std::rethrow_exception(error);
+                                      } catch (const std::exception& e) {
+                                          print(std::string("SCENARIO boot failed: ") + e.what());
+                                      }
+                                  });
+    state_->frames = rx::EveryUpdate().Subscribe([engineHandle](std::int64_t) {
+        scenario::PlayEngine* e = engineHandle.Get();
+        ui::EventSystem* events = ui::EventSystem::current();
+        if (e == nullptr || e->IsEndScenario()) return;
+        if (auto buttons = e->GetSelection().Buttons(); !buttons.empty()) {
+            // Without an event system in the scene the tap goes to the button's click.
+            if (events == nullptr || !events->Tap(*buttons.front()).reached()) e->GetSelection().Select(0);
+            return;
+        }
+        if (e->GetPage().IsWaitingInput()) {
+            engine::GameObject* input = engine::GameObject::Find(scenario::ScenarioInput::ObjectName);
+            if (events == nullptr || input == nullptr || !events->Tap(*input).reached()) e->OnInputTap();
+        }
+    });
+}
+
+ScenarioTrace::~ScenarioTrace() = default;
+
+}  // namespace Content::Scenario

@@ -1,0 +1,47 @@
+#include "game/story/scenario/CustomCommandManager.h"
+
+#include "platform/engine/log/Debug.h"
+#include "platform/scenario/PlayEngine.h"
+
+namespace Selvora::Scripts::Scenario {
+
+void CustomCommandManager::OnBootInit(scenario::PlayEngine& engine) {
+    engine.Parser().AddCreateCustomCommandFromId(
+        [self = engine::Handle<CustomCommandManager>(this)](const std::string& id, const scenario::SheetRow& row,
+                                                            scenario::SettingData& setting,
+                                                            std::unique_ptr<scenario::Command>& command) {
+            if (CustomCommandManager* manager = self.Get()) manager->CreateCustomCommand(id, row, setting, command);
+        });
+}
+
+void CustomCommandManager::CreateCustomCommand(const std::string& id, const scenario::SheetRow& row,
+                                               scenario::SettingData& setting,
+                                               std::unique_ptr<scenario::Command>& command) {
+    for (std::size_t i = 0; i < CommandIds.size(); ++i) {
+        if (id != CommandIds[i]) continue;
+        if (auto made = MakeCommand(i, row, setting)) command = std::move(made);
+        return;
+    }
+}
+
+std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t index, const scenario::SheetRow& row,
+                                                                     scenario::SettingData& setting) {
+    // The command classes are added here as they are built.
+    (void)index;
+    (void)row;
+    (void)setting;
+    return nullptr;
+}
+
+void CustomCommandManager::OnSelectedSelectionItem(scenario::SelectionManager& selection) {
+    if (const scenario::SelectionItem* item = selection.Selected()) engine::Debug::Log(item->JumpLabel);
+}
+
+void CustomCommandManager::BindSelection(scenario::SelectionManager& selection) {
+    selection_ = selection.OnSelected().Connect(
+        [self = engine::Handle<CustomCommandManager>(this)](scenario::SelectionManager& chosen) {
+            if (CustomCommandManager* manager = self.Get()) manager->OnSelectedSelectionItem(chosen);
+        });
+}
+
+}  // namespace Selvora::Scripts::Scenario

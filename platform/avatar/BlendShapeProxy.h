@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/avatar/BlendShapePreset.h"
+#include "platform/engine/objects/Component.h"
+
+namespace avatar {
+
+// The avatar's face: one weight per clip, 0 to 1, set at once. Nothing is drawn; every weight it
+// is given is recorded with its frame, so a ramp can be read tick by tick.
+class BlendShapeProxy : public engine::Component {
+public:
+    struct Clip {
+        BlendShapePreset Preset = BlendShapePreset::Unknown;
+        std::string Name;
+        float Weight = 0;
+    };
+    struct Write {
+        std::int64_t Frame = 0;
+        std::string Clip;
+        float Weight = 0;
+    };
+
+    // The content's clips; a preset clip is named after its preset.
+    void AddClip(BlendShapePreset preset);
+    void AddClip(std::string name);
+    const std::vector<Clip>& Clips() const { return clips_; }
+
+    // A key the avatar has no clip for is recorded and otherwise ignored; weights are clamped.
+    void ImmediatelySetValue(const ShapeKey& key, float weight);
+    // 0 for a key the avatar has no clip for.
+    float GetValue(const ShapeKey& key) const;
+
+    const std::vector<Write>& Writes() const { return writes_; }
+    void ClearWrites() { writes_.clear(); }
+
+private:
+    Clip* Find(const ShapeKey& key);
+    const Clip* Find(const ShapeKey& key) const;
+
+    std::vector<Clip> clips_;
+    std::vector<Write> writes_;
+};
+
+}  // namespace avatar
