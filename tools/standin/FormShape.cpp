@@ -1,0 +1,37 @@
+#include "tools/standin/FormShape.h"
+
+namespace qx::standin {
+
+FormShape WithIdentity(std::vector<FormField> own) {
+    FormShape shape{{"onetime_token"}, {"user_id"}, {"uid"}};
+    shape.insert(shape.end(), own.begin(), own.end());
+    return shape;
+}
+
+std::optional<std::string> CheckForm(const std::string& path, const FormShape& shape, const FormFields& form) {
+    const std::string head = "form of " + path + ": ";
+    std::size_t next = 0;
+    for (const FormField& field : shape) {
+        if (next < form.size() && form[next].first == field.name) {
+            ++next;
+        } else if (!field.optional) {
+            if (next == form.size()) return head + "missing field \"" + field.name + "\"";
+            return head + "expected \"" + field.name + "\" as field " + std::to_string(next + 1) + ", got \"" +
+                   form[next].first + "\"";
+        }
+    }
+    if (next < form.size()) {
+        return head + "unexpected field \"" + form[next].first + "\" as field " + std::to_string(next + 1);
+    }
+    return std::nullopt;
+}
+
+const std::map<std::string, FormShape>& KnownFormShapes() {
+    static const std::map<std::string, FormShape> shapes{
+        // No identity and no token: it runs before any account exists.
+        {"api/masters/download", {{"version"}, {"model"}}},
+    };
+    return shapes;
+}
+
+}  // namespace qx::standin

@@ -1,0 +1,28 @@
+#include "tools/standin/Routes.h"
+
+#include <boost/json/serialize.hpp>
+
+#include "tools/standin/Answers.h"
+
+namespace qx::standin {
+
+namespace {
+
+// The whole master document in the envelope; the same for every version asked for.
+Answer MasterDownload(World& world, const Request&) {
+    if (world.master.empty()) return {200, Envelope("Error", "no master data", Codes::UnknownPath), false};
+    boost::json::object answer = EnvelopeObject("Success", "", Codes::Success);
+    for (const auto& table : world.master) answer[table.key()] = table.value();
+    return {200, boost::json::serialize(answer), false};
+}
+
+}  // namespace
+
+const std::map<std::string, Route>& KnownRoutes() {
+    static const std::map<std::string, Route> routes{
+        {"api/masters/download", MasterDownload},
+    };
+    return routes;
+}
+
+}  // namespace qx::standin

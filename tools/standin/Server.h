@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/standin/Answer.h"
+#include "tools/standin/Fault.h"
+#include "tools/standin/FormShape.h"
+#include "tools/standin/Options.h"
+#include "tools/standin/RequestLog.h"
+#include "tools/standin/World.h"
+
+namespace qx::standin {
+
+// The loopback stand-in game server: HTTPS on 127.0.0.1, form posts below one base path, Basic
+// authorisation, one-time tokens, and answers from a world seeded with the sample documents.
+//
+// Its threads are the HTTP server's own; every member below may be called from any thread. The
+// client talks to it through the socket only. Requests are handled one at a time from the
+// token check to the token's rotation, so two posts of one token can never both be acted on by
+// accident; a scripted delay waits before that point.
+class Server {
+public:
+    explicit Server(Options options);
+    ~Server();  // stops
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Makes the TLS identity, reads the world and listens. Returns once connections are taken.
+    // Throws std::runtime_error when any of these fails.
+    void Start();
+    void Stop();
+
+    int Port() const;
+    std::string BaseUrl() const;  // "https://127.0.0.1:<port>" + base path
+    std::string CaFile() const;   // the test CA to trust; in OtherCa mode still the good one
+    const std::string& User() const;
+    const std::string& Password() const;
+
+    // Attempt i at `path` (counted from now, authorised requests only) gets perAttempt[i];
+    // later attempts none. Replaces what was scripted for the path before.
+    void Script(const std::string& path, std::vector<Fault> perAttempt);
+    void SetCatchAll(Handler handler);
+    void SetTokenMode(TokenMode mode);
+    void SetReplay(bool on);
+    // Adds or replaces the checked shape of a path's form.
+    void SetFormShape(const std::string& path, FormShape shape);
+
+    std::vector<LoggedRequest> RequestLog() const;
+    void ClearRequestLog();
+
+    // The current one-time token of a player (tests only). Throws std::invalid_argument for an
+    // unknown player.
+    std::string IssueTokenFor(std::int64_t userId);
+    // Runs `visit` on the world under the server's lock.
+    void WithWorld(const std::function<void(World&)>& visit);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qx::standin
