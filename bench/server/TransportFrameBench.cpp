@@ -50,8 +50,11 @@ void RunFrames(benchmark::State& state, int posts) {
                                   {{"Authorization", "Basic x"}}};
         inFlight.push_back(client->Start(request, [](http::PostResult) {}));
     }
-    engine.RunFrame();  // the transfers connect
+    // Let the transfers connect and send their greeting (the first also loads the trust
+    // anchors), so the measured frames are the steady state of posts waiting for an answer.
     using Clock = std::chrono::steady_clock;
+    const auto warm = Clock::now() + std::chrono::milliseconds(500);
+    while (Clock::now() < warm) engine.RunFrame();
     Clock::duration total{};
     for (auto _ : state) {
         const auto start = Clock::now();
