@@ -55,6 +55,7 @@ public:
             Count(name, (*held.*list)());
         }
     }
+    void Append(const std::string& text) { text_ += text; }
     std::string Take() { return std::move(text_); }
 
 private:
@@ -68,41 +69,8 @@ std::shared_ptr<const T> Read(const JsonNode& root) {
 
 }  // namespace
 
-std::string DataSummary::Load(std::string_view masterJson, std::string_view playerJson) {
-    const JsonNode masterRoot = ParseObject(masterJson, "master document");
-    const JsonNode playerRoot = ParseObject(playerJson, "all-data answer");
-
-    engine::Resources& resources = engine::Resources::Current();
-    if (resources.LoadAll("Hook/DB").empty()) DatabaseComponentHook::RegisterTemplate(resources);
-    DB& db = Dravo::Di::Container::BindToManager<DB>();
-    if (!db.Database()) throw lang::InvalidOperationException("DataSummary: the data manager has no holders");
-    MasterDataManager& master = db.Database()->Master();
-    UserDataManager& user = db.Database()->User();
-
-    // As the boot and the login store them.
-    master.SetMaster(std::make_shared<const MasterData>(masterRoot));
-    std::optional<Users::UserData> profile;
-    if (const JsonNode node = playerRoot["User"]; !node.IsNull()) profile.emplace(node);
-    Scripts::Utility::NuvelaExtensions::SetUserData(user, profile);
-    user.SetUserLevelData(Read<Users::UserLevelData>(playerRoot));
-    user.SetUserCharacterData(Read<Users::UserCharacterData>(playerRoot));
-    user.SetUserItemData(Read<Users::UserItemData>(playerRoot));
-    user.SetUserStaffData(Read<Users::UserStaffData>(playerRoot));
-    user.SetUserWorkData(Read<Users::UserWorkData>(playerRoot));
-    user.SetUserPresentData(Read<Users::UserPresentData>(playerRoot));
-    user.SetUserGameData(Read<Users::UserGameData>(playerRoot));
-    user.SetUserProssessionAvatarData(Read<Users::UserProssessionAvatarData>(playerRoot));
-    user.SetUserMessageData(Read<Users::UserMessageData>(playerRoot));
-    user.SetUserTalkData(Read<Users::UserTalkData>(playerRoot));
-    user.SetUserOrderMissionData(Read<Users::UserOrderMissionData>(playerRoot));
-    user.SetUserMissionCounterData(Read<Users::UserMissionCounterData>(playerRoot));
-    user.SetUserBillingEpisodeData(Read<Users::UserBillingEpisodeData>(playerRoot));
-    user.SetUserStillVoiceData(Read<Users::UserStillVoiceData>(playerRoot));
-    user.SetUserExCoinData(Read<Users::UserExCoinData>(playerRoot));
-    user.SetUserAdData(Read<Users::UserAdData>(playerRoot));
-
+std::string DataSummary::MasterTables(const MasterData& m) {
     Lines lines;
-    const MasterData& m = *master.Data();
     lines.Heading("Master tables (rows)");
     lines.Count("Characters", m.Characters());
     lines.Count("CharacterProfiles", m.CharacterProfiles());
@@ -144,6 +112,44 @@ std::string DataSummary::Load(std::string_view masterJson, std::string_view play
     lines.Count("WorkItems", m.WorkItems());
     lines.Count("BillingEpisodes", m.BillingEpisodes());
     lines.Count("StillVoiceSettings", m.StillVoiceSettings());
+    return lines.Take();
+}
+
+std::string DataSummary::Load(std::string_view masterJson, std::string_view playerJson) {
+    const JsonNode masterRoot = ParseObject(masterJson, "master document");
+    const JsonNode playerRoot = ParseObject(playerJson, "all-data answer");
+
+    engine::Resources& resources = engine::Resources::Current();
+    if (resources.LoadAll("Hook/DB").empty()) DatabaseComponentHook::RegisterTemplate(resources);
+    DB& db = Dravo::Di::Container::BindToManager<DB>();
+    if (!db.Database()) throw lang::InvalidOperationException("DataSummary: the data manager has no holders");
+    MasterDataManager& master = db.Database()->Master();
+    UserDataManager& user = db.Database()->User();
+
+    // As the boot and the login store them.
+    master.SetMaster(std::make_shared<const MasterData>(masterRoot));
+    std::optional<Users::UserData> profile;
+    if (const JsonNode node = playerRoot["User"]; !node.IsNull()) profile.emplace(node);
+    Scripts::Utility::NuvelaExtensions::SetUserData(user, profile);
+    user.SetUserLevelData(Read<Users::UserLevelData>(playerRoot));
+    user.SetUserCharacterData(Read<Users::UserCharacterData>(playerRoot));
+    user.SetUserItemData(Read<Users::UserItemData>(playerRoot));
+    user.SetUserStaffData(Read<Users::UserStaffData>(playerRoot));
+    user.SetUserWorkData(Read<Users::UserWorkData>(playerRoot));
+    user.SetUserPresentData(Read<Users::UserPresentData>(playerRoot));
+    user.SetUserGameData(Read<Users::UserGameData>(playerRoot));
+    user.SetUserProssessionAvatarData(Read<Users::UserProssessionAvatarData>(playerRoot));
+    user.SetUserMessageData(Read<Users::UserMessageData>(playerRoot));
+    user.SetUserTalkData(Read<Users::UserTalkData>(playerRoot));
+    user.SetUserOrderMissionData(Read<Users::UserOrderMissionData>(playerRoot));
+    user.SetUserMissionCounterData(Read<Users::UserMissionCounterData>(playerRoot));
+    user.SetUserBillingEpisodeData(Read<Users::UserBillingEpisodeData>(playerRoot));
+    user.SetUserStillVoiceData(Read<Users::UserStillVoiceData>(playerRoot));
+    user.SetUserExCoinData(Read<Users::UserExCoinData>(playerRoot));
+    user.SetUserAdData(Read<Users::UserAdData>(playerRoot));
+
+    Lines lines;
+    lines.Append(MasterTables(*master.Data()));
 
     lines.Heading("Player's collections (rows)");
     lines.Count("UserLevels", user.UserLevelData(), &Users::UserLevelData::UserLevels);

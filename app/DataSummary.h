@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/master/MasterData.h"
+
 namespace Selvora::VxModule::Database {
 
 // A first look at the game's data without a server: a master document and an all-data answer,
@@ -17,6 +19,8 @@ public:
     // collection and the header's values. The player's uid and token are left out. Throws
     // lang::FormatException when either text is not a JSON object.
     static std::string Load(std::string_view masterJson, std::string_view playerJson);
+    // The heading and the row count of every master table ("absent" for a table not read).
+    static std::string MasterTables(const MasterData& master);
 };
 
 }  // namespace Selvora::VxModule::Database

@@ -1,6 +1,7 @@
 // The headless client: boots the engine on the sample content and runs the frame loop, printing
 // a trace of scene changes and log lines.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,14 +10,22 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
 #include "app/DataSummary.h"
 #include "content/scenario/ScenarioTrace.h"
+#include "framework/core/container/DiExtends.h"
+#include "game/server/apis/Api.h"
+#include "game/server/network/ServerSettings.h"
+#include "game/server/pipeline/DoAipResponse.h"
+#include "platform/http/CurlHttpClient.h"
+#include "tools/standin/Server.h"
 #include "platform/assets/Catalog.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/scenes/SceneManager.h"
 
 namespace {
@@ -38,7 +47,22 @@ constexpr const char* kUsage =
     "  --player FILE  the all-data answer for --sample-data\n"
     "  --scenario L   boot the scenario engine and play label L, tapping through lines and\n"
     "                 taking the first choice; lines, choices and jumps go to the trace\n"
-    "  --help         show this text\n";
+    "  --help         show this text\n"
+    "\n"
+    "Game server (any server that speaks the protocol; without --server the client starts the\n"
+    "embedded stand-in server on 127.0.0.1 and trusts the CA it generates for this run):\n"
+    "  --server URL             the server's https base address (it may carry a path)\n"
+    "  --ca-file FILE           PEM trust anchors (default: the system's store); peer and host\n"
+    "                           name are always verified\n"
+    "  --connect-timeout SECS   connect limit of each attempt (default 10)\n"
+    "  --timeout SECS           total limit of each attempt (default 30)\n"
+    "  --config FILE            a file of 'key = value' lines: server, ca-file, connect-timeout,\n"
+    "                           timeout, user, password; options take precedence\n"
+    "  --download-master        download the master data through the transport and the answer\n"
+    "                           pipeline, print the envelope and the rows per table, and exit\n"
+    "                           (0 only when the answer was a success)\n"
+    "The Basic credentials come from the environment, QX_SERVER_USER and QX_SERVER_PASSWORD, or\n"
+    "from the configuration file; there is no built-in pair. They are never printed.\n";
 
 struct Options {
     long long Frames = 600;
@@ -47,6 +71,13 @@ struct Options {
     std::uint32_t Seed = 0;
     bool SampleData = false;
     std::string ScenarioLabel;
+    // The game server; empty texts are "not given".
+    std::string Server;
+    std::string CaFile;
+    std::string ConnectTimeout;
+    std::string Timeout;
+    std::string Config;
+    bool DownloadMaster = false;
 #ifdef QX_SAMPLE_MASTER_JSON
     std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
     std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
@@ -106,6 +137,17 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--scenario") {
             if (!value(v)) return false;
             options.ScenarioLabel = std::string(v);
+        } else if (arg == "--server" || arg == "--ca-file" || arg == "--connect-timeout" || arg == "--timeout" ||
+                   arg == "--config") {
+            if (!value(v)) return false;
+            std::string& target = arg == "--server"            ? options.Server
+                                  : arg == "--ca-file"         ? options.CaFile
+                                  : arg == "--connect-timeout" ? options.ConnectTimeout
+                                  : arg == "--timeout"         ? options.Timeout
+                                                               : options.Config;
+            target = std::string(v);
+        } else if (arg == "--download-master") {
+            options.DownloadMaster = true;
         } else if (arg == "--data") {
             if (!value(v)) return false;
             options.Data = std::string(v);
@@ -115,6 +157,137 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         }
     }
     return true;
+}
+
+// ---- Game server: settings from options, environment and a configuration file
+namespace Net = Selvora::VxModule::Network;
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// "key = value" lines; '#' starts a comment line. Unknown keys are refused.
+bool ReadConfig(const std::filesystem::path& path, Options& options, std::string& user, std::string& password) {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        std::fprintf(stderr, "qx-client: cannot read the configuration file %s\n", path.string().c_str());
+        return false;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        const auto equals = trimmed.find('=');
+        const std::string key = equals == std::string::npos ? trimmed : Trim(trimmed.substr(0, equals));
+        const std::string value = equals == std::string::npos ? std::string() : Trim(trimmed.substr(equals + 1));
+        // Options given on the command line win over the file.
+        auto fill = [&value](std::string& target) {
+            if (target.empty()) target = value;
+        };
+        if (key == "server") {
+            fill(options.Server);
+        } else if (key == "ca-file") {
+            fill(options.CaFile);
+        } else if (key == "connect-timeout") {
+            fill(options.ConnectTimeout);
+        } else if (key == "timeout") {
+            fill(options.Timeout);
+        } else if (key == "user") {
+            user = value;
+        } else if (key == "password") {
+            password = value;
+        } else {
+            std::fprintf(stderr, "qx-client: unknown key '%s' in the configuration file\n", key.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, const char* option, std::chrono::milliseconds& out) {
+    if (text.empty()) return true;
+    double seconds = 0;
+    if (!ParseNumber(std::string_view(text), seconds) || !(seconds > 0)) {
+        std::fprintf(stderr, "qx-client: %s takes a positive number of seconds\n", option);
+        return false;
+    }
+    out = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    return true;
+}
+
+// The settings of the game server, or the embedded stand-in (started here) when none is given.
+bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
+                        std::unique_ptr<qx::standin::Server>& standin) {
+    Options options = given;
+    std::string user, password;
+    if (!options.Config.empty() && !ReadConfig(options.Config, options, user, password)) return false;
+    if (const char* env = std::getenv("QX_SERVER_USER")) user = env;
+    if (const char* env = std::getenv("QX_SERVER_PASSWORD")) password = env;
+    if (!ParseSeconds(options.ConnectTimeout, "--connect-timeout", settings.Client.ConnectTimeout) ||
+        !ParseSeconds(options.Timeout, "--timeout", settings.Client.Timeout))
+        return false;
+    if (options.Server.empty()) {
+        qx::standin::Options standinOptions;
+#ifdef QX_SAMPLE_MASTER_JSON
+        standinOptions.masterJsonPath = QX_SAMPLE_MASTER_JSON;
+        standinOptions.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
+#endif
+        standin = std::make_unique<qx::standin::Server>(standinOptions);
+        try {
+            standin->Start();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "qx-client: the embedded stand-in server did not start: %s\n", e.what());
+            return false;
+        }
+        settings.BaseAddress = standin->BaseUrl();
+        settings.Client.CaFile = standin->CaFile();
+        settings.UserName = standin->User();
+        settings.Password = standin->Password();
+        std::printf("SERVER embedded stand-in at %s\n", settings.BaseAddress.c_str());
+        return true;
+    }
+    settings.BaseAddress = options.Server;
+    settings.Client.CaFile = options.CaFile;
+    settings.UserName = user;
+    settings.Password = password;
+    if (user.empty() || password.empty())
+        std::fprintf(stderr, "qx-client: no Basic credentials given (QX_SERVER_USER, QX_SERVER_PASSWORD)\n");
+    std::printf("SERVER %s\n", settings.BaseAddress.c_str());
+    return true;
+}
+
+// The master download through the transport and the answer pipeline; true only for a success.
+bool DownloadMaster(engine::Engine& engine, const Net::ServerSettings& settings) {
+    using Selvora::Scripts::Utility::NuvelaExtensions;
+    using Net::Response::MasterResponse;
+    Net::Apis::Masters::DownloadRequest request;
+    request.Version = engine.App().version();
+    bool ended = false, success = false;
+    auto& api = Dravo::Di::DiExtends::GetManager<Net::Apis::Api>(engine);
+    auto print = [](const MasterResponse& answer) {
+        std::printf("MASTER status %s, code %s, message \"%s\"\n", answer.Status().value_or("-").c_str(),
+                    answer.Code().value_or("-").c_str(), answer.Message().value_or("").c_str());
+        if (answer.IsSuccess() && answer.MasterData())
+            std::printf("%s", Selvora::VxModule::Database::DataSummary::MasterTables(*answer.MasterData()).c_str());
+    };
+    auto subscription =
+        NuvelaExtensions::DoAipResponse<MasterResponse>(api.Provided().Master().DownloadAsObservable(request),
+                                                        [&success](const MasterResponse&) { success = true; })
+            .Subscribe(print, [&ended] { ended = true; });
+    // The transfers run in wall time; the frames only drive them.
+    const auto limit = std::chrono::steady_clock::now() +
+                       (settings.Client.ConnectTimeout + settings.Client.Timeout) * 5 + std::chrono::seconds(5);
+    while (!ended && std::chrono::steady_clock::now() < limit) {
+        engine.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!ended) std::fprintf(stderr, "qx-client: the master download did not end in time\n");
+    std::printf("MASTER %s\n", success ? "downloaded" : "not downloaded");
+    return success;
 }
 
 const char* TypeName(engine::LogType type) {
@@ -134,6 +307,19 @@ int main(int argc, char** argv) {
     if (help) {
         std::fputs(kUsage, stdout);
         return 0;
+    }
+
+    // The game server first: its connection outlives the engine, whose Api manager posts through it.
+    Net::ServerSettings serverSettings;
+    std::unique_ptr<qx::standin::Server> standin;
+    if (!ServerSettingsFrom(options, serverSettings, standin)) return 2;
+    std::unique_ptr<Net::ServerConnection> serverConnection;
+    try {
+        serverConnection = std::make_unique<Net::ServerConnection>(
+            serverSettings, std::make_shared<http::CurlHttpClient>(serverSettings.Client));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qx-client: %s\n", e.what());
+        return 2;
     }
 
     engine::EngineOptions engineOptions;
@@ -190,6 +376,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qx-client: the sample data could not be stored: %s\n", e.what());
             return 1;
         }
+    }
+    if (options.DownloadMaster) {
+        const bool downloaded = DownloadMaster(engine, serverSettings);
+        std::fflush(stdout);
+        return downloaded ? 0 : 1;
     }
     std::unique_ptr<Content::Scenario::ScenarioTrace> scenarioTrace;
     if (!options.ScenarioLabel.empty()) {

@@ -12,6 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev    # the client's HTTPS posts
   libcpp-httplib-dev      # the stand-in server's HTTPS server (Debian builds it with OpenSSL)
   libssl-dev              # the stand-in server's test CA and certificates
+  libsimdjson-dev         # the raw-parse baseline of the benchmarks
 )
 
 missing=()
