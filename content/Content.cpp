@@ -3,6 +3,7 @@
 #include "content/dialog/Dialog.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
+#include "content/scenes/Scenes.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
@@ -26,6 +27,7 @@ void RegisterAll(engine::Engine& engine) {
     Presentation::Register(engine);
     Dialog::Register(engine);
     Samples::Register(engine);
+    Scenes::Register(engine);
 }
 
 }  // namespace Content
