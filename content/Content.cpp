@@ -4,6 +4,7 @@
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
 #include "content/scenario/Scenario.h"
+#include "content/scenes/Scenes.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
@@ -28,6 +29,7 @@ void RegisterAll(engine::Engine& engine) {
     Dialog::Register(engine);
     Samples::Register(engine);
     Scenario::Register(engine);
+    Scenes::Register(engine);
 }
 
 }  // namespace Content

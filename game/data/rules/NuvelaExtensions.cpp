@@ -6,6 +6,7 @@
 
 #include "game/data/facade/NuvelaData.h"
 #include "platform/lang/CombiningMarks.h"
+#include "platform/lang/CompositeFormat.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/time/DateTimeEx.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -28,36 +29,6 @@ constexpr std::int32_t FirstEpisodeNumber = 1;
 constexpr std::int32_t LastEpisodeNumber = 10;
 
 void LogMissing(const std::string& what) { engine::Debug::LogWarning("NuvelaExtensions: " + what); }
-
-// The composite format's "{0}" and "{1}", with "{{" and "}}" for braces; anything else as written.
-std::string Format(std::string_view format, const std::vector<std::string>& arguments) {
-    std::string text;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-            text += c;
-            ++i;
-            continue;
-        }
-        if (c == '{') {
-            const std::size_t close = format.find('}', i);
-            if (close != std::string_view::npos && close > i + 1) {
-                const std::string_view index = format.substr(i + 1, close - i - 1);
-                if (std::all_of(index.begin(), index.end(), [](char d) { return d >= '0' && d <= '9'; }) &&
-                    index.size() < 3) {
-                    const std::size_t n = std::stoul(std::string(index));
-                    if (n < arguments.size()) {
-                        text += arguments[n];
-                        i = close;
-                        continue;
-                    }
-                }
-            }
-        }
-        text += c;
-    }
-    return text;
-}
 
 // Floor division for whole numbers of either sign.
 std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
@@ -118,8 +89,10 @@ bool NuvelaExtensions::IsLastEpisodeCleared(const Users::UserCharacter& userChar
 }
 
 std::string NuvelaExtensions::StoryTitle(const Db::ScenarioLevel& scenarioLevel) {
-    return Format(NuvelaData::LocalizeText("ClubStoryTitle"),
-                  {std::to_string(scenarioLevel.Chapter()), std::to_string(scenarioLevel.Episode())});
+    const std::string arguments[] = {std::to_string(scenarioLevel.Chapter()), std::to_string(scenarioLevel.Episode())};
+    auto title = lang::CompositeFormat::Format(NuvelaData::LocalizeText("ClubStoryTitle"), arguments);
+    if (title.HasFaults()) LogMissing("the text 'ClubStoryTitle' has placeholders it cannot fill");
+    return std::move(title.Text);
 }
 
 NuvelaExtensions::Rows<Db::StillVoiceSetting> NuvelaExtensions::ScenarioStillVoiceSettings(

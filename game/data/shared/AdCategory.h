@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "framework/core/reflection/EnumEntry.h"
 
 // Server-subsystem constants the data layer needs, kept low so both can use them.
 namespace Selvora::Scripts::Settings {
@@ -16,5 +19,16 @@ enum class AdCategory : std::int32_t {
     Gacha = 7,
     Tap = 8,
 };
+
+constexpr std::array<Dravo::EnumEntry<AdCategory>, 8> EnumEntries(AdCategory) {
+    return {{{AdCategory::Akiba, "Akiba"},
+             {AdCategory::Cafe, "Cafe"},
+             {AdCategory::Puzzle, "Puzzle"},
+             {AdCategory::Work, "Work"},
+             {AdCategory::Login, "Login"},
+             {AdCategory::Atelier, "Atelier"},
+             {AdCategory::Gacha, "Gacha"},
+             {AdCategory::Tap, "Tap"}}};
+}
 
 }  // namespace Selvora::Scripts::Settings

@@ -8,8 +8,26 @@ namespace Selvora::Scripts::Settings {
 
 class AppSettings {
 public:
+    AppSettings() = delete;
+
+    // SetUp warns while this is on.
+    static constexpr bool IsDebugBuild = true;
     // The item shop lists the master items whose own ShopFlg equals this and whose Dia is above 0.
     static constexpr std::int32_t ShopFlg = 1;
+    // Places on the character list; those beyond the released characters are placeholders.
+    static constexpr std::int32_t MaxCharacter = 6;
+    // Seconds of a puzzle battle, handed to each stage.
+    static constexpr std::int32_t PuzzleTimeLimit = 60;
+    // Gacha tickets, or dia, for one draw (times the number of draws).
+    static constexpr std::int32_t GachaTicketValue = 300;
+    static constexpr std::int32_t GachaDiaValue = 300;
+    // Kept with the game's constants; nothing consults them.
+    static constexpr std::int32_t SpFlg = 1;
+    static constexpr std::int32_t LimitBreakeNum = 4;
+
+    // Writes "Warning Is Debug Mode" to the log at error level while IsDebugBuild is on. No start-up
+    // step calls it.
+    static void SetUp();
 
     // The costume categories, the values of Avatar::AvatarType.
     enum class AvatarType : std::int32_t {

@@ -124,7 +124,10 @@ TEST_F(NuvelaExtensionsTest, EpisodeClearedByBothPoints) {
 TEST_F(NuvelaExtensionsTest, StoryTitleFillsTheChapterAndEpisode) {
     scenario::LanguageManager::Current().LoadTable(
         R"({"Languages":["Japanese"],"Texts":{"ClubStoryTitle":{"Japanese":"{{Ch.{0}}} Ep.{1} {2}"}}})");
-    EXPECT_EQ(NuvelaExtensions::StoryTitle(Step(13)), "{Ch.1} Ep.3 {2}");
+    // A placeholder without an argument reads as nothing and is logged, rather than ending the screen.
+    EXPECT_EQ(NuvelaExtensions::StoryTitle(Step(13)), "{Ch.1} Ep.3 ");
+    EXPECT_EQ(LogTexts(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(LogContains("NuvelaExtensions: the text 'ClubStoryTitle' has placeholders it cannot fill"));
 }
 
 TEST_F(NuvelaExtensionsTest, TheCurrentChaptersCostumeAndItsMaterials) {

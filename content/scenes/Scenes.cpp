@@ -1,0 +1,13 @@
+#include "content/scenes/Scenes.h"
+
+#include "game/server/scene/SceneInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scenes/SceneManager.h"
+
+namespace Content::Scenes {
+
+void Register(engine::Engine& engine) {
+    for (const std::string& path : SceneInfo::SceneNames()) engine.Scenes().Register(path, [](engine::Scene) {});
+}
+
+}  // namespace Content::Scenes
