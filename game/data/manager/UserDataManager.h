@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "game/data/gacha/GachaResultData.h"
 #include "game/data/answers/StageClearData.h"
+#include "game/data/gacha/GachaResultData.h"
+#include "game/data/manager/Held.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserBillingEpisodeData.h"
 #include "game/data/users/UserCharacterAvatarData.h"
@@ -38,12 +39,9 @@ namespace Selvora::VxModule::Database {
 // Every write this holder makes to a property notifies, even with an unchanged value: the header
 // redraws on each answer. A collection setter given a collection whose reading failed keeps the
 // held one (and logs): an answer that could not be read must not wipe what the player has. A
-// null collection is stored as none.
+// null collection is stored as none. A collection handed out lives as long as its caller holds it (Held.h).
 class UserDataManager : public engine::Component {
 public:
-    template <class T>
-    using Held = std::shared_ptr<const T>;
-
     static constexpr std::int32_t MaxCharaTicket_Normal = 3;
     static constexpr std::int32_t MaxCharaTicket_Special = 5;
 
@@ -71,33 +69,27 @@ public:
     void Set(const Users::UserData& data);
 
     // ---- The collections
-    const Held<Users::UserCharacterData>& UserCharacterData() const { return userCharacterData_; }
-    const Held<Users::UserItemData>& UserItemData() const { return userItemData_; }
-    const Held<Users::UserStaffData>& UserStaffData() const { return userStaffData_; }
-    const Held<Users::UserWorkData>& UserWorkData() const { return userWorkData_; }
-    const Held<Users::UserGameData>& UserGameData() const { return userGameData_; }
-    const Held<Users::UserPresentData>& UserPresentData() const { return userPresentData_; }
-    const Held<Users::UserProssessionAvatarData>& UserProssessionAvatarData() const {
+    Held<Users::UserCharacterData> UserCharacterData() const { return userCharacterData_; }
+    Held<Users::UserItemData> UserItemData() const { return userItemData_; }
+    Held<Users::UserStaffData> UserStaffData() const { return userStaffData_; }
+    Held<Users::UserWorkData> UserWorkData() const { return userWorkData_; }
+    Held<Users::UserGameData> UserGameData() const { return userGameData_; }
+    Held<Users::UserPresentData> UserPresentData() const { return userPresentData_; }
+    Held<Users::UserProssessionAvatarData> UserProssessionAvatarData() const {
         return userProssessionAvatarData_;
     }
-    const Held<Users::UserCharacterAvatarData>& UserCharacterAvatarData() const {
-        return userCharacterAvatarData_;
-    }
-    const Held<Users::UserMessageData>& UserMessageData() const { return userMessageData_; }
-    const Held<Users::UserTalkData>& UserTalkData() const { return userTalkData_; }
-    const Held<Users::UserLevelData>& UserLevelData() const { return userLevelData_; }
-    const Held<Database::StageClearData>& StageClearData() const { return stageClearData_; }
-    const Held<Users::UserOrderMissionData>& UserOrderMissionData() const { return userOrderMissionData_; }
-    const Held<Users::UserMissionCounterData>& UserMissionCounterData() const {
-        return userMissionCounterData_;
-    }
-    const Held<Users::UserBillingEpisodeData>& UserBillingEpisodeData() const {
-        return userBillingEpisodeData_;
-    }
-    const Held<Users::UserStillVoiceData>& UserStillVoiceData() const { return userStillVoiceData_; }
-    const Held<Users::UserExCoinData>& UserExCoinData() const { return userExCoinData_; }
-    const Held<Database::GachaResultData>& GachaResultData() const { return gachaResultData_; }
-    const Held<Users::UserAdData>& UserAdData() const { return userAdData_; }
+    Held<Users::UserCharacterAvatarData> UserCharacterAvatarData() const { return userCharacterAvatarData_; }
+    Held<Users::UserMessageData> UserMessageData() const { return userMessageData_; }
+    Held<Users::UserTalkData> UserTalkData() const { return userTalkData_; }
+    Held<Users::UserLevelData> UserLevelData() const { return userLevelData_; }
+    Held<Database::StageClearData> StageClearData() const { return stageClearData_; }
+    Held<Users::UserOrderMissionData> UserOrderMissionData() const { return userOrderMissionData_; }
+    Held<Users::UserMissionCounterData> UserMissionCounterData() const { return userMissionCounterData_; }
+    Held<Users::UserBillingEpisodeData> UserBillingEpisodeData() const { return userBillingEpisodeData_; }
+    Held<Users::UserStillVoiceData> UserStillVoiceData() const { return userStillVoiceData_; }
+    Held<Users::UserExCoinData> UserExCoinData() const { return userExCoinData_; }
+    Held<Database::GachaResultData> GachaResultData() const { return gachaResultData_; }
+    Held<Users::UserAdData> UserAdData() const { return userAdData_; }
 
     void SetUserCharacterData(Held<Users::UserCharacterData> data);
     void SetUserItemData(Held<Users::UserItemData> data);

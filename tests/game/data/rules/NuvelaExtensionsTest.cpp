@@ -62,6 +62,9 @@ protected:
         return Collection<Users::UserStaffData>({row})->UserStaffs()->front();
     }
     static const Db::ScenarioLevel& Step(std::int32_t id) { return *NuvelaData::MasterScenarioLevelData(id); }
+    static const Db::ScenarioLevel* LastOf(std::int32_t id) {
+        return NuvelaExtensions::LastEpisode(NuvelaData::MasterScenarioLevelData(id)).get();
+    }
 
     // Subscribes and keeps what arrives.
     struct Countdown {
@@ -80,14 +83,15 @@ TEST_F(NuvelaExtensionsTest, StorySteps) {
     EXPECT_TRUE(NuvelaExtensions::IsFirstEpisode(Step(11)));
     EXPECT_FALSE(NuvelaExtensions::IsLastEpisode(Step(11)));
     EXPECT_TRUE(NuvelaExtensions::IsLastEpisode(Step(20)));
-    EXPECT_EQ(NuvelaExtensions::LastEpisode(Step(20)), &Step(20));
-    EXPECT_EQ(NuvelaExtensions::LastEpisode(Step(13)), &Step(20));
-    EXPECT_EQ(NuvelaExtensions::LastEpisode(Step(21)), nullptr);  // chapter 2 has no last step
-    EXPECT_EQ(NuvelaExtensions::Prev(Step(12)), &Step(11));
+    EXPECT_EQ(LastOf(20), &Step(20));
+    EXPECT_EQ(LastOf(13), &Step(20));
+    EXPECT_EQ(LastOf(21), nullptr);  // chapter 2 has no last step
+    EXPECT_EQ(NuvelaExtensions::LastEpisode(nullptr), nullptr);
+    EXPECT_EQ(NuvelaExtensions::Prev(Step(12)).get(), &Step(11));
     EXPECT_EQ(NuvelaExtensions::Prev(Step(11)), nullptr);
     EXPECT_EQ(NuvelaExtensions::EpisodeData(Step(13), 1)->ID(), 73);
     EXPECT_EQ(NuvelaExtensions::EpisodeData(Step(13), 2), nullptr);
-    EXPECT_EQ(NuvelaExtensions::ScenarioLevel(Character(R"({"CharacterID":1,"ScenarioLevelID":12})")),
+    EXPECT_EQ(NuvelaExtensions::ScenarioLevel(Character(R"({"CharacterID":1,"ScenarioLevelID":12})")).get(),
               &Step(12));
 
     const auto stills =
@@ -129,7 +133,7 @@ TEST_F(NuvelaExtensionsTest, StoryTitleFillsTheChapterAndEpisode) {
 
 TEST_F(NuvelaExtensionsTest, TheCurrentChaptersCostumeAndItsMaterials) {
     const Users::UserCharacter mid = Character(R"({"CharacterID":1,"ScenarioLevelID":13})");
-    const Db::EpisodeAvatar* costume = NuvelaExtensions::CurrentEpisodeAvatar(mid);
+    const NuvelaExtensions::Held<Db::EpisodeAvatar> costume = NuvelaExtensions::CurrentEpisodeAvatar(mid);
     ASSERT_NE(costume, nullptr);
     EXPECT_EQ(costume->ID(), 700);  // the first of the last episode's costumes
     EXPECT_EQ(NuvelaExtensions::CurrentEpisodeAvatar(Character(R"({"CharacterID":1,"ScenarioLevelID":20})")),
