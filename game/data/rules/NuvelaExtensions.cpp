@@ -248,7 +248,8 @@ rx::Observable<TimeSpan> NuvelaExtensions::PuzzleRecoveryTimerAsObservable(
     const Users::UserStaff& userStaff) {
     const DateTime start = userStaff.PuzzleStartDays();
     const TimeSpan length = TimeSpan::FromHours(2);
-    const DateTime recovery = start + length;
+    // Held to the calendar's end: a server time in its last two hours must not throw.
+    const DateTime recovery = start > DateTime::MaxValue() - length ? DateTime::MaxValue() : start + length;
     return rx::Create<TimeSpan>([start, recovery, length](rx::Observer<TimeSpan> observer) {
         const DateTime now = DateTimeEx::JpNow();
         observer.OnNext(length - (now - start));

@@ -298,6 +298,17 @@ TEST_F(NuvelaExtensionsTest, PuzzleRecoveryCountsDownTwoHoursUntilDisposed) {
     EXPECT_FALSE(rest.completed);
 }
 
+TEST_F(NuvelaExtensionsTest, ABattleTimeAtTheCalendarsEndStillCountsDown) {
+    SetJapanNow(DateTime(2024, 3, 1, 9, 0, 0));
+    Countdown rest;
+    Watch(rest, NuvelaExtensions::PuzzleRecoveryTimerAsObservable(
+                    Staff(R"({"PuzzleStartDays":"9999-12-31 23:00:00"})")));
+    ASSERT_EQ(rest.values.size(), 1u);
+    EXPECT_EQ(rest.values[0],
+              TimeSpan::FromHours(2) - (DateTime(2024, 3, 1, 9) - DateTime(9999, 12, 31, 23)));
+    EXPECT_FALSE(rest.completed);
+}
+
 TEST_F(NuvelaExtensionsTest, SetUserDataMergesThenStoresAPresentToken) {
     using Settings::PrefKey;
     engine::PlayerPrefs::SetString(PrefKey::UserToken, "token-old");

@@ -64,6 +64,20 @@ TEST_F(TableAndClubResponsesTest, TalksInArrayOrder) {
     EXPECT_EQ(three.Talks()[2].ID(), 7);
 }
 
+// "Talks" is read by the collection rules: anything but an array or null fails the talks alone,
+// logged, and the answer stands (an object with members once escaped as an invalid cast).
+TEST_F(TableAndClubResponsesTest, TalksThatAreNoArrayFailOnlyTheTalks) {
+    for (const char* talks :
+         {R"("Talks":{"a":{"ID":5,"CharacterPoint":1}})", R"("Talks":5)", R"("Talks":"x")"}) {
+        const std::size_t before = Logs().size();
+        const GetTalkResponse response(Body(talks));
+        EXPECT_TRUE(response.Talks().empty()) << talks;
+        EXPECT_TRUE(response.IsSuccess()) << talks;
+        ASSERT_EQ(Logs().size(), before + 1) << talks;
+        EXPECT_EQ(Logs().back().rfind("Object is not IList : ", 0), 0u) << Logs().back();
+    }
+}
+
 TEST_F(TableAndClubResponsesTest, QuestionIsAlwaysThere) {
     const GetQuestionResponse asked(
         Body(R"("Questions":{"ID":40,"Question":"q","FirstPoint":1,"SecondPoint":2})"));
