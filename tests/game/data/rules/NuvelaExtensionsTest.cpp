@@ -191,9 +191,12 @@ TEST_F(NuvelaExtensionsTest, RewardMoneyInWholeNumbers) {
         std::int32_t specialty, compensation;
         std::int32_t money;
     };
-    // Rate on compensation, floored: 53 on 100 is 53 (single precision made it 52).
-    const Case cases[] = {{150, 1000, 1500}, {33, 10, 3}, {53, 100, 53},
-                          {0, 100, 0},       {99, 1, 0},  {200, 2000000000, 2147483647}};
+    // Rate on compensation, floored: 53 on 100 is 53 (single precision made it 52). A negative
+    // product floors down, not towards zero, and is held to 32 bits too.
+    const Case cases[] = {{150, 1000, 1500},   {33, 10, 3},   {53, 100, 53},
+                          {0, 100, 0},         {99, 1, 0},    {200, 2000000000, 2147483647},
+                          {-33, 10, -4},       {33, -10, -4}, {-99, 1, -1},
+                          {-150, 1000, -1500}, {-1, -100, 1}, {-200, 2000000000, -2147483647 - 1}};
     for (const Case& c : cases) {
         SetMaster({
             {"Staffs", {R"({"ID":1,"StaffTypeID":1,"Rare":2})"}},

@@ -11,6 +11,7 @@
 #include "game/server/response/GetQuestionResponse.h"
 #include "game/server/response/GetTalkResponse.h"
 #include "game/server/response/UserGachaResponse.h"
+#include "platform/lang/Exceptions.h"
 #include "tests/game/data/users/RecordTest.h"
 
 namespace Selvora::VxModule::Network::Response {
@@ -103,7 +104,7 @@ TEST_F(TableAndClubResponsesTest, OrderReactionAndScenarioStartAreOptional) {
     ASSERT_NE(reacted.CharacterActionData(), nullptr);
     EXPECT_EQ(reacted.CharacterActionData()->CharacterAction()->UpPoint(), 3);
 
-    EXPECT_ANY_THROW(ClubOrderResponse{Body(R"("ScenarioStart":"yes")")});
+    EXPECT_THROW(ClubOrderResponse{Body(R"("ScenarioStart":"yes")")}, lang::InvalidCastException);
 }
 
 TEST_F(TableAndClubResponsesTest, PresentAlwaysHasAReactionAndNeedsScenarioStart) {
@@ -117,8 +118,8 @@ TEST_F(TableAndClubResponsesTest, PresentAlwaysHasAReactionAndNeedsScenarioStart
     EXPECT_TRUE(given.UserProssessionAvatarData()->IsReadCompleted());
     EXPECT_TRUE(Logs().empty());
 
-    EXPECT_ANY_THROW(ClubPresentResponse{Body("")});
-    EXPECT_ANY_THROW(ClubPresentResponse{Body(R"("ScenarioStart":null)")});
+    EXPECT_THROW(ClubPresentResponse{Body("")}, lang::NullReferenceException);
+    EXPECT_THROW(ClubPresentResponse{Body(R"("ScenarioStart":null)")}, lang::NullReferenceException);
 }
 
 }  // namespace
