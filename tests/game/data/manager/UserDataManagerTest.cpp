@@ -215,6 +215,27 @@ TEST_F(UserDataManagerTest, AnAnswerWithoutTheKeyKeepsTheHeldCollection) {
     EXPECT_TRUE(user.UserItemData()->UserItems()->empty());
 }
 
+// Every collection the holder keeps, through its own setter: an answer that is the envelope alone
+// leaves each in place, and a key sent as null empties it.
+TEST_F(UserDataManagerTest, EveryCollectionIsKeptOverAnAnswerWithoutItsKey) {
+    UserDataManager& user = User();
+    const Dravo::Json::JsonNode envelope = Parse(R"({"Result":{"Status":"Success"}})");
+#define QX_CHECK_KEPT(Property, Type, List, LoginPlace)                                            \
+    {                                                                                              \
+        const auto held = Collection<Type>({});                                                    \
+        user.Set##Property(held);                                                                  \
+        user.Set##Property(std::make_shared<const Type>(envelope));                                \
+        EXPECT_EQ(user.Property(), held) << #Property;                                             \
+        user.Set##Property(                                                                        \
+            std::make_shared<const Type>(Parse("{\"" + std::string(Type::RootKey) + "\":null}"))); \
+        EXPECT_NE(user.Property(), held) << #Property;                                             \
+        ASSERT_NE(user.Property(), nullptr) << #Property;                                          \
+        EXPECT_TRUE(user.Property()->List()->empty()) << #Property;                                \
+    }
+    QX_USER_COLLECTIONS(QX_CHECK_KEPT)
+#undef QX_CHECK_KEPT
+}
+
 TEST_F(UserDataManagerTest, LevelDataPushesTheFirstRowWithNotice) {
     UserDataManager& user = User();
     std::vector<std::int32_t> levels, progress;
