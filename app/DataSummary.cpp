@@ -1,13 +1,18 @@
 #include "app/DataSummary.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/container/Container.h"
 #include "framework/core/json/JsonNode.h"
 #include "game/data/manager/DB.h"
 #include "game/data/manager/DatabaseComponentHook.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Exceptions.h"
@@ -72,46 +77,8 @@ std::shared_ptr<const T> Read(const JsonNode& root) {
 std::string DataSummary::MasterTables(const MasterData& m) {
     Lines lines;
     lines.Heading("Master tables (rows)");
-    lines.Count("Characters", m.Characters());
-    lines.Count("CharacterProfiles", m.CharacterProfiles());
-    lines.Count("CharacterDetails", m.CharacterDetails());
-    lines.Count("TalkPoints", m.TalkPoints());
-    lines.Count("CharmLevels", m.CharmLevels());
-    lines.Count("GameScenes", m.GameScenes());
-    lines.Count("MissionTypes", m.MissionTypes());
-    lines.Count("OrderMissions", m.OrderMissions());
-    lines.Count("OrderMissionItems", m.OrderMissionItems());
-    lines.Count("Dias", m.Dias());
-    lines.Count("ItemTypes", m.ItemTypes());
-    lines.Count("Items", m.Items());
-    lines.Count("MoneyItems", m.MoneyItems());
-    lines.Count("OrderItems", m.OrderItems());
-    lines.Count("PositionLists", m.PositionLists());
-    lines.Count("ScenarioLevels", m.ScenarioLevels());
-    lines.Count("StaffTypes", m.StaffTypes());
-    lines.Count("StaffLevels", m.StaffLevels());
-    lines.Count("Staffs", m.Staffs());
-    lines.Count("StaffLimitItems", m.StaffLimitItems());
-    lines.Count("ShopStaffs", m.ShopStaffs());
-    lines.Count("LoginBonusTypes", m.LoginBonusTypes());
-    lines.Count("LoginBonuses", m.LoginBonuses());
-    lines.Count("LoginBonusItems", m.LoginBonusItems());
-    lines.Count("Works", m.Works());
-    lines.Count("Enemies", m.Enemies());
-    lines.Count("EnemyLevels", m.EnemyLevels());
-    lines.Count("ShopEpisodes", m.ShopEpisodes());
-    lines.Count("Avatars", m.Avatars());
-    lines.Count("ShopAvatars", m.ShopAvatars());
-    lines.Count("AdTypes", m.AdTypes());
-    lines.Count("TapGames", m.TapGames());
-    lines.Count("TapPoints", m.TapPoints());
-    lines.Count("Episodes", m.Episodes());
-    lines.Count("EpisodeAvatars", m.EpisodeAvatars());
-    lines.Count("EpisodeAvatarMaterials", m.EpisodeAvatarMaterials());
-    lines.Count("Chapters", m.Chapters());
-    lines.Count("WorkItems", m.WorkItems());
-    lines.Count("BillingEpisodes", m.BillingEpisodes());
-    lines.Count("StillVoiceSettings", m.StillVoiceSettings());
+    m.ForEachTable(
+        [&](std::string_view, std::string_view name, const auto& table) { lines.Count(name, table); });
     return lines.Take();
 }
 
@@ -131,47 +98,27 @@ std::string DataSummary::Load(std::string_view masterJson, std::string_view play
     std::optional<Users::UserData> profile;
     if (const JsonNode node = playerRoot["User"]; !node.IsNull()) profile.emplace(node);
     Scripts::Utility::NuvelaExtensions::SetUserData(user, profile);
-    user.SetUserLevelData(Read<Users::UserLevelData>(playerRoot));
-    user.SetUserCharacterData(Read<Users::UserCharacterData>(playerRoot));
-    user.SetUserItemData(Read<Users::UserItemData>(playerRoot));
-    user.SetUserStaffData(Read<Users::UserStaffData>(playerRoot));
-    user.SetUserWorkData(Read<Users::UserWorkData>(playerRoot));
-    user.SetUserPresentData(Read<Users::UserPresentData>(playerRoot));
-    user.SetUserGameData(Read<Users::UserGameData>(playerRoot));
-    user.SetUserProssessionAvatarData(Read<Users::UserProssessionAvatarData>(playerRoot));
-    user.SetUserMessageData(Read<Users::UserMessageData>(playerRoot));
-    user.SetUserTalkData(Read<Users::UserTalkData>(playerRoot));
-    user.SetUserOrderMissionData(Read<Users::UserOrderMissionData>(playerRoot));
-    user.SetUserMissionCounterData(Read<Users::UserMissionCounterData>(playerRoot));
-    user.SetUserBillingEpisodeData(Read<Users::UserBillingEpisodeData>(playerRoot));
-    user.SetUserStillVoiceData(Read<Users::UserStillVoiceData>(playerRoot));
-    user.SetUserExCoinData(Read<Users::UserExCoinData>(playerRoot));
-    user.SetUserAdData(Read<Users::UserAdData>(playerRoot));
+    // The collections the login stores, in its order.
+    std::vector<std::pair<int, std::function<void()>>> login;
+#define QX_LOGIN_STORE(Property, Type, List, LoginPlace) \
+    if (LoginPlace > 0) login.emplace_back(LoginPlace, [&] { user.Set##Property(Read<Type>(playerRoot)); });
+    QX_USER_COLLECTIONS(QX_LOGIN_STORE)
+#undef QX_LOGIN_STORE
+    std::sort(login.begin(), login.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, store] : login) store();
 
     Lines lines;
     lines.Append(MasterTables(*master.Data()));
 
     lines.Heading("Player's collections (rows)");
-    lines.Count("UserLevels", user.UserLevelData(), &Users::UserLevelData::UserLevels);
-    lines.Count("UserCharacters", user.UserCharacterData(), &Users::UserCharacterData::UserCharacters);
-    lines.Count("UserItems", user.UserItemData(), &Users::UserItemData::UserItems);
-    lines.Count("UserStaffs", user.UserStaffData(), &Users::UserStaffData::UserStaffs);
-    lines.Count("UserWorks", user.UserWorkData(), &Users::UserWorkData::UserWorks);
-    lines.Count("UserPresents", user.UserPresentData(), &Users::UserPresentData::UserPresents);
-    lines.Count("UserGames", user.UserGameData(), &Users::UserGameData::UserGames);
-    lines.Count("UserProssessionAvatars", user.UserProssessionAvatarData(),
-                &Users::UserProssessionAvatarData::UserProssessionAvatars);
-    lines.Count("UserFixedMessages", user.UserMessageData(), &Users::UserMessageData::UserMessages);
-    lines.Count("UserTalks", user.UserTalkData(), &Users::UserTalkData::UserTalks);
-    lines.Count("UserOrderMissions", user.UserOrderMissionData(),
-                &Users::UserOrderMissionData::UserOrderMissions);
-    lines.Count("UserMissionCounters", user.UserMissionCounterData(),
-                &Users::UserMissionCounterData::UserMissionCounters);
-    lines.Count("UserBillingEpisodes", user.UserBillingEpisodeData(),
-                &Users::UserBillingEpisodeData::UserBillingEpisodes);
-    lines.Count("UserStillVoices", user.UserStillVoiceData(), &Users::UserStillVoiceData::UserStillVoices);
-    lines.Count("UserExCoins", user.UserExCoinData(), &Users::UserExCoinData::UserExCoins);
-    lines.Count("UserAds", user.UserAdData(), &Users::UserAdData::UserAdSettings);
+    std::vector<std::pair<int, std::function<void()>>> counts;
+#define QX_LOGIN_COUNT(Property, Type, List, LoginPlace) \
+    if (LoginPlace > 0)                                  \
+        counts.emplace_back(LoginPlace, [&] { lines.Count(Type::RootKey, user.Property(), &Type::List); });
+    QX_USER_COLLECTIONS(QX_LOGIN_COUNT)
+#undef QX_LOGIN_COUNT
+    std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, count] : counts) count();
 
     const lang::DateTime timer = user.CharaTicketTimerProperty().Value();
     lines.Heading("Header");

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/sample-data/JsonWriter.h"
+#include "tools/sample-data/DocumentBuilder.h"
+#include "tools/sample-data/SampleTables.h"
 
 namespace Tools::SampleData {
 
@@ -94,7 +95,7 @@ int ItemTypeOf(int item) {
 
 // Writes one table: `rows` elements, each an object filled by `fill(i)` for i = 1..rows.
 template <typename Fill>
-void Table(JsonWriter& w, std::string_view key, int rows, Fill fill) {
+void Table(DocumentBuilder& w, std::string_view key, int rows, Fill fill) {
     w.Key(key).BeginArray();
     for (int i = 1; i <= rows; ++i) {
         w.BeginObject();
@@ -104,7 +105,7 @@ void Table(JsonWriter& w, std::string_view key, int rows, Fill fill) {
     w.EndArray();
 }
 
-void CharacterTables(JsonWriter& w) {
+void CharacterTables(DocumentBuilder& w) {
     Table(w, "Characters", S::Characters, [&](int c) {
         const CharacterSeed& seed = kCharacters[c - 1];
         w.Field("ID", c).Field("Name", seed.name).Field("Nickname", seed.nickname).Field("Spell", seed.spell);
@@ -134,7 +135,7 @@ void CharacterTables(JsonWriter& w) {
           [&](int i) { w.Field("ID", i).Field("Scene", kScenes[static_cast<std::size_t>(i - 1)]); });
 }
 
-void MissionAndItemTables(JsonWriter& w) {
+void MissionAndItemTables(DocumentBuilder& w) {
     static constexpr std::array<const char*, 6> kMissionTypes{"Login", "Order",  "Work",
                                                               "Tap",   "Puzzle", "Gacha"};
     Table(w, "MissionTypes", static_cast<int>(kMissionTypes.size()),
@@ -204,7 +205,7 @@ void MissionAndItemTables(JsonWriter& w) {
     });
 }
 
-void LadderAndStaffTables(JsonWriter& w) {
+void LadderAndStaffTables(DocumentBuilder& w) {
     // The top levels end beyond 2^31 total work.
     Table(w, "PositionLists", S::PlayerLevels, [&](int i) {
         w.Field("ID", i).Field("Level", i).Field("NextWork", static_cast<std::int64_t>(500) * i * i * i);
@@ -248,7 +249,7 @@ void LadderAndStaffTables(JsonWriter& w) {
     Table(w, "ShopStaffs", 20, [&](int i) { w.Field("ID", i).Field("StaffID", i * 4).Field("Dia", 300); });
 }
 
-void BonusWorkAndGameTables(JsonWriter& w) {
+void BonusWorkAndGameTables(DocumentBuilder& w) {
     Table(w, "LoginBonusTypes", 3, [&](int i) {
         static constexpr std::array<const char*, 3> kNames{"Normal", "Beginner", "Event"};
         w.Field("ID", i).Field("Name", kNames[static_cast<std::size_t>(i - 1)]);
@@ -326,7 +327,7 @@ void BonusWorkAndGameTables(JsonWriter& w) {
     });
 }
 
-void StoryTables(JsonWriter& w) {
+void StoryTables(DocumentBuilder& w) {
     Table(w, "Episodes", S::Characters * S::Chapters * S::EpisodesPerChapter, [&](int i) {
         const int c = (i - 1) / (S::Chapters * S::EpisodesPerChapter) + 1;
         const int chapter = (i - 1) / S::EpisodesPerChapter % S::Chapters + 1;
@@ -391,7 +392,7 @@ void StoryTables(JsonWriter& w) {
 }  // namespace
 
 std::string SampleMaster::Write() {
-    JsonWriter w;
+    DocumentBuilder w;
     w.BeginObject();
     w.Key("Result")
         .BeginObject()
@@ -399,13 +400,14 @@ std::string SampleMaster::Write() {
         .Field("Message", "")
         .Field("Code", "200")
         .EndObject();
-    // The tables in the order the client reads them.
-    CharacterTables(w);         // 1-6
-    MissionAndItemTables(w);    // 7-14
-    LadderAndStaffTables(w);    // 15-21
-    BonusWorkAndGameTables(w);  // 22-33
-    StoryTables(w);             // 34-40
+    CharacterTables(w);
+    MissionAndItemTables(w);
+    LadderAndStaffTables(w);
+    BonusWorkAndGameTables(w);
+    StoryTables(w);
     w.EndObject();
+    // The tables in the order the client reads them.
+    w.OrderRoot(std::array<std::string_view, 1>{"Result"}, SampleTables::MasterTableKeys);
     return w.Text();
 }
 

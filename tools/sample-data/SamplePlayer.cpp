@@ -1,11 +1,13 @@
 #include "tools/sample-data/SamplePlayer.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "tools/sample-data/JsonWriter.h"
+#include "tools/sample-data/DocumentBuilder.h"
 #include "tools/sample-data/SampleMaster.h"
+#include "tools/sample-data/SampleTables.h"
 
 namespace Tools::SampleData {
 
@@ -40,7 +42,7 @@ std::string Range(int first, int last, int step = 1) {
 }
 
 template <typename Fill>
-void Collection(JsonWriter& w, std::string_view key, int rows, Fill fill) {
+void Collection(DocumentBuilder& w, std::string_view key, int rows, Fill fill) {
     w.Key(key).BeginArray();
     for (int i = 1; i <= rows; ++i) {
         w.BeginObject();
@@ -50,7 +52,7 @@ void Collection(JsonWriter& w, std::string_view key, int rows, Fill fill) {
     w.EndArray();
 }
 
-void Profile(JsonWriter& w) {
+void Profile(DocumentBuilder& w) {
     w.Key("User").BeginObject();
     w.Field("ID", SamplePlayer::UserId).Field("Uid", "sample-uid-1001").Field("Name", "サンプル部長");
     w.Field("CharacterID", 1).Field("UrageCharacterID", 2);
@@ -60,7 +62,7 @@ void Profile(JsonWriter& w) {
     w.EndObject();
 }
 
-void CharacterCollections(JsonWriter& w) {
+void CharacterCollections(DocumentBuilder& w) {
     // Character c has played the first 10 * (7 - c) story steps; the favourite is furthest on.
     Collection(w, "UserCharacters", M::Characters, [&](int c) {
         const int played = 10 * (M::Characters + 1 - c);
@@ -83,7 +85,7 @@ void CharacterCollections(JsonWriter& w) {
     });
 }
 
-void HoldingCollections(JsonWriter& w) {
+void HoldingCollections(DocumentBuilder& w) {
     // The first 22 items (one of each type, the second money item and the gacha ticket), then
     // every fifth item after them.
     w.Key("UserItems").BeginArray();
@@ -119,7 +121,7 @@ void HoldingCollections(JsonWriter& w) {
     });
 }
 
-void BoxCollections(JsonWriter& w) {
+void BoxCollections(DocumentBuilder& w) {
     // Items, staff, costumes and stills in turn; the arrival times step back an hour each.
     Collection(w, "UserPresents", 12, [&](int i) {
         w.Field("ID", 500 + i);
@@ -158,7 +160,7 @@ void BoxCollections(JsonWriter& w) {
     });
 }
 
-void ProgressCollections(JsonWriter& w) {
+void ProgressCollections(DocumentBuilder& w) {
     // Each character's first talks are released; talk ids follow the master talk points.
     Collection(w, "UserTalks", M::Characters, [&](int c) {
         const int first = (c - 1) * kTalksPerCharacter + 1;
@@ -200,7 +202,7 @@ void ProgressCollections(JsonWriter& w) {
 }  // namespace
 
 std::string SamplePlayer::Write() {
-    JsonWriter w;
+    DocumentBuilder w;
     w.BeginObject();
     w.Key("Result")
         .BeginObject()
@@ -214,6 +216,7 @@ std::string SamplePlayer::Write() {
     BoxCollections(w);
     ProgressCollections(w);
     w.EndObject();
+    w.OrderRoot(std::array<std::string_view, 2>{"Result", "User"}, SampleTables::PlayerCollectionKeys);
     return w.Text();
 }
 

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database {
 
 StageClearData::StageClearData(const Dravo::Json::JsonNode& root)
-    : getItems_(CollectionReading::Read<GetItem>(root, RootKey)) {}
+    : getItems_(CollectionReading::Read<GetItem>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database

@@ -21,9 +21,12 @@ public:
 
     const std::optional<std::vector<GetItem>>& GetItems() const { return getItems_; }
     bool IsReadCompleted() const { return getItems_.has_value(); }
+    // False when the answer left the key out (null counts as sent): the holders keep what they hold.
+    bool IsKeyPresent() const { return keyPresent_; }
 
 private:
     std::optional<std::vector<GetItem>> getItems_;
+    bool keyPresent_ = false;
 };
 
 }  // namespace Selvora::VxModule::Database

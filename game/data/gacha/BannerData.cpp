@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database {
 
 BannerData::BannerData(const Dravo::Json::JsonNode& root)
-    : banners_(CollectionReading::Read<Banner>(root, RootKey)) {}
+    : banners_(CollectionReading::Read<Banner>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database {
 
 ExchangeData::ExchangeData(const Dravo::Json::JsonNode& root)
-    : exchanges_(CollectionReading::Read<Exchange>(root, RootKey)) {}
+    : exchanges_(CollectionReading::Read<Exchange>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database {
 
 ExchangeItemData::ExchangeItemData(const Dravo::Json::JsonNode& root)
-    : exchangeItems_(CollectionReading::Read<ExchangeItem>(root, RootKey)) {}
+    : exchangeItems_(CollectionReading::Read<ExchangeItem>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database

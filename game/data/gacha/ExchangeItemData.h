@@ -22,9 +22,12 @@ public:
     const std::optional<std::vector<ExchangeItem>>& ExchangeItems() const { return exchangeItems_; }
     // False when the list could not be built, so the holder can refuse it.
     bool IsReadCompleted() const { return exchangeItems_.has_value(); }
+    // False when the answer left the key out (null counts as sent): the holders keep what they hold.
+    bool IsKeyPresent() const { return keyPresent_; }
 
 private:
     std::optional<std::vector<ExchangeItem>> exchangeItems_;
+    bool keyPresent_ = false;
 };
 
 }  // namespace Selvora::VxModule::Database

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database {
 
 GachaData::GachaData(const Dravo::Json::JsonNode& root)
-    : gachas_(CollectionReading::Read<Gacha>(root, RootKey)) {}
+    : gachas_(CollectionReading::Read<Gacha>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database {
 
 GachaResultData::GachaResultData(const Dravo::Json::JsonNode& root)
-    : gachaResults_(CollectionReading::Read<GachaResult>(root, RootKey)) {}
+    : gachaResults_(CollectionReading::Read<GachaResult>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database

@@ -24,12 +24,9 @@ void MasterDataManager::SetExchangeItemData(std::shared_ptr<const Database::Exch
     Replacement::Replace(exchangeItemData_, std::move(data), "MasterDataManager", "ExchangeItemData");
 }
 
-const Character* MasterDataManager::GetCharacterData(std::int32_t characterID) const {
-    if (!data_ || !data_->Characters()) return nullptr;
-    for (const Character& row : *data_->Characters()) {
-        if (row.ID() == characterID) return &row;
-    }
-    return nullptr;
+Held<Character> MasterDataManager::GetCharacterData(std::int32_t characterID) const {
+    return HeldLookup::First(data_, &MasterData::Characters,
+                             [&](const Character& row) { return row.ID() == characterID; });
 }
 
 std::int32_t MasterDataManager::GetScenarioLevel(std::int32_t chapter, std::int32_t episode) const {
@@ -43,22 +40,17 @@ std::int32_t MasterDataManager::GetScenarioLevel(std::int32_t chapter, std::int3
     return 0;
 }
 
-const Avatar* MasterDataManager::GetAvatar(std::int32_t avatarID, std::int32_t characterID) const {
-    if (!data_ || !data_->Avatars()) return nullptr;
-    for (const Avatar& row : *data_->Avatars()) {
-        if (row.ID() == avatarID && row.CheckCharacter(characterID)) return &row;
-    }
-    return nullptr;
+Held<Avatar> MasterDataManager::GetAvatar(std::int32_t avatarID, std::int32_t characterID) const {
+    return HeldLookup::First(data_, &MasterData::Avatars, [&](const Avatar& row) {
+        return row.ID() == avatarID && row.CheckCharacter(characterID);
+    });
 }
 
-std::vector<const StaffLimitItem*> MasterDataManager::GetStaffLimitItemDatas(std::int32_t staffID,
-                                                                             std::int32_t limitNum) const {
-    std::vector<const StaffLimitItem*> found;
-    if (!data_ || !data_->StaffLimitItems()) return found;
-    for (const StaffLimitItem& row : *data_->StaffLimitItems()) {
-        if (row.StaffID() == staffID && row.LimitBreakNum() == limitNum) found.push_back(&row);
-    }
-    return found;
+HeldRows<StaffLimitItem> MasterDataManager::GetStaffLimitItemDatas(std::int32_t staffID,
+                                                                   std::int32_t limitNum) const {
+    return HeldLookup::All(data_, &MasterData::StaffLimitItems, [&](const StaffLimitItem& row) {
+        return row.StaffID() == staffID && row.LimitBreakNum() == limitNum;
+    });
 }
 
 }  // namespace Selvora::VxModule::Database

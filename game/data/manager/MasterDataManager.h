@@ -2,27 +2,25 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "game/data/gacha/ExchangeData.h"
 #include "game/data/gacha/ExchangeItemData.h"
 #include "game/data/gacha/GachaData.h"
+#include "game/data/manager/Held.h"
 #include "game/data/master/MasterData.h"
 #include "platform/engine/objects/Component.h"
 
 namespace Selvora::VxModule::Database {
 
 // The master tables and, beside them, the gacha and exchange tables of their own calls. Every
-// field starts absent. Lookups are linear scans in table order, the first match winning; the
-// rows they return are the held ones, valid until the table is replaced.
+// field starts absent. Lookups are linear scans in table order, the first match winning; what they
+// return lives as long as the caller holds it (see Held.h), the next lookup seeing the newer set.
 class MasterDataManager : public engine::Component {
 public:
-    const std::shared_ptr<const MasterData>& Data() const { return data_; }
-    const std::shared_ptr<const Database::GachaData>& GachaData() const { return gachaData_; }
-    const std::shared_ptr<const Database::ExchangeData>& ExchangeData() const { return exchangeData_; }
-    const std::shared_ptr<const Database::ExchangeItemData>& ExchangeItemData() const {
-        return exchangeItemData_;
-    }
+    Held<MasterData> Data() const { return data_; }
+    Held<Database::GachaData> GachaData() const { return gachaData_; }
+    Held<Database::ExchangeData> ExchangeData() const { return exchangeData_; }
+    Held<Database::ExchangeItemData> ExchangeItemData() const { return exchangeItemData_; }
 
     // The master set is stored as given, none included.
     void SetMaster(std::shared_ptr<const MasterData> masterData);
@@ -32,20 +30,19 @@ public:
     void SetExchangeItemData(std::shared_ptr<const Database::ExchangeItemData> data);
 
     // Null when no row matches.
-    const Character* GetCharacterData(std::int32_t characterID) const;
+    Held<Character> GetCharacterData(std::int32_t characterID) const;
     // The ID of the step; 0, logged, when no row has it.
     std::int32_t GetScenarioLevel(std::int32_t chapter, std::int32_t episode) const;
     // A costume the character can wear; null when none.
-    const Avatar* GetAvatar(std::int32_t avatarID, std::int32_t characterID) const;
+    Held<Avatar> GetAvatar(std::int32_t avatarID, std::int32_t characterID) const;
     // The materials of one limit break, in table order.
-    std::vector<const StaffLimitItem*> GetStaffLimitItemDatas(std::int32_t staffID,
-                                                              std::int32_t limitNum) const;
+    HeldRows<StaffLimitItem> GetStaffLimitItemDatas(std::int32_t staffID, std::int32_t limitNum) const;
 
 private:
-    std::shared_ptr<const MasterData> data_;
-    std::shared_ptr<const Database::GachaData> gachaData_;
-    std::shared_ptr<const Database::ExchangeData> exchangeData_;
-    std::shared_ptr<const Database::ExchangeItemData> exchangeItemData_;
+    Held<MasterData> data_;
+    Held<Database::GachaData> gachaData_;
+    Held<Database::ExchangeData> exchangeData_;
+    Held<Database::ExchangeItemData> exchangeItemData_;
 };
 
 }  // namespace Selvora::VxModule::Database

@@ -35,76 +35,26 @@ void UserDataManager::Set(const Users::UserData& data) {
     charaTicketTimerProperty_.SetValueAndForceNotify(timeRead ? incoming : charaTicketTimerProperty_.Value());
 }
 
-void UserDataManager::SetUserCharacterData(Held<Users::UserCharacterData> data) {
-    Replace(userCharacterData_, std::move(data), "UserCharacterData");
-}
-void UserDataManager::SetUserItemData(Held<Users::UserItemData> data) {
-    Replace(userItemData_, std::move(data), "UserItemData");
-}
-void UserDataManager::SetUserStaffData(Held<Users::UserStaffData> data) {
-    Replace(userStaffData_, std::move(data), "UserStaffData");
-}
-void UserDataManager::SetUserWorkData(Held<Users::UserWorkData> data) {
-    Replace(userWorkData_, std::move(data), "UserWorkData");
-}
-void UserDataManager::SetUserGameData(Held<Users::UserGameData> data) {
-    Replace(userGameData_, std::move(data), "UserGameData");
-}
-void UserDataManager::SetUserPresentData(Held<Users::UserPresentData> data) {
-    Replace(userPresentData_, std::move(data), "UserPresentData");
-}
-void UserDataManager::SetUserProssessionAvatarData(Held<Users::UserProssessionAvatarData> data) {
-    Replace(userProssessionAvatarData_, std::move(data), "UserProssessionAvatarData");
-}
-void UserDataManager::SetUserCharacterAvatarData(Held<Users::UserCharacterAvatarData> data) {
-    Replace(userCharacterAvatarData_, std::move(data), "UserCharacterAvatarData");
-}
-void UserDataManager::SetUserMessageData(Held<Users::UserMessageData> data) {
-    Replace(userMessageData_, std::move(data), "UserMessageData");
-}
-void UserDataManager::SetUserTalkData(Held<Users::UserTalkData> data) {
-    Replace(userTalkData_, std::move(data), "UserTalkData");
-}
+#define QX_USER_COLLECTION_SETTER(Property, Type, List, LoginPlace)                            \
+    void UserDataManager::Set##Property(Held<Type> data) {                                     \
+        if (Replace(held##Property##_, std::move(data), #Property)) Stored(held##Property##_); \
+    }
+QX_USER_COLLECTIONS(QX_USER_COLLECTION_SETTER)
+#undef QX_USER_COLLECTION_SETTER
 
-void UserDataManager::SetUserLevelData(Held<Users::UserLevelData> data) {
-    if (!Replace(userLevelData_, std::move(data), "UserLevelData")) return;
-    if (!userLevelData_ || userLevelData_->UserLevels()->empty()) {
+void UserDataManager::Stored(const Held<Users::UserLevelData>& levels) {
+    if (!levels || levels->UserLevels()->empty()) {
         engine::Debug::LogWarning("UserDataManager: no level row; the level shown is kept");
         return;
     }
-    const Users::UserLevel& level = userLevelData_->UserLevels()->front();
+    const Users::UserLevel& level = levels->UserLevels()->front();
     levelProperty_.SetValueAndForceNotify(level.WorkLevel());
     levelProgressProperty_.SetValueAndForceNotify(level.WorkExp());
 }
 
-void UserDataManager::SetStageClearData(Held<Database::StageClearData> data) {
-    Replace(stageClearData_, std::move(data), "StageClearData");
-}
-void UserDataManager::SetUserOrderMissionData(Held<Users::UserOrderMissionData> data) {
-    Replace(userOrderMissionData_, std::move(data), "UserOrderMissionData");
-}
-void UserDataManager::SetUserMissionCounterData(Held<Users::UserMissionCounterData> data) {
-    Replace(userMissionCounterData_, std::move(data), "UserMissionCounterData");
-}
-void UserDataManager::SetUserBillingEpisodeData(Held<Users::UserBillingEpisodeData> data) {
-    Replace(userBillingEpisodeData_, std::move(data), "UserBillingEpisodeData");
-}
-void UserDataManager::SetUserStillVoiceData(Held<Users::UserStillVoiceData> data) {
-    Replace(userStillVoiceData_, std::move(data), "UserStillVoiceData");
-}
-void UserDataManager::SetUserExCoinData(Held<Users::UserExCoinData> data) {
-    Replace(userExCoinData_, std::move(data), "UserExCoinData");
-}
-void UserDataManager::SetGachaResultData(Held<Database::GachaResultData> data) {
-    Replace(gachaResultData_, std::move(data), "GachaResultData");
-}
-void UserDataManager::SetUserAdData(Held<Users::UserAdData> data) {
-    Replace(userAdData_, std::move(data), "UserAdData");
-}
-
 const Users::UserCharacter* UserDataManager::FindCharacter(std::int32_t characterID) const {
-    if (!userCharacterData_ || !userCharacterData_->UserCharacters()) return nullptr;
-    for (const Users::UserCharacter& character : *userCharacterData_->UserCharacters()) {
+    if (!heldUserCharacterData_ || !heldUserCharacterData_->UserCharacters()) return nullptr;
+    for (const Users::UserCharacter& character : *heldUserCharacterData_->UserCharacters()) {
         if (character.CharacterID() == characterID) return &character;
     }
     return nullptr;

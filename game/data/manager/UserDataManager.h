@@ -5,26 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "game/data/gacha/GachaResultData.h"
-#include "game/data/answers/StageClearData.h"
-#include "game/data/users/UserAdData.h"
-#include "game/data/users/UserBillingEpisodeData.h"
-#include "game/data/users/UserCharacterAvatarData.h"
-#include "game/data/users/UserCharacterData.h"
+#include "game/data/manager/Held.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserData.h"
-#include "game/data/users/UserExCoinData.h"
-#include "game/data/users/UserGameData.h"
-#include "game/data/users/UserItemData.h"
-#include "game/data/users/UserLevelData.h"
-#include "game/data/users/UserMessageData.h"
-#include "game/data/users/UserMissionCounterData.h"
-#include "game/data/users/UserOrderMissionData.h"
-#include "game/data/users/UserPresentData.h"
-#include "game/data/users/UserProssessionAvatarData.h"
-#include "game/data/users/UserStaffData.h"
-#include "game/data/users/UserStillVoiceData.h"
-#include "game/data/users/UserTalkData.h"
-#include "game/data/users/UserWorkData.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/lang/DateTime.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
@@ -38,12 +21,9 @@ namespace Selvora::VxModule::Database {
 // Every write this holder makes to a property notifies, even with an unchanged value: the header
 // redraws on each answer. A collection setter given a collection whose reading failed keeps the
 // held one (and logs): an answer that could not be read must not wipe what the player has. A
-// null collection is stored as none.
+// null collection is stored as none. A collection handed out lives as long as its caller holds it (Held.h).
 class UserDataManager : public engine::Component {
 public:
-    template <class T>
-    using Held = std::shared_ptr<const T>;
-
     static constexpr std::int32_t MaxCharaTicket_Normal = 3;
     static constexpr std::int32_t MaxCharaTicket_Special = 5;
 
@@ -70,56 +50,14 @@ public:
     // except when the answer's reading stopped before that time: the running refill is kept.
     void Set(const Users::UserData& data);
 
-    // ---- The collections
-    const Held<Users::UserCharacterData>& UserCharacterData() const { return userCharacterData_; }
-    const Held<Users::UserItemData>& UserItemData() const { return userItemData_; }
-    const Held<Users::UserStaffData>& UserStaffData() const { return userStaffData_; }
-    const Held<Users::UserWorkData>& UserWorkData() const { return userWorkData_; }
-    const Held<Users::UserGameData>& UserGameData() const { return userGameData_; }
-    const Held<Users::UserPresentData>& UserPresentData() const { return userPresentData_; }
-    const Held<Users::UserProssessionAvatarData>& UserProssessionAvatarData() const {
-        return userProssessionAvatarData_;
-    }
-    const Held<Users::UserCharacterAvatarData>& UserCharacterAvatarData() const {
-        return userCharacterAvatarData_;
-    }
-    const Held<Users::UserMessageData>& UserMessageData() const { return userMessageData_; }
-    const Held<Users::UserTalkData>& UserTalkData() const { return userTalkData_; }
-    const Held<Users::UserLevelData>& UserLevelData() const { return userLevelData_; }
-    const Held<Database::StageClearData>& StageClearData() const { return stageClearData_; }
-    const Held<Users::UserOrderMissionData>& UserOrderMissionData() const { return userOrderMissionData_; }
-    const Held<Users::UserMissionCounterData>& UserMissionCounterData() const {
-        return userMissionCounterData_;
-    }
-    const Held<Users::UserBillingEpisodeData>& UserBillingEpisodeData() const {
-        return userBillingEpisodeData_;
-    }
-    const Held<Users::UserStillVoiceData>& UserStillVoiceData() const { return userStillVoiceData_; }
-    const Held<Users::UserExCoinData>& UserExCoinData() const { return userExCoinData_; }
-    const Held<Database::GachaResultData>& GachaResultData() const { return gachaResultData_; }
-    const Held<Users::UserAdData>& UserAdData() const { return userAdData_; }
-
-    void SetUserCharacterData(Held<Users::UserCharacterData> data);
-    void SetUserItemData(Held<Users::UserItemData> data);
-    void SetUserStaffData(Held<Users::UserStaffData> data);
-    void SetUserWorkData(Held<Users::UserWorkData> data);
-    void SetUserGameData(Held<Users::UserGameData> data);
-    void SetUserPresentData(Held<Users::UserPresentData> data);
-    void SetUserProssessionAvatarData(Held<Users::UserProssessionAvatarData> data);
-    void SetUserCharacterAvatarData(Held<Users::UserCharacterAvatarData> data);
-    void SetUserMessageData(Held<Users::UserMessageData> data);
-    void SetUserTalkData(Held<Users::UserTalkData> data);
-    // Also writes the level and its progress from the first level row. Without a row the two
-    // values stay as they are (logged): there is nothing sound to show instead.
-    void SetUserLevelData(Held<Users::UserLevelData> data);
-    void SetStageClearData(Held<Database::StageClearData> data);
-    void SetUserOrderMissionData(Held<Users::UserOrderMissionData> data);
-    void SetUserMissionCounterData(Held<Users::UserMissionCounterData> data);
-    void SetUserBillingEpisodeData(Held<Users::UserBillingEpisodeData> data);
-    void SetUserStillVoiceData(Held<Users::UserStillVoiceData> data);
-    void SetUserExCoinData(Held<Users::UserExCoinData> data);
-    void SetGachaResultData(Held<Database::GachaResultData> data);
-    void SetUserAdData(Held<Users::UserAdData> data);
+    // ---- The collections (UserCollections.h): a property and a setter Set<property> each
+#define QX_USER_COLLECTION_PROPERTY(Property, Type, List, LoginPlace) \
+    Held<Type> Property() const { return held##Property##_; }         \
+    void Set##Property(Held<Type> data);
+    QX_USER_COLLECTIONS(QX_USER_COLLECTION_PROPERTY)
+#undef QX_USER_COLLECTION_PROPERTY
+    // SetUserLevelData also writes the level and its progress from the first level row. Without a
+    // row the two values stay as they are (logged): there is nothing sound to show instead.
 
     // ---- Rules of the profile
     bool IsSpPlayer() const { return false; }
@@ -133,6 +71,10 @@ public:
     bool CheckPremiumEpisode(std::int32_t characterID, std::int32_t premiumID) const;
 
 private:
+    // What a setter does once it has stored the collection; only the levels do more.
+    template <class T>
+    void Stored(const Held<T>&) {}
+    void Stored(const Held<Users::UserLevelData>& levels);
     const Users::UserCharacter* FindCharacter(std::int32_t characterID) const;
 
     rx::ReactiveProperty<std::optional<std::string>> userNameProperty_{std::nullopt};
@@ -148,25 +90,9 @@ private:
 
     Users::UserData data_;
 
-    Held<Users::UserCharacterData> userCharacterData_;
-    Held<Users::UserItemData> userItemData_;
-    Held<Users::UserStaffData> userStaffData_;
-    Held<Users::UserWorkData> userWorkData_;
-    Held<Users::UserGameData> userGameData_;
-    Held<Users::UserPresentData> userPresentData_;
-    Held<Users::UserProssessionAvatarData> userProssessionAvatarData_;
-    Held<Users::UserCharacterAvatarData> userCharacterAvatarData_;
-    Held<Users::UserMessageData> userMessageData_;
-    Held<Users::UserTalkData> userTalkData_;
-    Held<Users::UserLevelData> userLevelData_;
-    Held<Database::StageClearData> stageClearData_;
-    Held<Users::UserOrderMissionData> userOrderMissionData_;
-    Held<Users::UserMissionCounterData> userMissionCounterData_;
-    Held<Users::UserBillingEpisodeData> userBillingEpisodeData_;
-    Held<Users::UserStillVoiceData> userStillVoiceData_;
-    Held<Users::UserExCoinData> userExCoinData_;
-    Held<Database::GachaResultData> gachaResultData_;
-    Held<Users::UserAdData> userAdData_;
+#define QX_USER_COLLECTION_MEMBER(Property, Type, List, LoginPlace) Held<Type> held##Property##_;
+    QX_USER_COLLECTIONS(QX_USER_COLLECTION_MEMBER)
+#undef QX_USER_COLLECTION_MEMBER
 };
 
 }  // namespace Selvora::VxModule::Database

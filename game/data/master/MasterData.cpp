@@ -36,46 +36,9 @@ void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row
 
 MasterData::MasterData(const JsonNode& jsonNode) {
     RecordReading::Run([&] {
-        ReadTable(jsonNode, "Characters", characters_);
-        ReadTable(jsonNode, "CharacterProfiles", characterProfiles_);
-        ReadTable(jsonNode, "CharacterDetails", characterDetails_);
-        ReadTable(jsonNode, "TalkPoints", talkPoints_);
-        ReadTable(jsonNode, "CharmLevels", charmLevels_);
-        ReadTable(jsonNode, "GameScenes", gameScenes_);
-        ReadTable(jsonNode, "MissionTypes", missionTypes_);
-        ReadTable(jsonNode, "OrderMissions", orderMissions_);
-        ReadTable(jsonNode, "OrderMissionItems", orderMissionItems_);
-        ReadTable(jsonNode, "Dias", dias_);
-        ReadTable(jsonNode, "ItemTypes", itemTypes_);
-        ReadTable(jsonNode, "Items", items_);
-        ReadTable(jsonNode, "MoneyItems", moneyItems_);
-        ReadTable(jsonNode, "OrderItems", orderItems_);
-        ReadTable(jsonNode, "PositionLists", positionLists_);
-        ReadTable(jsonNode, "ScenarioLevels", scenarioLevels_);
-        ReadTable(jsonNode, "StaffTypes", staffTypes_);
-        ReadTable(jsonNode, "StaffLevels", staffLevels_);
-        ReadTable(jsonNode, "Staffs", staffs_);
-        ReadTable(jsonNode, "StaffLimitItems", staffLimitItems_);
-        ReadTable(jsonNode, "ShopStaffs", shopStaffs_);
-        ReadTable(jsonNode, "LoginBonusTypes", loginBonusTypes_);
-        ReadTable(jsonNode, "LoginBonus", loginBonuses_);
-        ReadTable(jsonNode, "LoginBonusItems", loginBonusItems_);
-        ReadTable(jsonNode, "Works", works_);
-        ReadTable(jsonNode, "Enemies", enemies_);
-        ReadTable(jsonNode, "EnemyLevels", enemyLevels_);
-        ReadTable(jsonNode, "ShopEpisodes", shopEpisodes_);
-        ReadTable(jsonNode, "Avatars", avatars_);
-        ReadTable(jsonNode, "ShopAvatars", shopAvatars_);
-        ReadTable(jsonNode, "AdTypes", adTypes_);
-        ReadTable(jsonNode, "TapGames", tapGames_);
-        ReadTable(jsonNode, "TapPoints", tapPoints_);
-        ReadTable(jsonNode, "Episodes", episodes_);
-        ReadTable(jsonNode, "EpisodeAvatars", episodeAvatars_);
-        ReadTable(jsonNode, "EpisodeAvatarMaterials", episodeAvatarMaterials_);
-        ReadTable(jsonNode, "Chapters", chapters_);
-        ReadTable(jsonNode, "WorkItems", workItems_);
-        ReadTable(jsonNode, "BillingEpisodes", billingEpisodes_);
-        ReadTable(jsonNode, "StillVoiceSettings", stillVoiceSettings_);
+#define QX_MASTER_TABLE_READ(key, Property, Row) ReadTable(jsonNode, key, table##Property##_);
+        QX_MASTER_TABLES(QX_MASTER_TABLE_READ)
+#undef QX_MASTER_TABLE_READ
     });
 }
 

@@ -41,7 +41,8 @@ std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
 
 // ---- Story steps
 
-const Db::ScenarioLevel* NuvelaExtensions::ScenarioLevel(const Users::UserCharacter& userCharacter) {
+NuvelaExtensions::Held<Db::ScenarioLevel> NuvelaExtensions::ScenarioLevel(
+    const Users::UserCharacter& userCharacter) {
     return NuvelaData::MasterScenarioLevelData(userCharacter.ScenarioLevelID());
 }
 
@@ -53,27 +54,27 @@ bool NuvelaExtensions::IsLastEpisode(const Db::ScenarioLevel& scenarioLevel) {
     return scenarioLevel.Episode() == LastEpisodeNumber;
 }
 
-const Db::ScenarioLevel* NuvelaExtensions::Prev(const Db::ScenarioLevel& scenarioLevel) {
+NuvelaExtensions::Held<Db::ScenarioLevel> NuvelaExtensions::Prev(const Db::ScenarioLevel& scenarioLevel) {
     return NuvelaData::MasterScenarioLevelData(scenarioLevel.ID() - 1);
 }
 
-const Db::ScenarioLevel* NuvelaExtensions::LastEpisode(const Db::ScenarioLevel& scenarioLevel) {
-    if (IsLastEpisode(scenarioLevel)) return &scenarioLevel;
-    const auto& steps = NuvelaData::MasterDataManager().Data();
-    if (!steps || !steps->ScenarioLevels()) return nullptr;
-    for (const Db::ScenarioLevel& step : *steps->ScenarioLevels()) {
-        if (step.Chapter() == scenarioLevel.Chapter() && step.Episode() == LastEpisodeNumber) return &step;
-    }
-    return nullptr;
+NuvelaExtensions::Held<Db::ScenarioLevel> NuvelaExtensions::LastEpisode(
+    const Held<Db::ScenarioLevel>& scenarioLevel) {
+    if (scenarioLevel == nullptr || IsLastEpisode(*scenarioLevel)) return scenarioLevel;
+    return Db::HeldLookup::First(NuvelaData::MasterDataManager().Data(), &Db::MasterData::ScenarioLevels,
+                                 [&](const Db::ScenarioLevel& step) {
+                                     return step.Chapter() == scenarioLevel->Chapter() &&
+                                            step.Episode() == LastEpisodeNumber;
+                                 });
 }
 
-const Db::Episode* NuvelaExtensions::EpisodeData(const Db::ScenarioLevel& scenarioLevel,
-                                                 std::int32_t characterId) {
+NuvelaExtensions::Held<Db::Episode> NuvelaExtensions::EpisodeData(const Db::ScenarioLevel& scenarioLevel,
+                                                                  std::int32_t characterId) {
     return NuvelaData::MasterEpisodeData(scenarioLevel.Chapter(), scenarioLevel.Episode(), characterId);
 }
 
 bool NuvelaExtensions::IsEpisodeCleared(const Users::UserCharacter& userCharacter) {
-    const Db::ScenarioLevel* step = ScenarioLevel(userCharacter);
+    const Held<Db::ScenarioLevel> step = ScenarioLevel(userCharacter);
     if (step == nullptr) {
         LogMissing("no story step " + std::to_string(userCharacter.ScenarioLevelID()) + " of character " +
                    std::to_string(userCharacter.CharacterID()));
@@ -84,7 +85,7 @@ bool NuvelaExtensions::IsEpisodeCleared(const Users::UserCharacter& userCharacte
 }
 
 bool NuvelaExtensions::IsLastEpisodeCleared(const Users::UserCharacter& userCharacter) {
-    const Db::ScenarioLevel* step = ScenarioLevel(userCharacter);
+    const Held<Db::ScenarioLevel> step = ScenarioLevel(userCharacter);
     return step != nullptr && IsLastEpisode(*step) && IsEpisodeCleared(userCharacter);
 }
 
@@ -102,19 +103,17 @@ NuvelaExtensions::Rows<Db::StillVoiceSetting> NuvelaExtensions::ScenarioStillVoi
 
 // ---- Episode costumes
 
-const Db::EpisodeAvatar* NuvelaExtensions::CurrentEpisodeAvatar(const Users::UserCharacter& userCharacter) {
-    const Db::ScenarioLevel* step = ScenarioLevel(userCharacter);
+NuvelaExtensions::Held<Db::EpisodeAvatar> NuvelaExtensions::CurrentEpisodeAvatar(
+    const Users::UserCharacter& userCharacter) {
+    const Held<Db::ScenarioLevel> step = ScenarioLevel(userCharacter);
     if (step == nullptr) return nullptr;
-    const Db::ScenarioLevel* last = LastEpisode(*step);
+    const Held<Db::ScenarioLevel> last = LastEpisode(step);
     if (last == nullptr) return nullptr;
-    const Db::Episode* episode = EpisodeData(*last, userCharacter.CharacterID());
+    const Held<Db::Episode> episode = EpisodeData(*last, userCharacter.CharacterID());
     if (episode == nullptr) return nullptr;
-    const auto& master = NuvelaData::MasterDataManager().Data();
-    if (!master || !master->EpisodeAvatars()) return nullptr;
-    for (const Db::EpisodeAvatar& avatar : *master->EpisodeAvatars()) {
-        if (avatar.EpisodeBaseID() == episode->ID()) return &avatar;
-    }
-    return nullptr;
+    return Db::HeldLookup::First(
+        NuvelaData::MasterDataManager().Data(), &Db::MasterData::EpisodeAvatars,
+        [&](const Db::EpisodeAvatar& avatar) { return avatar.EpisodeBaseID() == episode->ID(); });
 }
 
 NuvelaExtensions::Rows<Db::EpisodeAvatarMaterial> NuvelaExtensions::Materials(
@@ -123,14 +122,15 @@ NuvelaExtensions::Rows<Db::EpisodeAvatarMaterial> NuvelaExtensions::Materials(
 }
 
 bool NuvelaExtensions::IsEnoughMaterial(const Db::EpisodeAvatarMaterial& material) {
-    const Users::UserItem* held = NuvelaData::UserItemData(material.ItemID());
+    const Held<Users::UserItem> held = NuvelaData::UserItemData(material.ItemID());
     return held != nullptr && held->Value() >= material.Value();
 }
 
 bool NuvelaExtensions::IsEnoughMaterials(const Db::EpisodeAvatar& episodeAvatar) {
     const Rows<Db::EpisodeAvatarMaterial> materials = Materials(episodeAvatar);
-    return std::all_of(materials.begin(), materials.end(),
-                       [](const Db::EpisodeAvatarMaterial* material) { return IsEnoughMaterial(*material); });
+    return std::all_of(
+        materials.begin(), materials.end(),
+        [](const Held<Db::EpisodeAvatarMaterial>& material) { return IsEnoughMaterial(*material); });
 }
 
 bool NuvelaExtensions::IsHoldEpisodeAvatar(const Db::EpisodeAvatar& episodeAvatar) {
@@ -148,11 +148,11 @@ NuvelaExtensions::Rows<Db::WorkItem> NuvelaExtensions::WorkItems(const Db::Work&
     return NuvelaData::MasterWorkItems(work.ID());
 }
 
-const Db::Item* NuvelaExtensions::ItemData(const Db::WorkItem& workItem) {
+NuvelaExtensions::Held<Db::Item> NuvelaExtensions::ItemData(const Db::WorkItem& workItem) {
     return NuvelaData::MasterItemData(workItem.ItemID());
 }
 
-const Users::UserWork* NuvelaExtensions::UserWork(const Users::UserStaff& userStaff) {
+NuvelaExtensions::Held<Users::UserWork> NuvelaExtensions::UserWork(const Users::UserStaff& userStaff) {
     return NuvelaData::UserWorkDataFromID(userStaff.UserWorkID());
 }
 
@@ -165,20 +165,21 @@ std::int32_t NuvelaExtensions::CountCurrentWorker(const Users::UserWork& userWor
                       [&](const Users::UserStaff& m) { return m.UserWorkID() == userWork.ID(); }));
 }
 
-std::int32_t NuvelaExtensions::RewardMoney(const Users::UserStaff& userStaff, const Db::Work* work) {
-    const Db::Staff* staff = NuvelaData::MasterStaffData(userStaff.StaffID());
+std::int32_t NuvelaExtensions::RewardMoney(const Users::UserStaff& userStaff, const Held<Db::Work>& given) {
+    const Held<Db::Staff> staff = NuvelaData::MasterStaffData(userStaff.StaffID());
     if (staff == nullptr) {
         LogMissing("no master staff " + std::to_string(userStaff.StaffID()));
         return 0;
     }
-    const Db::StaffLevel* level = NuvelaData::MasterStaffLevelData(userStaff.Level(), staff->Rare());
+    const Held<Db::StaffLevel> level = NuvelaData::MasterStaffLevelData(userStaff.Level(), staff->Rare());
     if (level == nullptr) {
         LogMissing("no staff level " + std::to_string(userStaff.Level()) + " of rarity " +
                    std::to_string(staff->Rare()));
         return 0;
     }
+    Held<Db::Work> work = given;
     if (work == nullptr) {
-        const Users::UserWork* assigned = UserWork(userStaff);
+        const Held<Users::UserWork> assigned = UserWork(userStaff);
         work = assigned != nullptr ? NuvelaData::MasterWorkData(assigned->WorkID()) : nullptr;
         if (work == nullptr) {
             LogMissing("no work for staff " + std::to_string(userStaff.StaffID()));
@@ -220,7 +221,8 @@ rx::Observable<TimeSpan> NuvelaExtensions::PuzzleRecoveryTimerAsObservable(
     const Users::UserStaff& userStaff) {
     const DateTime start = userStaff.PuzzleStartDays();
     const TimeSpan length = TimeSpan::FromHours(2);
-    const DateTime recovery = start + length;
+    // Held to the calendar's end: a server time in its last two hours must not throw.
+    const DateTime recovery = start > DateTime::MaxValue() - length ? DateTime::MaxValue() : start + length;
     return rx::Create<TimeSpan>([start, recovery, length](rx::Observer<TimeSpan> observer) {
         const DateTime now = DateTimeEx::JpNow();
         observer.OnNext(length - (now - start));

@@ -18,30 +18,33 @@
 namespace Selvora::Scripts::Utility {
 
 // The game's shared rules, as operations on the records they concern. They read through
-// NuvelaData and change nothing, except SetUserData. A rule that needs a row the data lacks (the
+// NuvelaData and change nothing, except SetUserData; the rows they return are held as the
+// facade's are. A rule that needs a row the data lacks (the
 // character's story step, the staff member's master rows, a work) answers none, false or 0 and
 // logs what was missing.
 class NuvelaExtensions {
 public:
     template <class Row>
-    using Rows = std::vector<const Row*>;
+    using Held = VxModule::Database::Held<Row>;
+    template <class Row>
+    using Rows = VxModule::Database::HeldRows<Row>;
 
     NuvelaExtensions() = delete;
 
     // ---- Story steps (a step is one ScenarioLevel: episodes 1 to 10 of a chapter)
     // The character's current step; null when the master has none.
-    static const VxModule::Database::ScenarioLevel* ScenarioLevel(
+    static Held<VxModule::Database::ScenarioLevel> ScenarioLevel(
         const VxModule::Database::Users::UserCharacter& userCharacter);
     static bool IsFirstEpisode(const VxModule::Database::ScenarioLevel& scenarioLevel);
     static bool IsLastEpisode(const VxModule::Database::ScenarioLevel& scenarioLevel);
     // The step whose ID is one less; null when none.
-    static const VxModule::Database::ScenarioLevel* Prev(
+    static Held<VxModule::Database::ScenarioLevel> Prev(
         const VxModule::Database::ScenarioLevel& scenarioLevel);
     // The last step of the chapter (the step itself when it is the last); null when none.
-    static const VxModule::Database::ScenarioLevel* LastEpisode(
-        const VxModule::Database::ScenarioLevel& scenarioLevel);
+    static Held<VxModule::Database::ScenarioLevel> LastEpisode(
+        const Held<VxModule::Database::ScenarioLevel>& scenarioLevel);
     // The character's episode row of the step; null when none.
-    static const VxModule::Database::Episode* EpisodeData(
+    static Held<VxModule::Database::Episode> EpisodeData(
         const VxModule::Database::ScenarioLevel& scenarioLevel, std::int32_t characterId);
     // Both points of the character at least those of its current step.
     static bool IsEpisodeCleared(const VxModule::Database::Users::UserCharacter& userCharacter);
@@ -54,7 +57,7 @@ public:
     // ---- Episode costumes
     // The costume earned by the last episode of the character's current chapter; null when a
     // link of the chain is missing.
-    static const VxModule::Database::EpisodeAvatar* CurrentEpisodeAvatar(
+    static Held<VxModule::Database::EpisodeAvatar> CurrentEpisodeAvatar(
         const VxModule::Database::Users::UserCharacter& userCharacter);
     static Rows<VxModule::Database::EpisodeAvatarMaterial> Materials(
         const VxModule::Database::EpisodeAvatar& episodeAvatar);
@@ -65,16 +68,16 @@ public:
 
     // ---- Staff and works
     static Rows<VxModule::Database::WorkItem> WorkItems(const VxModule::Database::Work& work);
-    static const VxModule::Database::Item* ItemData(const VxModule::Database::WorkItem& workItem);
+    static Held<VxModule::Database::Item> ItemData(const VxModule::Database::WorkItem& workItem);
     // The player's work record the staff member is assigned to; null when none.
-    static const VxModule::Database::Users::UserWork* UserWork(
+    static Held<VxModule::Database::Users::UserWork> UserWork(
         const VxModule::Database::Users::UserStaff& userStaff);
     static std::int32_t CountCurrentWorker(const VxModule::Database::Users::UserWork& userWork);
     // The money the staff member earns on the work (by default the work it is assigned to): the
     // floor of rate x compensation / 100, in whole numbers, the rate being the level row's
     // Specialty on a work of the staff member's own type and its Disadvantage otherwise.
     static std::int32_t RewardMoney(const VxModule::Database::Users::UserStaff& userStaff,
-                                    const VxModule::Database::Work* work = nullptr);
+                                    const Held<VxModule::Database::Work>& work = nullptr);
 
     // ---- Countdowns on Japan time: the time left at once, then every second of game time
     // The work's: completes at once when its end has passed, else on the first tick after it (a

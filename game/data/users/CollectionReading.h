@@ -12,7 +12,8 @@
 namespace Selvora::VxModule::Database {
 
 // How the containers of an answer read their rows: one row per element of one array under a root
-// key of the answer.
+// key of the answer. A container also says whether its key was there (HasKey): an absent key reads
+// as an empty list, yet must not replace what the holders keep.
 struct CollectionReading {
     using JsonNode = Dravo::Json::JsonNode;
 
@@ -41,6 +42,21 @@ struct CollectionReading {
         std::optional<std::vector<Row>> rows;
         RecordReading::Run([&] { rows = Rows<Row>(root[key]); });
         return rows;
+    }
+
+    // Whether the answer carries the key at all, null included. Never throws: a root that is no
+    // object carries nothing (and fails the reading itself).
+    static bool HasKey(const JsonNode& root, std::string_view key) noexcept {
+        try {
+            const std::optional<JsonNode::Dictionary> members =
+                root.Get<std::optional<JsonNode::Dictionary>>();
+            if (!members) return false;
+            for (const auto& member : *members) {
+                if (member.first == key) return true;
+            }
+        } catch (...) {
+        }
+        return false;
     }
 
     [[noreturn]] static void ThrowNotList(const JsonNode& member) {

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserAdData::UserAdData(const Dravo::Json::JsonNode& root)
-    : userAdSettings_(CollectionReading::Read<UserAdSetting>(root, RootKey)) {}
+    : userAdSettings_(CollectionReading::Read<UserAdSetting>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

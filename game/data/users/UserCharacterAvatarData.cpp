@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserCharacterAvatarData::UserCharacterAvatarData(const Dravo::Json::JsonNode& root)
-    : userCharacterAvatars_(CollectionReading::Read<UserCharacterAvatar>(root, RootKey)) {}
+    : userCharacterAvatars_(CollectionReading::Read<UserCharacterAvatar>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

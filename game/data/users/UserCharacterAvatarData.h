@@ -25,9 +25,12 @@ public:
     }
     // False when the list could not be built, so the holder can refuse it.
     bool IsReadCompleted() const { return userCharacterAvatars_.has_value(); }
+    // False when the answer left the key out (null counts as sent): the holders keep what they hold.
+    bool IsKeyPresent() const { return keyPresent_; }
 
 private:
     std::optional<std::vector<UserCharacterAvatar>> userCharacterAvatars_;
+    bool keyPresent_ = false;
 };
 
 }  // namespace Selvora::VxModule::Database::Users

@@ -5,7 +5,8 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserCharacterData::UserCharacterData(const Dravo::Json::JsonNode& root)
-    : userCharacters_(CollectionReading::Read<UserCharacter>(root, RootKey)) {}
+    : userCharacters_(CollectionReading::Read<UserCharacter>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 const UserCharacter* UserCharacterData::GetCharacterData(std::int32_t characterID) const {
     if (!userCharacters_) return nullptr;

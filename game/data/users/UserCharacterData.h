@@ -23,12 +23,15 @@ public:
     const std::optional<std::vector<UserCharacter>>& UserCharacters() const { return userCharacters_; }
     // False when the list could not be built, so the holder can refuse it.
     bool IsReadCompleted() const { return userCharacters_.has_value(); }
+    // False when the answer left the key out (null counts as sent): the holders keep what they hold.
+    bool IsKeyPresent() const { return keyPresent_; }
 
     // The first row of that character, or none.
     const UserCharacter* GetCharacterData(std::int32_t characterID) const;
 
 private:
     std::optional<std::vector<UserCharacter>> userCharacters_;
+    bool keyPresent_ = false;
 };
 
 }  // namespace Selvora::VxModule::Database::Users

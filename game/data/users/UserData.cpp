@@ -1,5 +1,7 @@
 #include "game/data/users/UserData.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "game/data/reading/RecordReading.h"
@@ -40,6 +42,12 @@ UserData::UserData(const Dravo::Json::JsonNode& node) {
         read(oneTimeToken_, RecordReading::Text(node, "OnetimeToken"));
         read(tutorialFlg_, RecordReading::Int(node, "TutorialFlg"));
     });
+}
+
+std::int32_t UserData::Dia() const {
+    const std::int64_t sum = std::int64_t{diaToll_} + diaFree_;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 void UserData::Set(const UserData& userData) {

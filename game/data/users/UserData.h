@@ -44,7 +44,9 @@ public:
     // 99 once the tutorial is finished.
     std::int32_t TutorialFlg() const { return tutorialFlg_; }
 
-    std::int32_t Dia() const { return diaToll_ + diaFree_; }
+    // Paid plus free, summed wide and held to the 32 bits of the header's value: two server
+    // numbers near the limit must not wrap.
+    std::int32_t Dia() const;
 
     bool IsReadCompleted() const { return fieldsRead_ == FieldCount; }
 

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserItemData::UserItemData(const Dravo::Json::JsonNode& root)
-    : userItems_(CollectionReading::Read<UserItem>(root, RootKey)) {}
+    : userItems_(CollectionReading::Read<UserItem>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserMessageData::UserMessageData(const Dravo::Json::JsonNode& root)
-    : userMessages_(CollectionReading::Read<UserMessage>(root, RootKey)) {}
+    : userMessages_(CollectionReading::Read<UserMessage>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserMissionCounterData::UserMissionCounterData(const Dravo::Json::JsonNode& root)
-    : userMissionCounters_(CollectionReading::Read<UserMissionCounter>(root, RootKey)) {}
+    : userMissionCounters_(CollectionReading::Read<UserMissionCounter>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

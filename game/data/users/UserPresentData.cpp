@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserPresentData::UserPresentData(const Dravo::Json::JsonNode& root)
-    : userPresents_(CollectionReading::Read<UserPresent>(root, RootKey)) {}
+    : userPresents_(CollectionReading::Read<UserPresent>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

@@ -25,9 +25,12 @@ public:
     }
     // False when the list could not be built, so the holder can refuse it.
     bool IsReadCompleted() const { return userProssessionAvatars_.has_value(); }
+    // False when the answer left the key out (null counts as sent): the holders keep what they hold.
+    bool IsKeyPresent() const { return keyPresent_; }
 
 private:
     std::optional<std::vector<UserProssessionAvatar>> userProssessionAvatars_;
+    bool keyPresent_ = false;
 };
 
 }  // namespace Selvora::VxModule::Database::Users

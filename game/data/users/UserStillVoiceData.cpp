@@ -5,6 +5,7 @@
 namespace Selvora::VxModule::Database::Users {
 
 UserStillVoiceData::UserStillVoiceData(const Dravo::Json::JsonNode& root)
-    : userStillVoices_(CollectionReading::Read<UserStillVoice>(root, RootKey)) {}
+    : userStillVoices_(CollectionReading::Read<UserStillVoice>(root, RootKey)),
+      keyPresent_(CollectionReading::HasKey(root, RootKey)) {}
 
 }  // namespace Selvora::VxModule::Database::Users

@@ -22,9 +22,12 @@ public:
     const std::optional<std::vector<UserWork>>& UserWorks() const { return userWorks_; }
     // False when the list could not be built, so the holder can refuse it.
     bool IsReadCompleted() const { return userWorks_.has_value(); }
+    // False when the answer left the key out (null counts as sent): the holders keep what they hold.
+    bool IsKeyPresent() const { return keyPresent_; }
 
 private:
     std::optional<std::vector<UserWork>> userWorks_;
+    bool keyPresent_ = false;
 };
 
 }  // namespace Selvora::VxModule::Database::Users

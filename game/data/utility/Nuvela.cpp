@@ -65,12 +65,12 @@ std::string Nuvela::VoiceSe::FileName(Code code, const VxModule::Database::Chara
         index = character->ID() - 1;
         spell = character->Spell();
         if (!spell) {
-            const VxModule::Database::Character* master = NuvelaData::MasterCharacterData(character->ID());
+            const auto master = NuvelaData::MasterCharacterData(character->ID());
             if (master != nullptr) spell = master->Spell();
         }
     } else {
         index = engine::Random::Current().Range(0, static_cast<std::int32_t>(ShortCharaNames.size()));
-        const VxModule::Database::Character* master = NuvelaData::MasterCharacterData(index + 1);
+        const auto master = NuvelaData::MasterCharacterData(index + 1);
         if (master != nullptr) spell = master->Spell();
     }
     if (index < 0 || index >= static_cast<std::int32_t>(ShortCharaNames.size())) {

@@ -15,7 +15,7 @@ public:
     // Fails when the body is not JSON or its root is not an object.
     explicit GetTalkResponse(std::string_view body) : GetTalkResponse(Dravo::Json::JsonNode::Parse(body)) {}
 
-    // Empty when the answer has no "Talks" or it is null.
+    // Empty when the answer has no "Talks" or it is null, and when "Talks" is no array (logged).
     const std::vector<Database::Clubs::ClubTalkData>& Talks() const { return talks_; }
 
 private:

@@ -1,5 +1,8 @@
 #include "game/data/master/items/Dia.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -16,6 +19,12 @@ Dia::Dia(Dravo::Json::JsonNode& node) {
         label_ = RecordReading::Text(node, "Label");
     });
     node.Dispose();
+}
+
+std::int32_t Dia::Total() const {
+    const std::int64_t sum = std::int64_t{toll_} + free_;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace Selvora::VxModule::Database

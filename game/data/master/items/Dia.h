@@ -22,8 +22,8 @@ public:
     std::int32_t Special() const { return special_; }
     const std::optional<std::string>& Description() const { return description_; }
     const std::optional<std::string>& Label() const { return label_; }
-    // Paid plus free dia the pack grants.
-    std::int32_t Total() const { return toll_ + free_; }
+    // Paid plus free dia the pack grants, summed wide and held to 32 bits.
+    std::int32_t Total() const;
     bool IsReadCompleted() const { return readCompleted_; }
 
 private:

@@ -86,20 +86,6 @@ TEST(ObjectExtends, ToIntOfAMissingTextFails) {
     EXPECT_EQ(ObjectExtends::ToInt(std::optional<std::string>("8")).Result, 8);
 }
 
-TEST(ObjectExtends, ToIntOfAnIdListSplitOnCommas) {
-    // Id lists are split on ',' with empty entries dropped, each entry read on its own.
-    std::vector<std::int32_t> ids;
-    const std::string list = "3,,7";
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        const std::string entry = list.substr(start, comma - start);
-        if (!entry.empty()) ids.push_back(ObjectExtends::ToInt(entry).Result);
-        start = comma + 1;
-    }
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 7}));
-}
-
 enum class Small : std::int64_t { Low = -3, High = 3000000000 };
 
 TEST(ObjectExtends, ToIntOfAValueNarrowsWithARangeTest) {

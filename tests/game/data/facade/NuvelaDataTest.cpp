@@ -17,7 +17,7 @@ namespace Users = VxModule::Database::Users;
 template <class Row>
 std::vector<std::int32_t> Ids(const NuvelaData::Rows<Row>& rows) {
     std::vector<std::int32_t> ids;
-    for (const Row* row : rows) ids.push_back(row->ID());
+    for (const auto& row : rows) ids.push_back(row->ID());
     return ids;
 }
 
@@ -161,6 +161,35 @@ TEST_F(NuvelaDataTest, SelectedAndFavouriteCharacters) {
     User().SetUserCharacterData(
         Collection<Users::UserCharacterData>({R"({"CharacterID":2,"ScenarioLevelID":99})"}));
     EXPECT_TRUE(NuvelaData::MasterCurrentChapterOrders().empty());
+}
+
+// A panel keeps rows, a list and a whole collection across the answers that replace them: what
+// it holds still reads as it was (ASan would catch a freed row), and the next lookup sees the new.
+TEST_F(NuvelaDataTest, WhatACallerHoldsOutlivesTheReplacement) {
+    User().SetUserItemData(Collection<Users::UserItemData>({R"({"ItemID":100,"Value":3})"}));
+    const NuvelaData::Held<Users::UserItem> item = NuvelaData::UserItemData(100);
+    const Db::Held<Users::UserItemData> items = User().UserItemData();
+    const NuvelaData::Held<Db::Character> character = NuvelaData::MasterCharacterData(2);
+    const NuvelaData::Rows<Db::OrderItem> orders = NuvelaData::MasterOrders(1);
+    const Db::Held<Db::Character> viaHolder = Master().GetCharacterData(1);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(viaHolder, nullptr);
+
+    User().SetUserItemData(Collection<Users::UserItemData>({R"({"ItemID":100,"Value":9})"}));
+    SetMaster({{"Characters", {R"({"ID":2,"Spell":"renamed"})"}}});
+
+    EXPECT_EQ(item->Value(), 3);
+    EXPECT_EQ(items->UserItems()->front().Value(), 3);
+    EXPECT_EQ(character->Spell(), "first");
+    EXPECT_EQ(viaHolder->Spell(), "mito");
+    EXPECT_EQ(Ids(orders), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(orders[1]->Releases(), (std::optional<std::vector<std::int32_t>>{{1}}));
+
+    EXPECT_EQ(NuvelaData::UserItemData(100)->Value(), 9);
+    EXPECT_EQ(NuvelaData::MasterCharacterData(2)->Spell(), "renamed");
+    EXPECT_TRUE(NuvelaData::MasterOrders(1).empty());
+    EXPECT_NE(User().UserItemData(), items);
 }
 
 TEST_F(NuvelaDataTest, NoMasterSetIsSearchedAsEmptyTables) {

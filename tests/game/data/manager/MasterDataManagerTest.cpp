@@ -55,7 +55,7 @@ TEST_F(MasterDataManagerTest, Lookups) {
     EXPECT_EQ(Master().GetAvatar(5, 3)->CharacterList(), "1,3");
     EXPECT_EQ(Master().GetAvatar(5, 4), nullptr);
 
-    const std::vector<const StaffLimitItem*> materials = Master().GetStaffLimitItemDatas(4, 1);
+    const HeldRows<StaffLimitItem> materials = Master().GetStaffLimitItemDatas(4, 1);
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0]->ItemID(), 10);
     EXPECT_EQ(materials[1]->ItemID(), 12);

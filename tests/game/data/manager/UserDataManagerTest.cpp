@@ -192,6 +192,50 @@ TEST_F(UserDataManagerTest, AnUnreadableCollectionKeepsTheHeldOne) {
     EXPECT_TRUE(LogContains("UserDataManager: UserPresentData could not be read"));
 }
 
+// An answer that leaves a key out says nothing about that collection: the held one stays (logged);
+// a key sent as null does empty it. Once, the envelope alone emptied everything the player held.
+TEST_F(UserDataManagerTest, AnAnswerWithoutTheKeyKeepsTheHeldCollection) {
+    UserDataManager& user = User();
+    const auto items = Collection<Users::UserItemData>({R"({"ItemID":1,"Value":2})"});
+    const auto levels = Collection<Users::UserLevelData>({R"({"WorkLevel":4,"WorkExp":9})"});
+    user.SetUserItemData(items);
+    user.SetUserLevelData(levels);
+    ClearLog();
+
+    const Dravo::Json::JsonNode envelope = Parse(R"({"Result":{"Status":"Success"}})");
+    user.SetUserItemData(std::make_shared<const Users::UserItemData>(envelope));
+    user.SetUserLevelData(std::make_shared<const Users::UserLevelData>(envelope));
+    EXPECT_EQ(user.UserItemData(), items);
+    EXPECT_EQ(user.UserLevelData(), levels);
+    EXPECT_EQ(user.LevelProperty().Value(), 4);
+    EXPECT_TRUE(LogContains("UserDataManager: the answer carries no UserItemData; the held one is kept"));
+
+    user.SetUserItemData(std::make_shared<const Users::UserItemData>(Parse(R"({"UserItems":null})")));
+    ASSERT_NE(user.UserItemData(), items);
+    EXPECT_TRUE(user.UserItemData()->UserItems()->empty());
+}
+
+// Every collection the holder keeps, through its own setter: an answer that is the envelope alone
+// leaves each in place, and a key sent as null empties it.
+TEST_F(UserDataManagerTest, EveryCollectionIsKeptOverAnAnswerWithoutItsKey) {
+    UserDataManager& user = User();
+    const Dravo::Json::JsonNode envelope = Parse(R"({"Result":{"Status":"Success"}})");
+#define QX_CHECK_KEPT(Property, Type, List, LoginPlace)                                            \
+    {                                                                                              \
+        const auto held = Collection<Type>({});                                                    \
+        user.Set##Property(held);                                                                  \
+        user.Set##Property(std::make_shared<const Type>(envelope));                                \
+        EXPECT_EQ(user.Property(), held) << #Property;                                             \
+        user.Set##Property(                                                                        \
+            std::make_shared<const Type>(Parse("{\"" + std::string(Type::RootKey) + "\":null}"))); \
+        EXPECT_NE(user.Property(), held) << #Property;                                             \
+        ASSERT_NE(user.Property(), nullptr) << #Property;                                          \
+        EXPECT_TRUE(user.Property()->List()->empty()) << #Property;                                \
+    }
+    QX_USER_COLLECTIONS(QX_CHECK_KEPT)
+#undef QX_CHECK_KEPT
+}
+
 TEST_F(UserDataManagerTest, LevelDataPushesTheFirstRowWithNotice) {
     UserDataManager& user = User();
     std::vector<std::int32_t> levels, progress;

@@ -20,46 +20,7 @@ using Dravo::Json::JsonNode;
 // The 40 tables with their document keys, in the order they are read.
 template <typename Visit>
 void ForEachTable(const MasterData& m, Visit visit) {
-    visit("Characters", m.Characters());
-    visit("CharacterProfiles", m.CharacterProfiles());
-    visit("CharacterDetails", m.CharacterDetails());
-    visit("TalkPoints", m.TalkPoints());
-    visit("CharmLevels", m.CharmLevels());
-    visit("GameScenes", m.GameScenes());
-    visit("MissionTypes", m.MissionTypes());
-    visit("OrderMissions", m.OrderMissions());
-    visit("OrderMissionItems", m.OrderMissionItems());
-    visit("Dias", m.Dias());
-    visit("ItemTypes", m.ItemTypes());
-    visit("Items", m.Items());
-    visit("MoneyItems", m.MoneyItems());
-    visit("OrderItems", m.OrderItems());
-    visit("PositionLists", m.PositionLists());
-    visit("ScenarioLevels", m.ScenarioLevels());
-    visit("StaffTypes", m.StaffTypes());
-    visit("StaffLevels", m.StaffLevels());
-    visit("Staffs", m.Staffs());
-    visit("StaffLimitItems", m.StaffLimitItems());
-    visit("ShopStaffs", m.ShopStaffs());
-    visit("LoginBonusTypes", m.LoginBonusTypes());
-    visit("LoginBonus", m.LoginBonuses());
-    visit("LoginBonusItems", m.LoginBonusItems());
-    visit("Works", m.Works());
-    visit("Enemies", m.Enemies());
-    visit("EnemyLevels", m.EnemyLevels());
-    visit("ShopEpisodes", m.ShopEpisodes());
-    visit("Avatars", m.Avatars());
-    visit("ShopAvatars", m.ShopAvatars());
-    visit("AdTypes", m.AdTypes());
-    visit("TapGames", m.TapGames());
-    visit("TapPoints", m.TapPoints());
-    visit("Episodes", m.Episodes());
-    visit("EpisodeAvatars", m.EpisodeAvatars());
-    visit("EpisodeAvatarMaterials", m.EpisodeAvatarMaterials());
-    visit("Chapters", m.Chapters());
-    visit("WorkItems", m.WorkItems());
-    visit("BillingEpisodes", m.BillingEpisodes());
-    visit("StillVoiceSettings", m.StillVoiceSettings());
+    m.ForEachTable([&](std::string_view key, std::string_view, const auto& table) { visit(key, table); });
 }
 
 std::vector<std::string> TableKeys() {

@@ -449,5 +449,23 @@ TEST_F(MasterRowsWithoutFields, ReadNothingAndLogNothing) {
     EXPECT_EQ(LogLines().size(), 0u);
 }
 
+// The pack's total is summed wide and held to 32 bits: two server numbers near the limit do not wrap.
+TEST_F(MasterRowsWithoutFields, DiaTotalNeverWraps) {
+    struct TotalCase {
+        const char* toll;
+        const char* free;
+        std::int32_t total;
+    };
+    for (const TotalCase& c : std::vector<TotalCase>{{"100", "20", 120},
+                                                     {"2147483647", "1", 2147483647},
+                                                     {"2147483647", "2147483647", 2147483647},
+                                                     {"-2147483648", "-1", -2147483647 - 1},
+                                                     {"-5", "3", -2}}) {
+        JsonNode node = JsonNode::Parse(std::string(R"({"ID":1,"Toll":)") + c.toll + R"(,"Free":)" + c.free +
+                                        R"(,"Price":1,"Special":-1})");
+        EXPECT_EQ(Dia(node).Total(), c.total) << c.toll << " + " << c.free;
+    }
+}
+
 }  // namespace
 }  // namespace Selvora::VxModule::Database

@@ -62,6 +62,9 @@ protected:
         return Collection<Users::UserStaffData>({row})->UserStaffs()->front();
     }
     static const Db::ScenarioLevel& Step(std::int32_t id) { return *NuvelaData::MasterScenarioLevelData(id); }
+    static const Db::ScenarioLevel* LastOf(std::int32_t id) {
+        return NuvelaExtensions::LastEpisode(NuvelaData::MasterScenarioLevelData(id)).get();
+    }
 
     // Subscribes and keeps what arrives.
     struct Countdown {
@@ -80,14 +83,15 @@ TEST_F(NuvelaExtensionsTest, StorySteps) {
     EXPECT_TRUE(NuvelaExtensions::IsFirstEpisode(Step(11)));
     EXPECT_FALSE(NuvelaExtensions::IsLastEpisode(Step(11)));
     EXPECT_TRUE(NuvelaExtensions::IsLastEpisode(Step(20)));
-    EXPECT_EQ(NuvelaExtensions::LastEpisode(Step(20)), &Step(20));
-    EXPECT_EQ(NuvelaExtensions::LastEpisode(Step(13)), &Step(20));
-    EXPECT_EQ(NuvelaExtensions::LastEpisode(Step(21)), nullptr);  // chapter 2 has no last step
-    EXPECT_EQ(NuvelaExtensions::Prev(Step(12)), &Step(11));
+    EXPECT_EQ(LastOf(20), &Step(20));
+    EXPECT_EQ(LastOf(13), &Step(20));
+    EXPECT_EQ(LastOf(21), nullptr);  // chapter 2 has no last step
+    EXPECT_EQ(NuvelaExtensions::LastEpisode(nullptr), nullptr);
+    EXPECT_EQ(NuvelaExtensions::Prev(Step(12)).get(), &Step(11));
     EXPECT_EQ(NuvelaExtensions::Prev(Step(11)), nullptr);
     EXPECT_EQ(NuvelaExtensions::EpisodeData(Step(13), 1)->ID(), 73);
     EXPECT_EQ(NuvelaExtensions::EpisodeData(Step(13), 2), nullptr);
-    EXPECT_EQ(NuvelaExtensions::ScenarioLevel(Character(R"({"CharacterID":1,"ScenarioLevelID":12})")),
+    EXPECT_EQ(NuvelaExtensions::ScenarioLevel(Character(R"({"CharacterID":1,"ScenarioLevelID":12})")).get(),
               &Step(12));
 
     const auto stills =
@@ -132,7 +136,7 @@ TEST_F(NuvelaExtensionsTest, StoryTitleFillsTheChapterAndEpisode) {
 
 TEST_F(NuvelaExtensionsTest, TheCurrentChaptersCostumeAndItsMaterials) {
     const Users::UserCharacter mid = Character(R"({"CharacterID":1,"ScenarioLevelID":13})");
-    const Db::EpisodeAvatar* costume = NuvelaExtensions::CurrentEpisodeAvatar(mid);
+    const NuvelaExtensions::Held<Db::EpisodeAvatar> costume = NuvelaExtensions::CurrentEpisodeAvatar(mid);
     ASSERT_NE(costume, nullptr);
     EXPECT_EQ(costume->ID(), 700);  // the first of the last episode's costumes
     EXPECT_EQ(NuvelaExtensions::CurrentEpisodeAvatar(Character(R"({"CharacterID":1,"ScenarioLevelID":20})")),
@@ -190,9 +194,12 @@ TEST_F(NuvelaExtensionsTest, RewardMoneyInWholeNumbers) {
         std::int32_t specialty, compensation;
         std::int32_t money;
     };
-    // Rate on compensation, floored: 53 on 100 is 53 (single precision made it 52).
-    const Case cases[] = {{150, 1000, 1500}, {33, 10, 3}, {53, 100, 53},
-                          {0, 100, 0},       {99, 1, 0},  {200, 2000000000, 2147483647}};
+    // Rate on compensation, floored: 53 on 100 is 53 (single precision made it 52). A negative
+    // product floors down, not towards zero, and is held to 32 bits too.
+    const Case cases[] = {{150, 1000, 1500},   {33, 10, 3},   {53, 100, 53},
+                          {0, 100, 0},         {99, 1, 0},    {200, 2000000000, 2147483647},
+                          {-33, 10, -4},       {33, -10, -4}, {-99, 1, -1},
+                          {-150, 1000, -1500}, {-1, -100, 1}, {-200, 2000000000, -2147483647 - 1}};
     for (const Case& c : cases) {
         SetMaster({
             {"Staffs", {R"({"ID":1,"StaffTypeID":1,"Rare":2})"}},
@@ -294,6 +301,17 @@ TEST_F(NuvelaExtensionsTest, PuzzleRecoveryCountsDownTwoHoursUntilDisposed) {
     rest.subscription.Dispose();
     RunFor(3);
     EXPECT_EQ(rest.values.size(), 4u);
+    EXPECT_FALSE(rest.completed);
+}
+
+TEST_F(NuvelaExtensionsTest, ABattleTimeAtTheCalendarsEndStillCountsDown) {
+    SetJapanNow(DateTime(2024, 3, 1, 9, 0, 0));
+    Countdown rest;
+    Watch(rest, NuvelaExtensions::PuzzleRecoveryTimerAsObservable(
+                    Staff(R"({"PuzzleStartDays":"9999-12-31 23:00:00"})")));
+    ASSERT_EQ(rest.values.size(), 1u);
+    EXPECT_EQ(rest.values[0],
+              TimeSpan::FromHours(2) - (DateTime(2024, 3, 1, 9) - DateTime(9999, 12, 31, 23)));
     EXPECT_FALSE(rest.completed);
 }
 

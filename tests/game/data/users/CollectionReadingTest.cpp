@@ -126,6 +126,17 @@ TYPED_TEST(CollectionReadingTest, MissingNullOrEmptyKeyIsAnEmptyListNotAPhantomR
     EXPECT_TRUE(this->Logs().empty());
 }
 
+// The container says whether its key was sent at all: an absent key reads as an empty list yet must
+// not replace what the holders keep; null is sent, and empties.
+TYPED_TEST(CollectionReadingTest, SaysWhetherTheAnswerCarriedItsKey) {
+    using S = Sample<TypeParam>;
+    EXPECT_FALSE(TypeParam(this->Parse(R"({"Other":[]})")).IsKeyPresent());
+    EXPECT_TRUE(this->Answer("null").IsKeyPresent());
+    EXPECT_TRUE(this->Answer("[" + std::string(S::Good) + "]").IsKeyPresent());
+    EXPECT_FALSE(TypeParam(this->Parse("[1]")).IsKeyPresent());
+    EXPECT_FALSE(TypeParam().IsKeyPresent());
+}
+
 TYPED_TEST(CollectionReadingTest, KeepsArrayOrderAndABadRowOnlyLosesItsOwnFields) {
     using S = Sample<TypeParam>;
     const TypeParam data = this->Answer("[" + std::string(S::Good) + "," + std::string(S::Bad) + "," +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/data/users/UserData.h"
 #include "tests/game/data/users/RecordTest.h"
@@ -42,6 +43,24 @@ TEST_F(UserDataTest, ReadsEveryKeyAsTheServerSpellsIt) {
     EXPECT_EQ(data.OneTimeToken(), "token-full");
     EXPECT_EQ(data.TutorialFlg(), 99);
     EXPECT_TRUE(Logs().empty());
+}
+
+// The header's dia is paid plus free summed wide and held to 32 bits; a profile near the limit
+// must not overflow (the sanitizers abort on a wrapped sum).
+TEST_F(UserDataTest, DiaNeverWraps) {
+    struct DiaCase {
+        const char* toll;
+        const char* free;
+        std::int32_t dia;
+    };
+    for (const DiaCase& c : std::vector<DiaCase>{{"2147483647", "1", 2147483647},
+                                                 {"2147483647", "2147483647", 2147483647},
+                                                 {"-2147483648", "-1", -2147483647 - 1},
+                                                 {"0", "-7", -7}}) {
+        const UserData data = Read(std::string(R"({"ID":1,"CharacterID":1,"UrageCharacterID":1,"DiaToll":)") +
+                                   c.toll + R"(,"DiaFree":)" + c.free + "}");
+        EXPECT_EQ(data.Dia(), c.dia) << c.toll << " + " << c.free;
+    }
 }
 
 TEST_F(UserDataTest, EmptyProfileHasDefaults) {

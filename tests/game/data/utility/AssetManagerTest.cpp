@@ -76,7 +76,7 @@ TEST_F(AssetManagerTest, EachLoadAsksForItsPath) {
     EXPECT_TRUE(LogContains("SelvoraProject/Texture/CostumeThumbnail/A01.png"));
 
     const auto clip = Run(AssetManager::LoadingVoiceSeAsObservable(Nuvela::VoiceSe::Code::Title_Nuvela,
-                                                                   NuvelaData::MasterCharacterData(1)));
+                                                                   NuvelaData::MasterCharacterData(1).get()));
     EXPECT_EQ(clip.values.size(), 1u);
     EXPECT_TRUE(LogContains("SelvoraProject/Sound/Voice/mito/common_common_smto_017.wav"));
 }

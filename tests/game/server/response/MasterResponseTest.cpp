@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/server/response/MasterResponse.h"
+#include "platform/lang/Exceptions.h"
 
 namespace Selvora::VxModule::Network::Response {
 namespace {
@@ -36,8 +37,8 @@ TEST(MasterResponseTest, AnAnswerLackingTablesStillGivesAResponse) {
 }
 
 TEST(MasterResponseTest, ABodyThatIsNotJsonFailsBeforeAnyTable) {
-    EXPECT_ANY_THROW(MasterResponse("<html>maintenance</html>"));
-    EXPECT_ANY_THROW(MasterResponse("[]"));
+    EXPECT_THROW(MasterResponse("<html>maintenance</html>"), lang::NullReferenceException);
+    EXPECT_THROW(MasterResponse("[]"), lang::InvalidCastException);
 }
 
 }  // namespace

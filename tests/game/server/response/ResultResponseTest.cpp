@@ -6,6 +6,7 @@
 
 #include "framework/core/json/JsonNode.h"
 #include "game/server/response/ResultResponse.h"
+#include "platform/lang/Exceptions.h"
 
 namespace Selvora::VxModule::Network::Response {
 namespace {
@@ -46,9 +47,10 @@ TEST(ResultResponseTest, AnUnreadableMessageBecomesTheFailureText) {
 }
 
 TEST(ResultResponseTest, ARootThatIsNotAnObjectFailsTheResponse) {
-    for (const char* body : {"[1]", "7", "\"text\"", "<html></html>"}) {
-        EXPECT_ANY_THROW(ResultResponse(JsonNode::Parse(body))) << body;
+    for (const char* body : {"[1]", "7", "\"text\""}) {
+        EXPECT_THROW(ResultResponse(JsonNode::Parse(body)), lang::InvalidCastException) << body;
     }
+    EXPECT_THROW(ResultResponse(JsonNode::Parse("<html></html>")), lang::NullReferenceException);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/server/response/GetQuestionResponse.h"
 #include "game/server/response/GetTalkResponse.h"
 #include "game/server/response/UserGachaResponse.h"
+#include "platform/lang/Exceptions.h"
 #include "tests/game/data/users/RecordTest.h"
 
 namespace Selvora::VxModule::Network::Response {
@@ -64,6 +65,20 @@ TEST_F(TableAndClubResponsesTest, TalksInArrayOrder) {
     EXPECT_EQ(three.Talks()[2].ID(), 7);
 }
 
+// "Talks" is read by the collection rules: anything but an array or null fails the talks alone,
+// logged, and the answer stands (an object with members once escaped as an invalid cast).
+TEST_F(TableAndClubResponsesTest, TalksThatAreNoArrayFailOnlyTheTalks) {
+    for (const char* talks :
+         {R"("Talks":{"a":{"ID":5,"CharacterPoint":1}})", R"("Talks":5)", R"("Talks":"x")"}) {
+        const std::size_t before = Logs().size();
+        const GetTalkResponse response(Body(talks));
+        EXPECT_TRUE(response.Talks().empty()) << talks;
+        EXPECT_TRUE(response.IsSuccess()) << talks;
+        ASSERT_EQ(Logs().size(), before + 1) << talks;
+        EXPECT_EQ(Logs().back().rfind("Object is not IList : ", 0), 0u) << Logs().back();
+    }
+}
+
 TEST_F(TableAndClubResponsesTest, QuestionIsAlwaysThere) {
     const GetQuestionResponse asked(
         Body(R"("Questions":{"ID":40,"Question":"q","FirstPoint":1,"SecondPoint":2})"));
@@ -89,7 +104,7 @@ TEST_F(TableAndClubResponsesTest, OrderReactionAndScenarioStartAreOptional) {
     ASSERT_NE(reacted.CharacterActionData(), nullptr);
     EXPECT_EQ(reacted.CharacterActionData()->CharacterAction()->UpPoint(), 3);
 
-    EXPECT_ANY_THROW(ClubOrderResponse{Body(R"("ScenarioStart":"yes")")});
+    EXPECT_THROW(ClubOrderResponse{Body(R"("ScenarioStart":"yes")")}, lang::InvalidCastException);
 }
 
 TEST_F(TableAndClubResponsesTest, PresentAlwaysHasAReactionAndNeedsScenarioStart) {
@@ -103,8 +118,8 @@ TEST_F(TableAndClubResponsesTest, PresentAlwaysHasAReactionAndNeedsScenarioStart
     EXPECT_TRUE(given.UserProssessionAvatarData()->IsReadCompleted());
     EXPECT_TRUE(Logs().empty());
 
-    EXPECT_ANY_THROW(ClubPresentResponse{Body("")});
-    EXPECT_ANY_THROW(ClubPresentResponse{Body(R"("ScenarioStart":null)")});
+    EXPECT_THROW(ClubPresentResponse{Body("")}, lang::NullReferenceException);
+    EXPECT_THROW(ClubPresentResponse{Body(R"("ScenarioStart":null)")}, lang::NullReferenceException);
 }
 
 }  // namespace

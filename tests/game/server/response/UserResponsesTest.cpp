@@ -7,6 +7,7 @@
 #include "game/server/response/PresentResponse.h"
 #include "game/server/response/UserAllResponse.h"
 #include "game/server/response/UserResponse.h"
+#include "platform/lang/Exceptions.h"
 #include "tests/game/data/users/RecordTest.h"
 
 namespace Selvora::VxModule::Network::Response {
@@ -43,10 +44,16 @@ TEST_F(UserResponsesTest, ProfileOnlyWhenTheAnswerCarriesOne) {
 }
 
 TEST_F(UserResponsesTest, ABodyThatIsNoJsonObjectIsNotBuilt) {
-    for (const char* body : {"<html>busy</html>", "[1]", "\"text\"", ""}) {
-        EXPECT_ANY_THROW(UserResponse{body}) << body;
-        EXPECT_ANY_THROW(UserAllResponse{body}) << body;
-        EXPECT_ANY_THROW(CheckDateChangeResponse{body}) << body;
+    // No JSON parses to nothing, whose members are a null reference; another kind is no object.
+    for (const char* body : {"<html>busy</html>", ""}) {
+        EXPECT_THROW(UserResponse{body}, lang::NullReferenceException) << body;
+        EXPECT_THROW(UserAllResponse{body}, lang::NullReferenceException) << body;
+        EXPECT_THROW(CheckDateChangeResponse{body}, lang::NullReferenceException) << body;
+    }
+    for (const char* body : {"[1]", "\"text\""}) {
+        EXPECT_THROW(UserResponse{body}, lang::InvalidCastException) << body;
+        EXPECT_THROW(UserAllResponse{body}, lang::InvalidCastException) << body;
+        EXPECT_THROW(CheckDateChangeResponse{body}, lang::InvalidCastException) << body;
     }
 }
 
@@ -58,9 +65,11 @@ TEST_F(UserResponsesTest, CostumePurchaseTakesTheFirstProfileOfItsArray) {
     ASSERT_TRUE(bought.UserProssessionAvatarData()->IsReadCompleted());
     EXPECT_EQ(bought.UserProssessionAvatarData()->UserProssessionAvatars()->at(0).AvatarID(), 12);
 
-    for (const char* user : {"", R"("User":null)", R"("User":[])", R"("User":{"ID":1})"}) {
-        EXPECT_ANY_THROW(AvatarBuyResponse{Body(user)}) << user;
+    for (const char* user : {"", R"("User":null)"}) {
+        EXPECT_THROW(AvatarBuyResponse{Body(user)}, lang::NullReferenceException) << user;
     }
+    EXPECT_THROW(AvatarBuyResponse{Body(R"("User":[])")}, lang::ArgumentOutOfRangeException);
+    EXPECT_THROW(AvatarBuyResponse{Body(R"("User":{"ID":1})")}, lang::InvalidCastException);
 }
 
 TEST_F(UserResponsesTest, AllDataAnswerMissingOrNullCollectionsAreEmpty) {
@@ -129,8 +138,8 @@ TEST_F(UserResponsesTest, DayCheckBuildsOnlyTheListsItCarries) {
     ASSERT_NE(full.GachaData(), nullptr);
     EXPECT_TRUE(full.GachaData()->Gachas()->empty());
 
-    EXPECT_ANY_THROW(CheckDateChangeResponse{Body("")});
-    EXPECT_ANY_THROW(CheckDateChangeResponse{Body(R"("LoginFlg":"true")")});
+    EXPECT_THROW(CheckDateChangeResponse{Body("")}, lang::NullReferenceException);
+    EXPECT_THROW(CheckDateChangeResponse{Body(R"("LoginFlg":"true")")}, lang::InvalidCastException);
 }
 
 }  // namespace
