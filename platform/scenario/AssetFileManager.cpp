@@ -68,10 +68,10 @@ void AssetFileManager::Load(const std::shared_ptr<AssetFile>& file, AssetFile::C
         return;
     }
     file->waiting_.push_back(std::move(onComplete));
-    if (!file->loading_) Current().Start(file);
+    if (!file->loading_) Current().StartLoad(file);
 }
 
-void AssetFileManager::Start(const std::shared_ptr<AssetFile>& file) {
+void AssetFileManager::StartLoad(const std::shared_ptr<AssetFile>& file) {
     // Everyone waiting hears once, with the file when it holds something.
     const auto complete = [file](bool loaded) {
         file->loading_ = false;

@@ -29,7 +29,8 @@ public:
     static void Load(const std::shared_ptr<AssetFile>& file, AssetFile::Completion onComplete);
 
 private:
-    void Start(const std::shared_ptr<AssetFile>& file);
+    // Not named Start: that is the component's lifecycle call.
+    void StartLoad(const std::shared_ptr<AssetFile>& file);
 
     std::map<std::string, std::shared_ptr<AssetFile>, std::less<>> files_;
 };
