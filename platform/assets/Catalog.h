@@ -36,6 +36,7 @@ namespace assets {
 // persistent data folder). Operations still running when it goes fail at their next step.
 class Catalog {
 public:
+    // Never throws: an index that cannot be read or parsed is logged (see isIndexLoaded).
     explicit Catalog(CatalogSettings settings = {});
     ~Catalog();
     Catalog(const Catalog&) = delete;

@@ -56,6 +56,7 @@ void Touch(const Held& held) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)qx::fuzz::QuietEngine();  // the envelope logs what it could not read
     const std::string_view body = qx::fuzz::Text(data, size);
     const JsonNode root = JsonNode::Parse(body);
     const bool notObject = !IsObject(root);
