@@ -26,10 +26,17 @@ using assets::detail::ContentPath;
 constexpr const char* kReader = "CatalogIndex";
 __extension__ typedef __int128 Wide;
 
+// Without "." or ".." steps and without a trailing separator.
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    const std::filesystem::path normal = path.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
 bool Inside(const std::filesystem::path& folder, const std::string& relative) {
-    const std::filesystem::path joined = (folder / relative).lexically_normal();
-    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), joined.begin(), joined.end());
-    return end == folder.end();
+    const std::filesystem::path base = Normal(folder);
+    const std::filesystem::path joined = Normal(folder / relative);
+    const auto [end, rest] = std::mismatch(base.begin(), base.end(), joined.begin(), joined.end());
+    return end == base.end();
 }
 
 // The expected size of one label: none when it must fail.
