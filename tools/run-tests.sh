@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds the sanitizer preset, runs every test under CTest, and
-# checks that the release preset (game and benchmarks) still compiles.
+# Installs what the build needs, builds the sanitizer preset and the release preset (game and
+# benchmarks), runs the fuzz targets briefly, then every test under CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -9,4 +9,7 @@ cmake --preset debug-asan
 cmake --build --preset debug-asan -j "$jobs"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
+# Every fuzz target for 30 seconds, all at once; fails on any finding. (Warnings are the sanitizer
+# build's business: the fuzz build does not stop on clang's own.)
+bash tools/run-fuzz.sh 30
 ctest --preset debug-asan -j "$jobs"

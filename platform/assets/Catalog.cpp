@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -48,6 +49,15 @@ std::string ReadWhole(const std::filesystem::path& file) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw lang::IOException("cannot read " + file.string());
     return bytes;
+}
+
+// Sizes come from the index, so their total is clamped instead of overflowing: a total beyond the
+// signed 64-bit range reads as its largest value (each size is 0 or more, as the index checks).
+std::int64_t TotalSize(const std::vector<ResourceLocation>& files) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t total = 0;
+    for (const auto& file : files) total = file.size() > kMax - total ? kMax : total + file.size();
+    return total;
 }
 
 std::filesystem::path PartFile(const std::filesystem::path& file) {
@@ -183,9 +193,7 @@ AsyncOperation<std::int64_t> Catalog::GetDownloadSize(std::vector<std::string> l
                 state.Status = AsyncOperationStatus::Failed;
                 return true;
             }
-            std::int64_t size = 0;
-            for (const auto& location : *pending) size += location.size();
-            state.Result = size;
+            state.Result = TotalSize(*pending);
             state.Percent = 1;
             return true;
         });
@@ -226,7 +234,7 @@ AsyncOperation<rx::Unit> Catalog::StartDownload(std::vector<std::string> names, 
             auto pending = job->ByAddress ? PendingAddress(job->Labels.front()) : Pending(job->Labels);
             if (!pending) return fail("");
             job->Files = std::move(*pending);
-            for (const auto& file : job->Files) job->Total += file.size();
+            job->Total = TotalSize(job->Files);
             job->Planned = true;
         }
         if (job->Index < job->Files.size() && !NetworkReachable()) return fail("no network.");

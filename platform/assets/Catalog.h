@@ -36,6 +36,7 @@ namespace assets {
 // persistent data folder). Operations still running when it goes fail at their next step.
 class Catalog {
 public:
+    // Never throws: an index that cannot be read or parsed is logged (see isIndexLoaded).
     explicit Catalog(CatalogSettings settings = {});
     ~Catalog();
     Catalog(const Catalog&) = delete;
@@ -53,7 +54,8 @@ public:
     // The checked location of an address; none, logged, for an unknown or unsafe one.
     std::optional<ResourceLocation> Locate(std::string_view address) const;
 
-    // Bytes of the labels' remote content that is not on the device yet, each file once.
+    // Bytes of the labels' remote content that is not on the device yet, each file once; a total
+    // beyond the signed 64-bit range reads as its largest value.
     // Fails, logged, for an unknown label or one that lists an unknown or unsafe address.
     AsyncOperation<std::int64_t> GetDownloadSize(std::vector<std::string> labels);
     // Copies the labels' remote content that is not on the device yet into the cache, at most

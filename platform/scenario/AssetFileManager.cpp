@@ -81,7 +81,7 @@ void AssetFileManager::Load(const std::shared_ptr<AssetFile>& file, AssetFile::C
     if (!file->loading_) {
         file->attempts_ = 0;
         file->failed_ = false;
-        Current().Start(file);
+        Current().StartLoad(file);
     }
 }
 
@@ -96,7 +96,7 @@ int AssetFileManager::LoadingCount() const {
     return static_cast<int>(std::count_if(files_.begin(), files_.end(), [](const auto& f) { return f.second->loading_; }));
 }
 
-void AssetFileManager::Start(const std::shared_ptr<AssetFile>& file) {
+void AssetFileManager::StartLoad(const std::shared_ptr<AssetFile>& file) {
     file->loading_ = true;
     ++file->attempts_;
     // Each attempt answers once; a late answer of an abandoned attempt is ignored.
@@ -109,7 +109,7 @@ void AssetFileManager::Start(const std::shared_ptr<AssetFile>& file) {
         if (ok) {
             manager.Finish(file, true);
         } else if (file->attempts_ <= MaxRetryCount) {
-            manager.Start(file);
+            manager.StartLoad(file);
         } else {
             engine::Debug::LogError("AssetFileManager: " + file->FileName() + " could not be loaded after " +
                                     std::to_string(file->attempts_) + " attempts");

@@ -72,7 +72,7 @@ public:
     int LoadingCount() const;
 
 private:
-    void Start(const std::shared_ptr<AssetFile>& file);
+    void StartLoad(const std::shared_ptr<AssetFile>& file);
     void Finish(const std::shared_ptr<AssetFile>& file, bool loaded);
 
     std::map<std::string, std::shared_ptr<AssetFile>, std::less<>> files_;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "platform/settings/StoreException.h"
 
@@ -158,8 +159,13 @@ std::optional<KeyValueStore::Value> KeyValueStore::Load(std::string_view key) {
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) Fail("cannot read");
     switch (sqlite3_column_type(statement, 0)) {
-        case SQLITE_INTEGER:
-            return Value(static_cast<int>(sqlite3_column_int64(statement, 0)));
+        case SQLITE_INTEGER: {
+            // Another program may have stored a wider integer; it is none of ours to cut down.
+            const sqlite3_int64 number = sqlite3_column_int64(statement, 0);
+            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                return Value(std::in_place_type<std::monostate>);
+            return Value(static_cast<int>(number));
+        }
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
             const int size = sqlite3_column_bytes(statement, 0);

@@ -20,7 +20,9 @@ namespace settings {
 // without Save behaves like a crash and loses exactly the writes since the last Save.
 //
 // A key holds one kind of value: setting an int replaces a string under the same key and the
-// other way round; the getter of the other kind then gives its default.
+// other way round; the getter of the other kind then gives its default. A stored integer outside
+// the range of int (written by another program) is a value of neither kind: both getters give
+// their defaults.
 //
 // Keys and values are taken byte for byte (quotes, semicolons, NULs, any UTF-8) and always bound
 // as statement parameters.
@@ -53,7 +55,8 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    using Value = std::variant<int, std::string>;
+    // monostate: a stored value that neither getter can hand out.
+    using Value = std::variant<int, std::string, std::monostate>;
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };

@@ -30,7 +30,10 @@ using WriteAction = std::function<void(lang::BinaryWriter&)>;
 using ReadAction = std::function<void(lang::BinaryReader&)>;
 
 // Payloads in memory, and the engine's small value types in a fixed layout: floats little-endian
-// in field order, no gaps. An action's error reaches the caller; nothing is returned then.
+// in field order, no gaps. An action's error reaches the caller; nothing is returned then. The
+// reads raise lang::EndOfStreamException past the end of the data (ReadBytes excepted) and
+// lang::FormatException for a text length that is no 7-bit integer; texts come back byte for
+// byte, and writing one that is not well-formed UTF-8 raises lang::ArgumentException.
 struct IoBinary {
     // Exactly the bytes the action wrote.
     static std::vector<std::uint8_t> BinaryWrite(const WriteAction& action);

@@ -18,7 +18,8 @@ namespace Selvora::VxModule::Database {
 // integer outside 32 bits, a time text that does not parse) ends the step; the failure's message
 // goes to the engine log and the record keeps what it read so far plus its defaults. Run reports
 // whether the step got to its end; records keep that answer and expose it as
-// `bool IsReadCompleted() const`, the only way a caller can tell a partly read record.
+// `bool IsReadCompleted() const`, the only way a caller can tell a partly read record. So no
+// record or collection constructor throws.
 class RecordReading {
 public:
     using JsonNode = Dravo::Json::JsonNode;

@@ -15,7 +15,8 @@ class UserData {
 public:
     // The empty profile: numbers 0, no texts, the minimum dates.
     UserData() = default;
-    // Reads the profile object of an answer.
+    // Reads the profile object of an answer. Never throws: the first key that fails ends the
+    // reading, logged (see RecordReading).
     explicit UserData(const Dravo::Json::JsonNode& node);
 
     // Merges an answer's profile field by field. Only the fields its reading reached take part: a

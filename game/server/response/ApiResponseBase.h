@@ -8,7 +8,10 @@
 namespace Selvora::VxModule::Network {
 
 // A response built from the body text of an answer: the envelope, and whatever the derived
-// response reads from the same parsed root.
+// response reads from the same parsed root. Where an answer's header says it "fails", the JSON
+// read's error escapes its constructor: lang::NullReferenceException for no JSON or a missing
+// key, lang::InvalidCastException for a value of another kind, lang::ArgumentOutOfRangeException
+// for an empty list where an element is needed. Nothing else escapes.
 class ApiResponseBase : public Response::ResultResponse {
 protected:
     // Fails when the body is not JSON or its root is not an object.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -49,6 +50,29 @@ TEST_F(CatalogTest, TheSizeQueryCountsRemoteContentNotOnTheDeviceEachFileOnce) {
     auto after = GetCatalog().GetDownloadSize({"Story", "Both"});
     RunUntilDone(after);
     EXPECT_EQ(after.result(), voice);
+}
+
+TEST_F(CatalogTest, SizesNearTheLimitTotalTheLargestSizeInsteadOfOverflowing) {
+    WriteIndex(R"({
+        "RemoteFolder": "remote",
+        "Assets": {
+            "Huge/One": {"Type": "Text", "Path": "story/One.txt", "Remote": true, "Size": 9223372036854775807},
+            "Huge/Two": {"Type": "Text", "Path": "story/Two.txt", "Remote": true, "Size": 9223372036854775806},
+            "Story/One": {"Type": "Text", "Path": "story/One.txt", "Remote": true, "Size": 20}
+        },
+        "Labels": {"Huge": ["Huge/One", "Huge/Two"], "Mixed": ["Story/One", "Huge/Two"]}
+    })");
+    for (const char* label : {"Huge", "Mixed"}) {
+        auto query = GetCatalog().GetDownloadSize({label});
+        RunUntilDone(query);
+        EXPECT_EQ(query.status(), AsyncOperationStatus::Succeeded) << label;
+        EXPECT_EQ(query.result(), INT64_MAX) << label;
+    }
+    // The files are not of those sizes: the download fails on the first, having summed them all.
+    auto download = GetCatalog().Download({"Huge"});
+    RunUntilDone(download);
+    EXPECT_EQ(download.status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(LogContains("is not of the size the index gives"));
 }
 
 TEST_F(CatalogTest, ADownloadCopiesAFewBytesAFrameAndEndsAtOne) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/settings/KeyValueStore.h"
@@ -113,19 +114,16 @@ TEST_F(KeyValueStoreTest, ValuesAndAwkwardTextSurviveReopening) {
     EXPECT_FALSE(reopened.HasKey("x"));
 }
 
-// The child halves: they do nothing unless a parent test started them.
-TEST(KeyValueStoreChild, WritesAndSaves) {
-    const auto file = ChildFile();
-    if (!file) GTEST_SKIP() << "runs only as the child of a reopen test";
-    KeyValueStore store(*file);
+// The child halves, run by the parent tests in a process of their own. They exist only in a
+// process started with the child file set, so a plain run neither lists nor skips them.
+void ChildWritesAndSaves(const std::filesystem::path& file) {
+    KeyValueStore store(file);
     WriteAll(store);
     store.Save();
 }
 
-TEST(KeyValueStoreChild, SavesThenIsKilledBeforeTheNextSave) {
-    const auto file = ChildFile();
-    if (!file) GTEST_SKIP() << "runs only as the child of a crash test";
-    KeyValueStore store(*file);
+void ChildSavesThenIsKilledBeforeTheNextSave(const std::filesystem::path& file) {
+    KeyValueStore store(file);
     store.SetString("saved", "yes");
     store.SetInt("count", 1);
     store.Save();
@@ -134,6 +132,31 @@ TEST(KeyValueStoreChild, SavesThenIsKilledBeforeTheNextSave) {
     store.DeleteKey("saved");
     std::raise(SIGKILL);
 }
+
+class ChildTest : public ::testing::Test {
+public:
+    ChildTest(void (*body)(const std::filesystem::path&), std::filesystem::path file)
+        : body_(body), file_(std::move(file)) {}
+    void TestBody() override { body_(file_); }
+
+private:
+    void (*body_)(const std::filesystem::path&);
+    std::filesystem::path file_;
+};
+
+[[maybe_unused]] const bool kChildrenRegistered = [] {
+    const auto file = ChildFile();
+    if (!file) return false;
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> children[] = {
+        {"WritesAndSaves", ChildWritesAndSaves},
+        {"SavesThenIsKilledBeforeTheNextSave", ChildSavesThenIsKilledBeforeTheNextSave},
+    };
+    for (const auto& [name, body] : children) {
+        ::testing::RegisterTest("KeyValueStoreChild", name, nullptr, nullptr, __FILE__, __LINE__,
+                                [body = body, file = *file]() -> ::testing::Test* { return new ChildTest(body, file); });
+    }
+    return true;
+}();
 
 TEST_F(KeyValueStoreTest, ValuesWrittenByAnotherProcessAreRead) {
     const int status = RunChild("KeyValueStoreChild.WritesAndSaves", file_);
@@ -189,6 +212,32 @@ TEST_F(KeyValueStoreTest, AKeyHoldsOnlyTheKindLastSet) {
     KeyValueStore store(file_);
     EXPECT_EQ(store.GetString("k", "none"), "none");
     EXPECT_EQ(store.GetInt("k"), 7);
+}
+
+TEST_F(KeyValueStoreTest, IntegersOfAnotherProgramOutsideTheRangeOfIntReadAsTheDefaults) {
+    { KeyValueStore store(file_); }
+    struct Case {
+        const char* Stored;  // as another program writes it
+        bool Readable;
+        int Value;
+    };
+    const Case cases[] = {
+        {"9999999999", false, 0},  {"2147483648", false, 0},   {"-2147483649", false, 0},
+        {"9223372036854775807", false, 0}, {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        const std::string sql = std::string("INSERT OR REPLACE INTO settings(key, value) VALUES(x'6b', ") +
+                                c.Stored + ");";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << c.Stored;
+        sqlite3_close(db);
+
+        KeyValueStore store(file_);
+        EXPECT_TRUE(store.HasKey("k")) << c.Stored;
+        EXPECT_EQ(store.GetInt("k", -7), c.Readable ? c.Value : -7) << c.Stored;
+        EXPECT_EQ(store.GetString("k", "none"), "none") << c.Stored;
+    }
 }
 
 TEST_F(KeyValueStoreTest, UnsavedWritesAndDeletesAreLostOnReopen) {

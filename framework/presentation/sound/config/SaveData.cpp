@@ -1,9 +1,13 @@
 #include "framework/presentation/sound/config/SaveData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "framework/core/json/JsonNode.h"
+#include "platform/engine/log/Debug.h"
 #include "platform/lang/Exceptions.h"
 
 namespace Dravo::Audio::Config {
@@ -15,12 +19,15 @@ using Json::JsonNode;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kObject = "Dictionary<String,Object>";
 
-// The shortest text that reads back as the same float, with a point for whole numbers (1.0).
+// The shortest text that reads back as the same float, with a point for whole numbers (1.0). A
+// value that is not finite (set by a caller; the reader refuses one) is written as the default,
+// which is what reading it would give: the file stays JSON.
 std::string Number(float value) {
+    if (!std::isfinite(value)) value = 1.0f;
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
     std::string written(text, error == std::errc() ? end : text);
-    if (written.find_first_of(".eEn") == std::string::npos) written += ".0";
+    if (written.find_first_of(".eE") == std::string::npos) written += ".0";
     return written;
 }
 
@@ -58,12 +65,24 @@ void ReadFlag(const JsonNode& parent, std::string_view key, std::string_view pat
 void ReadVolume(const JsonNode& parent, std::string_view path, rx::ReactiveProperty<float>& target) {
     const JsonNode value = WrappedValue(parent, "Volume", path);
     if (value.IsNull()) return;
+    double volume = 0;
     if (value.TypeName() == "Double")
-        target.SetValue(static_cast<float>(value.Get<double>()));
+        volume = value.Get<double>();
     else if (value.TypeName() == "Int64")
-        target.SetValue(static_cast<float>(value.Get<std::int64_t>()));
+        volume = static_cast<double>(value.Get<std::int64_t>());
     else
         throw lang::FormatException(std::string(path) + "/Volume is not a number");
+    // A volume a float cannot hold would become infinity, and the next save would write no JSON.
+    // Up to half a step past the largest float, rounding still gives the largest (which is how
+    // the largest float is written: 3.4028235e+38).
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kRoundsToLargest = kLargest + 0x1p103;
+    if (!(std::fabs(volume) < kRoundsToLargest)) {
+        engine::Debug::LogError("SoundSetting: " + std::string(path) +
+                                "/Volume is beyond the range of a volume; the channel keeps its default");
+        return;
+    }
+    target.SetValue(static_cast<float>(std::clamp(volume, -kLargest, kLargest)));
 }
 
 void ReadChannel(const JsonNode& root, std::string_view key, AudioConfig& config) {

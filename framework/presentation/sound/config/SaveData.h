@@ -18,11 +18,13 @@ struct SaveData {
     AudioConfig Bgm;
     rx::ReactiveProperty<bool> IsVibrationOn{true};
 
-    // Without the byte-order mark the file adds.
+    // Without the byte-order mark the file adds. Always JSON: a volume that is not finite is
+    // written as the default, 1.0.
     std::string ToJson() const;
     // Takes the text with or without a leading byte-order mark. Unknown keys are ignored and
-    // absent (or null) ones keep their defaults; text that is not a JSON object, or a known key
-    // whose value has the wrong type, raises lang::FormatException.
+    // absent (or null) ones keep their defaults; a volume beyond the range of a float (or not
+    // finite) is logged and keeps its default. Text that is not a JSON object, or a known key
+    // whose value has the wrong type, raises lang::FormatException; nothing else escapes.
     static std::unique_ptr<SaveData> FromJson(std::string_view text);
 };
 

@@ -33,16 +33,20 @@ public:
     // -80 + 80 x percent, the percent clamped to 0..1: 0.5 gives -40 dB.
     static float SoundLerp(float percent);
 
-    // Of the current record, which a load of an existing file replaces: subscriptions made to an
-    // earlier record end with it.
-    AudioConfig& Se() const { return data_->Se; }
-    AudioConfig& Bgm() const { return data_->Bgm; }
-    rx::ReactiveProperty<bool>& IsVibrationEnable() const { return data_->IsVibrationOn; }
+    // Of the current record, which a load of an existing file replaces. The record is shared: an
+    // earlier one lives on for whoever holds it or one of its properties, with the subscriptions
+    // made to it, and nothing here changes it any more.
+    std::shared_ptr<AudioConfig> Se() const { return {data_, &data_->Se}; }
+    std::shared_ptr<AudioConfig> Bgm() const { return {data_, &data_->Bgm}; }
+    std::shared_ptr<rx::ReactiveProperty<bool>> IsVibrationEnable() const {
+        return {data_, &data_->IsVibrationOn};
+    }
     void SetIsVibrationEnable(bool on) { data_->IsVibrationOn.SetValue(on); }
     SoundSettingData& SettingData() { return settingData_; }
 
     // Loads the file when there is one, then binds the mixer to the record on the next frame. A
-    // file that cannot be read or parsed is logged and the settings stay as they were.
+    // file that cannot be read or parsed is logged and the settings stay as they were; a volume
+    // beyond the range of a float is logged and its channel keeps the default. Never throws.
     void ApplySettings();
     // Writes the current record to the file: a temporary file beside it, renamed over it once
     // complete. Raises lang::IOException when it cannot be written; the old file then stays.
@@ -54,7 +58,7 @@ private:
     void WriteMixer(std::string_view parameter, float decibel) const;
 
     SoundSettingData settingData_;
-    std::unique_ptr<SaveData> data_ = std::make_unique<SaveData>();
+    std::shared_ptr<SaveData> data_ = std::make_shared<SaveData>();
     rx::Disposable pendingBinding_;
     rx::CompositeDisposable mixerBinding_;
 };

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/presentation/sound/config/SoundSetting.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/rx/subjects/ReactiveProperty.h"
 #include "tests/framework/presentation/sound/SoundFixture.h"
 
 namespace Dravo::Audio::Config {
@@ -37,9 +40,9 @@ protected:
         return {Decibel("SeVol"), Decibel("BgmVol"), Decibel("SeMasterVol"), Decibel("BgmMasterVol")};
     }
     bool AtDefaults() {
-        return Settings().Se().Enable.Value() && Settings().Se().Volume.Value() == 1.0f &&
-               Settings().Bgm().Enable.Value() && Settings().Bgm().Volume.Value() == 1.0f &&
-               Settings().IsVibrationEnable().Value();
+        return Settings().Se()->Enable.Value() && Settings().Se()->Volume.Value() == 1.0f &&
+               Settings().Bgm()->Enable.Value() && Settings().Bgm()->Volume.Value() == 1.0f &&
+               Settings().IsVibrationEnable()->Value();
     }
 };
 
@@ -75,14 +78,14 @@ TEST_F(SoundSettingTest, TheFileIsAppliedInDecibels) {
 
 TEST_F(SoundSettingTest, SwitchesMoveTheMixerAtOnceOnlyAfterTheBinding) {
     Settings().ApplySettings();
-    Settings().Bgm().Enable.SetValue(false);
+    Settings().Bgm()->Enable.SetValue(false);
     EXPECT_EQ(Decibel("BgmMasterVol"), InitialDecibel);
     RunFrames(1);
     EXPECT_EQ(Decibel("BgmMasterVol"), -80.0f);
 
-    Settings().Bgm().Enable.SetValue(true);
+    Settings().Bgm()->Enable.SetValue(true);
     EXPECT_EQ(Decibel("BgmMasterVol"), 0.0f);
-    Settings().Se().Volume.SetValue(0.75f);
+    Settings().Se()->Volume.SetValue(0.75f);
     EXPECT_EQ(Decibel("SeVol"), -20.0f);
 }
 
@@ -92,8 +95,8 @@ TEST_F(SoundSettingTest, SavingWritesTheDocumentByteForByteAndReadsItBack) {
     Apply();
     EXPECT_TRUE(AtDefaults());
 
-    Settings().Se().Enable.SetValue(false);
-    Settings().Bgm().Volume.SetValue(0.25f);
+    Settings().Se()->Enable.SetValue(false);
+    Settings().Bgm()->Volume.SetValue(0.25f);
     Settings().SetIsVibrationEnable(false);
     Settings().Save();
     EXPECT_EQ(Read(), std::string(kBom) +
@@ -105,20 +108,20 @@ TEST_F(SoundSettingTest, SavingWritesTheDocumentByteForByteAndReadsItBack) {
     Restart();
     RegisterHook();
     Apply();
-    EXPECT_FALSE(Settings().Se().Enable.Value());
-    EXPECT_EQ(Settings().Bgm().Volume.Value(), 0.25f);
-    EXPECT_FALSE(Settings().IsVibrationEnable().Value());
+    EXPECT_FALSE(Settings().Se()->Enable.Value());
+    EXPECT_EQ(Settings().Bgm()->Volume.Value(), 0.25f);
+    EXPECT_FALSE(Settings().IsVibrationEnable()->Value());
     EXPECT_EQ(Mixer(), (std::vector<float>{0, -60, -80, 0}));
 }
 
 TEST_F(SoundSettingTest, AbsentAndUnknownKeysAndAMissingMarkAreTakenAsTheyCome) {
     Write("{\"Se\":{\"Volume\":{\"value\":0.5},\"Pitch\":{\"value\":2}},\"Extra\":[1,2]}");
     Apply();
-    EXPECT_EQ(Settings().Se().Volume.Value(), 0.5f);
-    EXPECT_TRUE(Settings().Se().Enable.Value());
-    EXPECT_TRUE(Settings().Bgm().Enable.Value());
-    EXPECT_EQ(Settings().Bgm().Volume.Value(), 1.0f);
-    EXPECT_TRUE(Settings().IsVibrationEnable().Value());
+    EXPECT_EQ(Settings().Se()->Volume.Value(), 0.5f);
+    EXPECT_TRUE(Settings().Se()->Enable.Value());
+    EXPECT_TRUE(Settings().Bgm()->Enable.Value());
+    EXPECT_EQ(Settings().Bgm()->Volume.Value(), 1.0f);
+    EXPECT_TRUE(Settings().IsVibrationEnable()->Value());
     EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
 }
 
@@ -141,6 +144,42 @@ TEST_F(SoundSettingTest, ABrokenFileIsLoggedTheSettingsStayAndTheNextSaveRewrite
     EXPECT_EQ(Read(), std::string(kBom) + kDefaults);
 }
 
+TEST_F(SoundSettingTest, AVolumeAFloatCannotHoldIsRefusedAndNothingButJsonIsSaved) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* Volume;
+        bool Refused;
+        float Read;
+    };
+    for (const Case& c : {Case{"1e39", true, 1.0f}, Case{"-1e39", true, 1.0f}, Case{"1e308", true, 1.0f},
+                          Case{"3.4028235e+38", false, kLargest}, Case{"-3.4028235e38", false, -kLargest},
+                          Case{"0.5", false, 0.5f}}) {
+        SCOPED_TRACE(c.Volume);
+        ClearLog();
+        Write(std::string("{\"Se\":{\"Enable\":{\"value\":false},\"Volume\":{\"value\":") + c.Volume +
+              "}},\"Bgm\":{\"Volume\":{\"value\":0.25}}}");
+        Apply();
+        EXPECT_EQ(LogContains("Se/Volume is beyond the range of a volume; the channel keeps its default"),
+                  c.Refused);
+        EXPECT_FALSE(Settings().Se()->Enable.Value());  // the rest of the file stands
+        EXPECT_EQ(Settings().Se()->Volume.Value(), c.Read);
+        EXPECT_EQ(Settings().Bgm()->Volume.Value(), 0.25f);
+
+        Settings().Save();
+        const auto saved = SaveData::FromJson(Read());
+        EXPECT_EQ(saved->Se.Volume.Value(), c.Read);
+        EXPECT_EQ(saved->Bgm.Volume.Value(), 0.25f);
+    }
+    // A caller's infinity or NaN is saved as the default it would read back as.
+    Settings().Se()->Volume.SetValue(std::numeric_limits<float>::infinity());
+    Settings().Bgm()->Volume.SetValue(std::numeric_limits<float>::quiet_NaN());
+    Settings().Save();
+    EXPECT_EQ(Read(), std::string(kBom) +
+                          "{\"Se\":{\"Enable\":{\"value\":false},\"Volume\":{\"value\":1.0}},"
+                          "\"Bgm\":{\"Enable\":{\"value\":true},\"Volume\":{\"value\":1.0}},"
+                          "\"IsVibrationOn\":{\"value\":true}}");
+}
+
 TEST_F(SoundSettingTest, AFileThatCannotBeReadOrReplacedLeavesWhatWasThere) {
     std::filesystem::create_directory(File());
     std::ofstream(File() / "inside") << "x";
@@ -155,15 +194,31 @@ TEST_F(SoundSettingTest, AFileThatCannotBeReadOrReplacedLeavesWhatWasThere) {
 
 TEST_F(SoundSettingTest, ALoadReplacesTheRecordAndBindsTheMixerToTheNewOne) {
     Apply();
-    rx::ReactiveProperty<float>* before = &Settings().Se().Volume;
+    // Held across two loads: the earlier record and one property alone.
+    const std::shared_ptr<AudioConfig> before = Settings().Se();
+    const std::shared_ptr<rx::ReactiveProperty<bool>> vibration = Settings().IsVibrationEnable();
+    std::vector<float> seen;
     bool completed = false;
-    auto watch = Settings().Se().Volume.AsObservable().Subscribe([](float) {}, [&] { completed = true; });
-    Write("{\"Se\":{\"Volume\":{\"value\":0.5}}}");
+    auto watch = before->Volume.AsObservable().Subscribe([&](float v) { seen.push_back(v); },
+                                                         [&] { completed = true; });
+    Write("{\"Se\":{\"Volume\":{\"value\":0.5}},\"IsVibrationOn\":{\"value\":false}}");
     Apply();
-    EXPECT_TRUE(completed);  // the earlier record is gone
-    EXPECT_NE(&Settings().Se().Volume, before);
-    EXPECT_EQ(Decibel("SeVol"), -40.0f);
-    Settings().Se().Volume.SetValue(0.25f);
+    Write("{\"Se\":{\"Volume\":{\"value\":0.75}}}");
+    Apply();
+    EXPECT_NE(Settings().Se(), before);
+    EXPECT_EQ(Decibel("SeVol"), -20.0f);
+
+    // The earlier record is alive and its subscriptions stay on it; the mixer no longer follows it.
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(before->Volume.Value(), 1.0f);
+    before->Volume.SetValue(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{1.0f, 0.25f}));
+    EXPECT_EQ(Decibel("SeVol"), -20.0f);
+    EXPECT_TRUE(vibration->Value());
+    vibration->SetValue(false);
+    EXPECT_TRUE(Settings().IsVibrationEnable()->Value());
+
+    Settings().Se()->Volume.SetValue(0.25f);
     EXPECT_EQ(Decibel("SeVol"), -60.0f);
 }
 

@@ -17,16 +17,16 @@ class AttentionPlayerTest : public SoundTest {
 protected:
     // The callers' rule for voices: the effect volume while effects are on, else 0.
     float VoiceVolume() {
-        const Config::AudioConfig& se = Manager().SoundSetting().Se();
-        return se.Enable.Value() ? se.Volume.Value() : 0.0f;
+        const auto se = Manager().SoundSetting().Se();
+        return se->Enable.Value() ? se->Volume.Value() : 0.0f;
     }
     std::shared_ptr<const engine::AudioClip> voice_ = Clip("sorane_mito/voice_001", 1.5f);
 };
 
 TEST_F(AttentionPlayerTest, VoicesPlayOnTheirGroupAtTheEffectVolume) {
-    Manager().SoundSetting().Se().Volume.SetValue(0.6f);
+    Manager().SoundSetting().Se()->Volume.SetValue(0.6f);
     Manager().AttentionPlayer().Play(voice_, 0, VoiceVolume());
-    Manager().SoundSetting().Se().Enable.SetValue(false);
+    Manager().SoundSetting().Se()->Enable.SetValue(false);
     RunFor(2);
     Manager().AttentionPlayer().Play(voice_, 0, VoiceVolume());
 
