@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev          # stored settings
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  libsimdjson-dev         # the benchmarks' raw baseline
 )
 
 missing=()
