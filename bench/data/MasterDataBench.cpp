@@ -1,113 +1,112 @@
-// The master answer from text to MasterData, beside a plain Boost.JSON parse of the same bytes, and
-// the memory the built MasterData holds.
+// The master answer from text to MasterData, beside the raw baseline (simdjson's DOM parse of the
+// same bytes, its parser allocated once), for the sample document and the 9 MB one of the same
+// tables; and the heap the build takes.
 //
-// build_ratio is the time of JsonNode::Parse plus the 40 tables over the raw parse with Boost.JSON's
-// default allocator (the ordinary call). held_bytes is the heap the MasterData keeps after its
-// reading: glibc's in-use bytes (arena plus mapped chunks, mallinfo2) with the parsed document
-// alive, before and after the build, so the parse's own memory and the reading's temporaries are not
-// counted. held_ratio is that over the document's size in bytes.
+// build_ratio: JsonNode::Parse plus the 40 tables over the baseline parse.
+// peak_ratio: the most heap held at once during the build (tree and rows both alive), over the
+// document's size; held_ratio: the heap the MasterData keeps once the tree is gone, over the same.
+// Heap is counted by replacing the allocation functions (bench/support/HeapCounter.h).
+//
+// BM_ReaderCandidates keeps the measurement that chose the reader: the baseline, a simdjson parse
+// with a parser of its own per document (as a document that outlives the call needs), and
+// JsonNode::Parse (Boost.JSON's streaming parser filling the node tree), each with its peak heap.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <boost/json.hpp>
-#include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "bench/support/Baseline.h"
+#include "bench/support/HeapCounter.h"
 #include "framework/core/json/JsonNode.h"
 #include "game/data/master/MasterData.h"
 
 namespace {
 
+using Bench::HeapCounter;
 using Dravo::Json::JsonNode;
 using Selvora::VxModule::Database::MasterData;
 
-const std::string& Document() {
-    static const std::string text = [] {
-        std::ifstream in(QX_SAMPLE_MASTER_JSON, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }();
+const std::string& Sample() {
+    static const std::string text = Bench::ReadFile(QX_SAMPLE_MASTER_JSON);
     return text;
 }
 
-void SetSize(benchmark::State& state) {
+const std::string& Large() {
+    static const std::string text = Bench::ReadFile(QX_SAMPLE_LARGE_MASTER_JSON);
+    return text;
+}
+
+const std::string& Document(const benchmark::State& state) { return state.range(0) == 0 ? Sample() : Large(); }
+
+void SetSize(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(Document().size()));
+                            static_cast<std::int64_t>(text.size()));
+    state.SetLabel(state.range(0) == 0 ? "sample" : "large");
+    state.counters["document_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
 
-std::size_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-bool Usable(benchmark::State& state) {
-    if (!Document().empty()) return true;
-    state.SkipWithError("no sample master document at " QX_SAMPLE_MASTER_JSON);
+bool Usable(benchmark::State& state, const std::string& text, Bench::SimdjsonBaseline& baseline) {
+    if (!text.empty() && baseline.ok()) return true;
+    state.SkipWithError("no readable master document (the sample data is written at build time)");
     return false;
 }
 
-void BM_RawParse(benchmark::State& state) {
-    if (!Usable(state)) return;
-    for (auto _ : state) {
-        boost::json::value parsed = boost::json::parse(Document());
-        benchmark::DoNotOptimize(parsed);
-    }
-    SetSize(state);
-}
-
-void BM_MasterDataBuild(benchmark::State& state) {
-    if (!Usable(state)) return;
-    for (auto _ : state) {
-        const MasterData master(JsonNode::Parse(Document()));
-        benchmark::DoNotOptimize(&master);
-    }
-    SetSize(state);
-}
-
-// Both in one run, so their ratio and the held memory are counters.
+// Both in one run, so their ratio and the heap are counters.
 void BM_BuildRatio(benchmark::State& state) {
-    if (!Usable(state)) return;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration raw{}, build{};
-    std::size_t held = 0;
+    const std::string& text = Document(state);
+    Bench::SimdjsonBaseline baseline(text);
+    if (!Usable(state, text, baseline)) return;
+    Bench::SpanClock raw, build;
+    std::size_t peak = 0, held = 0;
     for (auto _ : state) {
-        {
-            const auto t0 = Clock::now();
-            boost::json::value parsed = boost::json::parse(Document());
-            raw += Clock::now() - t0;
-            benchmark::DoNotOptimize(parsed);
-        }
-        {
-            // The heap is looked at between the parse and the tables, outside the timed spans.
-            auto t0 = Clock::now();
-            const JsonNode root = JsonNode::Parse(Document());
-            build += Clock::now() - t0;
-            const std::size_t before = HeapInUse();
-            t0 = Clock::now();
-            auto master = std::make_unique<const MasterData>(root);
-            build += Clock::now() - t0;
-            held = HeapInUse() - before;
-            benchmark::DoNotOptimize(master.get());
-        }
+        raw.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
+        const std::size_t before = HeapCounter::current;
+        HeapCounter::ResetPeak();
+        std::unique_ptr<const MasterData> master;
+        build.Time([&] { master = std::make_unique<const MasterData>(JsonNode::Parse(text)); });
+        peak = HeapCounter::peak - before;
+        held = HeapCounter::current - before;
+        benchmark::DoNotOptimize(master.get());
     }
-    const auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["raw_parse_ms"] = ms(raw);
-    state.counters["build_ms"] = ms(build);
-    state.counters["build_ratio"] = ms(build) / ms(raw);
-    state.counters["document_bytes"] = static_cast<double>(Document().size());
-    state.counters["held_bytes"] = static_cast<double>(held);
-    state.counters["held_ratio"] = static_cast<double>(held) / static_cast<double>(Document().size());
-    SetSize(state);
+    const double size = static_cast<double>(text.size());
+    state.counters["baseline_ms"] = raw.MillisPer(state);
+    state.counters["build_ms"] = build.MillisPer(state);
+    state.counters["build_ratio"] = build.MillisPer(state) / raw.MillisPer(state);
+    state.counters["peak_ratio"] = static_cast<double>(peak) / size;
+    state.counters["held_ratio"] = static_cast<double>(held) / size;
+    SetSize(state, text);
 }
+BENCHMARK(BM_BuildRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReaderCandidates(benchmark::State& state) {
+    const std::string& text = Document(state);
+    Bench::SimdjsonBaseline baseline(text);
+    if (!Usable(state, text, baseline)) return;
+    Bench::SpanClock raw, ownParser, node;
+    std::size_t ownParserPeak = 0, nodePeak = 0;
+    for (auto _ : state) {
+        raw.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
+        std::size_t before = HeapCounter::current;
+        HeapCounter::ResetPeak();
+        ownParser.Time([&] {
+            simdjson::dom::parser parser;
+            simdjson::dom::element root;
+            benchmark::DoNotOptimize(parser.parse(text).get(root));
+        });
+        ownParserPeak = HeapCounter::peak - before;
+        before = HeapCounter::current;
+        HeapCounter::ResetPeak();
+        node.Time([&] { benchmark::DoNotOptimize(JsonNode::Parse(text).Count()); });
+        nodePeak = HeapCounter::peak - before;
+    }
+    const double size = static_cast<double>(text.size());
+    state.counters["baseline_ms"] = raw.MillisPer(state);
+    state.counters["simdjson_own_parser_ratio"] = ownParser.MillisPer(state) / raw.MillisPer(state);
+    state.counters["simdjson_peak_ratio"] = static_cast<double>(ownParserPeak) / size;
+    state.counters["node_parse_ratio"] = node.MillisPer(state) / raw.MillisPer(state);
+    state.counters["node_peak_ratio"] = static_cast<double>(nodePeak) / size;
+    SetSize(state, text);
+}
+BENCHMARK(BM_ReaderCandidates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK(BM_RawParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MasterDataBuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildRatio)->Unit(benchmark::kMillisecond);

@@ -1,22 +1,24 @@
-// Reading a master-data sized document field by field: JsonNode against a plain Boost.JSON walk of
-// the same text. Both walks copy each text into a std::string, as a record constructor does. The
-// ratio's raw side parses into an arena as JsonNode does, so it measures only what the node adds;
-// BM_Raw* without "Arena" use Boost.JSON's default allocator.
+// Reading a master-data sized document field by field: JsonNode against a raw walk of the same
+// parser's tree (the node tree's values read directly, each key found by a plain linear search),
+// and the node's parse against the raw baseline, simdjson's DOM parse of the same bytes with its
+// parser allocated once. Every walk copies each text into a std::string, as a record constructor
+// does.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/support/Baseline.h"
 #include "framework/core/json/JsonNode.h"
 
 namespace {
 
 using Dravo::Json::JsonNode;
-
+namespace detail = Dravo::Json::detail;
 constexpr int TableCount = 40;
 constexpr int RowsPerTable = 500;
 const char* const IntKeys[] = {"ID", "CharacterID", "Rarity", "SortOrder"};
@@ -71,16 +73,52 @@ struct Sink {
     int flags = 0;
 };
 
-void RawWalk(const boost::json::value& root, Sink& sink) {
-    const boost::json::object& tables = root.as_object();
+const detail::Value& Member(const detail::Value& object, std::string_view key) {
+    for (std::uint32_t i = 0; i < object.size; ++i) {
+        if (object.members[i].key->Is(key)) return object.members[i].value;
+    }
+    static const detail::Value nothing;
+    return nothing;
+}
+
+void RawWalk(const detail::Value& root, Sink& sink) {
     for (const std::string& name : TableNames()) {
-        const boost::json::array& rows = tables.at(name).as_array();
-        for (const boost::json::value& rowValue : rows) {
-            const boost::json::object& row = rowValue.as_object();
-            for (const char* key : IntKeys) sink.ints += row.at(key).as_int64();
-            for (const char* key : TextKeys) sink.textBytes += std::string(row.at(key).as_string()).size();
-            for (const char* key : FloatKeys) sink.floats += row.at(key).as_double();
-            for (const char* key : BoolKeys) sink.flags += row.at(key).as_bool() ? 1 : 0;
+        const detail::Value& rows = Member(root, name);
+        for (std::uint32_t r = 0; r < rows.size; ++r) {
+            const detail::Value& row = rows.elements[r];
+            for (const char* key : IntKeys) sink.ints += Member(row, key).integer;
+            for (const char* key : TextKeys) {
+                const detail::Value& text = Member(row, key);
+                sink.textBytes += std::string(text.text, text.size).size();
+            }
+            for (const char* key : FloatKeys) sink.floats += Member(row, key).real;
+            for (const char* key : BoolKeys) sink.flags += Member(row, key).flag ? 1 : 0;
+        }
+    }
+}
+
+// The document is known to hold what is read, so errors are not looked at.
+void SimdjsonWalk(simdjson::dom::element root, Sink& sink) {
+    simdjson::dom::object tables;
+    if (root.get(tables) != simdjson::SUCCESS) return;
+    for (const std::string& name : TableNames()) {
+        simdjson::dom::array rows;
+        if (tables[name].get(rows) != simdjson::SUCCESS) return;
+        for (simdjson::dom::element rowValue : rows) {
+            simdjson::dom::object row;
+            if (rowValue.get(row) != simdjson::SUCCESS) return;
+            std::int64_t integer = 0;
+            std::string_view text;
+            double real = 0;
+            bool flag = false;
+            for (const char* key : IntKeys)
+                if (row[key].get(integer) == simdjson::SUCCESS) sink.ints += integer;
+            for (const char* key : TextKeys)
+                if (row[key].get(text) == simdjson::SUCCESS) sink.textBytes += std::string(text).size();
+            for (const char* key : FloatKeys)
+                if (row[key].get(real) == simdjson::SUCCESS) sink.floats += real;
+            for (const char* key : BoolKeys)
+                if (row[key].get(flag) == simdjson::SUCCESS) sink.flags += flag ? 1 : 0;
         }
     }
 }
@@ -105,113 +143,48 @@ void SetSize(benchmark::State& state) {
     state.counters["doc_MB"] = static_cast<double>(Document().size()) / (1024.0 * 1024.0);
 }
 
-void BM_RawParse(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(boost::json::parse(Document()));
-    SetSize(state);
+bool Same(const Sink& a, const Sink& b) {
+    return a.ints == b.ints && a.textBytes == b.textBytes && a.flags == b.flags;
 }
 
-void BM_RawArenaParse(benchmark::State& state) {
-    for (auto _ : state) {
-        boost::json::monotonic_resource arena;
-        benchmark::DoNotOptimize(boost::json::parse(Document(), &arena));
-    }
-    SetSize(state);
-}
-
-void BM_NodeParse(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(JsonNode::Parse(Document()));
-    SetSize(state);
-}
-
-void BM_RawParseAndWalk(benchmark::State& state) {
-    for (auto _ : state) {
-        Sink sink;
-        RawWalk(boost::json::parse(Document()), sink);
-        benchmark::DoNotOptimize(sink);
-    }
-    SetSize(state);
-}
-
-void BM_NodeParseAndWalk(benchmark::State& state) {
-    for (auto _ : state) {
-        Sink sink;
-        NodeWalk(JsonNode::Parse(Document()), sink);
-        benchmark::DoNotOptimize(sink);
-    }
-    SetSize(state);
-}
-
-void BM_RawWalk(benchmark::State& state) {
-    const boost::json::value root = boost::json::parse(Document());
-    for (auto _ : state) {
-        Sink sink;
-        RawWalk(root, sink);
-        benchmark::DoNotOptimize(sink);
-    }
-}
-
-void BM_NodeWalk(benchmark::State& state) {
-    const JsonNode root = JsonNode::Parse(Document());
-    for (auto _ : state) {
-        Sink sink;
-        NodeWalk(root, sink);
-        benchmark::DoNotOptimize(sink);
-    }
-}
-
-// Both walks side by side in one run, so their ratio is a counter: walk_ratio is JsonNode's walk
-// time over the raw walk's, total_ratio the same with each parse included.
+// Everything side by side in one run, so the ratios are counters: walk_ratio is JsonNode's walk
+// over the raw walk of the same tree, parse_ratio JsonNode::Parse over the baseline parse, and
+// simdjson_walk_ms what the same walk costs on simdjson's own tree, for comparison.
 void BM_WalkRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration rawWalk{}, nodeWalk{}, rawTotal{}, nodeTotal{};
+    Bench::SimdjsonBaseline baseline(Document());
+    const JsonNode root = JsonNode::Parse(Document());
+    const detail::Value* raw = detail::ValueOf(root);
+    if (!baseline.ok() || raw == nullptr) {
+        state.SkipWithError("the document does not parse");
+        return;
+    }
+    Bench::SpanClock baseParse, nodeParse, rawWalk, nodeWalk, simdWalk;
     for (auto _ : state) {
-        // Each side's document is dropped before the other side parses, outside the timed span.
-        Sink raw, node;
-        {
-            boost::json::monotonic_resource arena;
-            const auto t0 = Clock::now();
-            const boost::json::value parsed = boost::json::parse(Document(), &arena);
-            const auto t1 = Clock::now();
-            RawWalk(parsed, raw);
-            const auto t2 = Clock::now();
-            rawWalk += t2 - t1;
-            rawTotal += t2 - t0;
-        }
-        {
-            const auto t0 = Clock::now();
-            const JsonNode root = JsonNode::Parse(Document());
-            const auto t1 = Clock::now();
-            NodeWalk(root, node);
-            const auto t2 = Clock::now();
-            nodeWalk += t2 - t1;
-            nodeTotal += t2 - t0;
-        }
-        benchmark::DoNotOptimize(raw);
-        benchmark::DoNotOptimize(node);
-        if (raw.ints != node.ints || raw.textBytes != node.textBytes || raw.flags != node.flags) {
-            state.SkipWithError("the two walks read different values");
+        baseParse.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
+        nodeParse.Time([&] { benchmark::DoNotOptimize(JsonNode::Parse(Document()).Count()); });
+        Sink fromRaw, fromNode, fromSimd;
+        rawWalk.Time([&] { RawWalk(*raw, fromRaw); });
+        nodeWalk.Time([&] { NodeWalk(root, fromNode); });
+        const simdjson::dom::element simdRoot = baseline.Root();
+        simdWalk.Time([&] { SimdjsonWalk(simdRoot, fromSimd); });
+        benchmark::DoNotOptimize(fromRaw);
+        benchmark::DoNotOptimize(fromNode);
+        benchmark::DoNotOptimize(fromSimd);
+        if (!Same(fromRaw, fromNode) || !Same(fromRaw, fromSimd)) {
+            state.SkipWithError("the walks read different values");
             break;
         }
     }
-    const auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["raw_walk_ms"] = ms(rawWalk);
-    state.counters["node_walk_ms"] = ms(nodeWalk);
-    state.counters["walk_ratio"] = ms(nodeWalk) / ms(rawWalk);
-    state.counters["raw_total_ms"] = ms(rawTotal);
-    state.counters["node_total_ms"] = ms(nodeTotal);
-    state.counters["total_ratio"] = ms(nodeTotal) / ms(rawTotal);
+    state.counters["baseline_parse_ms"] = baseParse.MillisPer(state);
+    state.counters["node_parse_ms"] = nodeParse.MillisPer(state);
+    state.counters["parse_ratio"] = nodeParse.MillisPer(state) / baseParse.MillisPer(state);
+    state.counters["raw_walk_ms"] = rawWalk.MillisPer(state);
+    state.counters["node_walk_ms"] = nodeWalk.MillisPer(state);
+    state.counters["walk_ratio"] = nodeWalk.MillisPer(state) / rawWalk.MillisPer(state);
+    state.counters["simdjson_walk_ms"] = simdWalk.MillisPer(state);
     SetSize(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_RawParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawArenaParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NodeParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NodeWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawParseAndWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NodeParseAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkRatio)->Unit(benchmark::kMillisecond);

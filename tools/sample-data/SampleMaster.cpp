@@ -93,54 +93,57 @@ int ItemTypeOf(int item) {
     return kTypeCharm;
 }
 
-// Writes one table: `rows` elements, each an object filled by `fill(i)` for i = 1..rows.
+// Writes one table: `rows` elements, each an object filled by `fill(i)` for i = 1..rows, the whole
+// run `repeat` times over.
 template <typename Fill>
-void Table(DocumentBuilder& w, std::string_view key, int rows, Fill fill) {
+void Table(DocumentBuilder& w, int repeat, std::string_view key, int rows, Fill fill) {
     w.Key(key).BeginArray();
-    for (int i = 1; i <= rows; ++i) {
-        w.BeginObject();
-        fill(i);
-        w.EndObject();
+    for (int round = 0; round < repeat; ++round) {
+        for (int i = 1; i <= rows; ++i) {
+            w.BeginObject();
+            fill(i);
+            w.EndObject();
+        }
     }
     w.EndArray();
 }
 
-void CharacterTables(DocumentBuilder& w) {
-    Table(w, "Characters", S::Characters, [&](int c) {
+void CharacterTables(DocumentBuilder& w, int repeat) {
+    Table(w, repeat, "Characters", S::Characters, [&](int c) {
         const CharacterSeed& seed = kCharacters[c - 1];
         w.Field("ID", c).Field("Name", seed.name).Field("Nickname", seed.nickname).Field("Spell", seed.spell);
         w.Field("PrefabName", Format("Chara_%s", seed.spell)).Field("HtmlColor", seed.color);
         w.Field("SelectablePeriod", 0).Field("StartDays", "2023-04-01 00:00:00");
         w.Field("EndDays", c == S::Characters ? "" : "2099-12-31 23:59:59");
     });
-    Table(w, "CharacterProfiles", S::Characters * 8, [&](int i) {
+    Table(w, repeat, "CharacterProfiles", S::Characters * 8, [&](int i) {
         const int c = (i - 1) / 8 + 1, k = (i - 1) % 8 + 1;
         w.Field("CharacterID", c).Field("TalkID", (c - 1) * kTalksPerCharacter + k * 2);
         w.Field("Title", Format("プロフィール %d", k));
         w.Field("Contents", Format("%s の話 %d: 放課後は衣装づくりに夢中。", kCharacters[c - 1].nickname, k));
     });
-    Table(w, "CharacterDetails", S::Characters, [&](int c) {
+    Table(w, repeat, "CharacterDetails", S::Characters, [&](int c) {
         // Each character's detail shows its first still-and-voice entry of category 3.
         w.Field("ID", c).Field("CharacterID", c).Field("StillVoiceID", (c - 1) * 35 + 16);
         w.Field("Detail", Format("%s の紹介文。部のムードメーカー。", kCharacters[c - 1].name));
     });
-    Table(w, "TalkPoints", S::Characters * kTalksPerCharacter,
+    Table(w, repeat, "TalkPoints", S::Characters * kTalksPerCharacter,
           [&](int i) { w.Field("ID", i).Field("CharacterPoint", 5 + i % 10); });
-    Table(w, "CharmLevels", 100,
+    Table(w, repeat, "CharmLevels", 100,
           [&](int i) { w.Field("ID", i).Field("Level", i).Field("NextExp", 50 * i + i * i); });
     static constexpr std::array<const char*, 12> kScenes{"Initialize", "Title",   "Home", "Club",
                                                          "Story",      "Staff",   "Work", "Puzzle",
                                                          "TapGame",    "Atelier", "Shop", "Gacha"};
-    Table(w, "GameScenes", static_cast<int>(kScenes.size()),
+    Table(w, repeat, "GameScenes", static_cast<int>(kScenes.size()),
           [&](int i) { w.Field("ID", i).Field("Scene", kScenes[static_cast<std::size_t>(i - 1)]); });
 }
 
-void MissionAndItemTables(DocumentBuilder& w) {
+void MissionAndItemTables(DocumentBuilder& w, int repeat) {
     static constexpr std::array<const char*, 6> kMissionTypes{"Login", "Order",  "Work",
                                                               "Tap",   "Puzzle", "Gacha"};
-    Table(w, "MissionTypes", static_cast<int>(kMissionTypes.size()),
+    Table(w, repeat, "MissionTypes", static_cast<int>(kMissionTypes.size()),
           [&](int i) { w.Field("ID", i).Field("Name", kMissionTypes[static_cast<std::size_t>(i - 1)]); });
-    Table(w, "OrderMissions", 200, [&](int i) {
+    Table(w, repeat, "OrderMissions", 200, [&](int i) {
         const int type = (i - 1) % 6 + 1;
         w.Field("ID", i).Field("Title", Format("ミッション %d", i));
         w.Field("Description",
@@ -148,7 +151,7 @@ void MissionAndItemTables(DocumentBuilder& w) {
         w.Field("MissionTypeID", type).Field("Value", i * 3);
     });
     // Every mission has one reward; the first hundred a second one, every tenth of those a staff member.
-    Table(w, "OrderMissionItems", 300, [&](int i) {
+    Table(w, repeat, "OrderMissionItems", 300, [&](int i) {
         const int mission = i <= 200 ? i : i - 200;
         w.Field("ID", i);
         if (i > 200 && mission % 10 == 0) {
@@ -159,16 +162,16 @@ void MissionAndItemTables(DocumentBuilder& w) {
         }
         w.Field("OrderMissionID", mission);
     });
-    Table(w, "Dias", 8, [&](int i) {
+    Table(w, repeat, "Dias", 8, [&](int i) {
         static constexpr std::array<int, 8> kToll{60, 300, 980, 1960, 3600, 6000, 120, 500};
         const int toll = kToll[static_cast<std::size_t>(i - 1)];
         w.Field("ID", i).Field("Toll", toll).Field("Free", toll / 10).Field("Price", toll * 2);
         w.Field("Identifier", Format("club.dia.pack%02d", i)).Field("Special", i > 6 ? 1 : -1);
         w.Field("Description", Format("ダイヤ %d 個", toll)).Field("Label", i > 6 ? "初回限定" : "");
     });
-    Table(w, "ItemTypes", S::ItemTypes,
+    Table(w, repeat, "ItemTypes", S::ItemTypes,
           [&](int i) { w.Field("ID", i).Field("Name", kItemTypeNames[static_cast<std::size_t>(i - 1)]); });
-    Table(w, "Items", kItemCount, [&](int i) {
+    Table(w, repeat, "Items", kItemCount, [&](int i) {
         const int type = ItemTypeOf(i);
         const bool shop = type >= 4 && type <= 9;
         w.Field("ID", i).Field("Name",
@@ -183,7 +186,7 @@ void MissionAndItemTables(DocumentBuilder& w) {
         w.Field("Description", Format("アイテム %d の説明。大事に使おう。", i))
             .Field("ShopFlg", shop ? 1 : 0);
     });
-    Table(w, "MoneyItems", 10, [&](int i) {
+    Table(w, repeat, "MoneyItems", 10, [&](int i) {
         w.Field("ID", i)
             .Field("Level", i)
             .Field("Dia", 10 * i)
@@ -191,7 +194,7 @@ void MissionAndItemTables(DocumentBuilder& w) {
             .Field("Rate", 100 + i);
     });
     // Each order is offered in a run of three chapters; a few in one chapter only.
-    Table(w, "OrderItems", 60, [&](int i) {
+    Table(w, repeat, "OrderItems", 60, [&](int i) {
         const int first = (i - 1) % S::Chapters + 1;
         std::string releases = std::to_string(first);
         if (i % 5 != 0) {
@@ -205,12 +208,12 @@ void MissionAndItemTables(DocumentBuilder& w) {
     });
 }
 
-void LadderAndStaffTables(DocumentBuilder& w) {
+void LadderAndStaffTables(DocumentBuilder& w, int repeat) {
     // The top levels end beyond 2^31 total work.
-    Table(w, "PositionLists", S::PlayerLevels, [&](int i) {
+    Table(w, repeat, "PositionLists", S::PlayerLevels, [&](int i) {
         w.Field("ID", i).Field("Level", i).Field("NextWork", static_cast<std::int64_t>(500) * i * i * i);
     });
-    Table(w, "ScenarioLevels", S::Chapters * S::EpisodesPerChapter, [&](int i) {
+    Table(w, repeat, "ScenarioLevels", S::Chapters * S::EpisodesPerChapter, [&](int i) {
         const int chapter = (i - 1) / S::EpisodesPerChapter + 1,
                   episode = (i - 1) % S::EpisodesPerChapter + 1;
         w.Field("ID", i).Field("Chapter", chapter).Field("Episode", episode);
@@ -218,16 +221,16 @@ void LadderAndStaffTables(DocumentBuilder& w) {
     });
     static constexpr std::array<std::array<const char*, 2>, kStaffTypes> kStaffTypeSeeds{
         {{"パワー", "e2557a"}, {"クール", "4a7bd8"}, {"ナチュラル", "3cb371"}, {"ポップ", "f0c020"}}};
-    Table(w, "StaffTypes", kStaffTypes, [&](int i) {
+    Table(w, repeat, "StaffTypes", kStaffTypes, [&](int i) {
         const auto& seed = kStaffTypeSeeds[static_cast<std::size_t>(i - 1)];
         w.Field("ID", i).Field("Name", seed[0]).Field("TypeColor", seed[1]);
     });
-    Table(w, "StaffLevels", S::Rares * S::StaffLevelsPerRare, [&](int i) {
+    Table(w, repeat, "StaffLevels", S::Rares * S::StaffLevelsPerRare, [&](int i) {
         const int rare = (i - 1) / S::StaffLevelsPerRare + 1, level = (i - 1) % S::StaffLevelsPerRare + 1;
         w.Field("ID", i).Field("Rare", rare).Field("Level", level).Field("NextExp", 100 * level + 50 * rare);
         w.Field("Specialty", 100 + 10 * rare + level / 10).Field("Disadvantage", 50 + 5 * rare + level / 20);
     });
-    Table(w, "Staffs", S::Staffs, [&](int i) {
+    Table(w, repeat, "Staffs", S::Staffs, [&](int i) {
         const int rare = (i - 1) % S::Rares + 1, maxLevel = 20 + 10 * rare;
         w.Field("ID", i).Field("Name", Format("スタッフ %d", i)).Field("ImageID", Format("staff_%03d", i));
         w.Field("StaffTypeID", (i - 1) / S::Rares % kStaffTypes + 1)
@@ -241,20 +244,20 @@ void LadderAndStaffTables(DocumentBuilder& w) {
         if (i % 4 == 0) w.Field("Dia", 100 * rare).Field("ShopFlg", 1);
     });
     // Two materials per limit break, four breaks per staff member.
-    Table(w, "StaffLimitItems", S::Staffs * 4 * 2, [&](int i) {
+    Table(w, repeat, "StaffLimitItems", S::Staffs * 4 * 2, [&](int i) {
         const int staff = (i - 1) / 8 + 1, limitBreak = (i - 1) / 2 % 4 + 1;
         w.Field("ID", i).Field("ItemID", kLimitFirst + (i - 1) % kLimitCount).Field("StaffID", staff);
         w.Field("Value", limitBreak * (1 + i % 2)).Field("LimitBreakNum", limitBreak);
     });
-    Table(w, "ShopStaffs", 20, [&](int i) { w.Field("ID", i).Field("StaffID", i * 4).Field("Dia", 300); });
+    Table(w, repeat, "ShopStaffs", 20, [&](int i) { w.Field("ID", i).Field("StaffID", i * 4).Field("Dia", 300); });
 }
 
-void BonusWorkAndGameTables(DocumentBuilder& w) {
-    Table(w, "LoginBonusTypes", 3, [&](int i) {
+void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
+    Table(w, repeat, "LoginBonusTypes", 3, [&](int i) {
         static constexpr std::array<const char*, 3> kNames{"Normal", "Beginner", "Event"};
         w.Field("ID", i).Field("Name", kNames[static_cast<std::size_t>(i - 1)]);
     });
-    Table(w, "LoginBonus", 6, [&](int i) {
+    Table(w, repeat, "LoginBonus", 6, [&](int i) {
         w.Field("ID", i)
             .Field("Name", Format("ログインボーナス %d", i))
             .Field("LoginBonusTypeID", (i - 1) % 3 + 1);
@@ -262,7 +265,7 @@ void BonusWorkAndGameTables(DocumentBuilder& w) {
             .Field("EndDays", i == 1 ? "" : Format("2024-%02d-28 23:59:59", i));
     });
     // Seven days per bonus; the seventh day gives a staff member.
-    Table(w, "LoginBonusItems", 6 * 7, [&](int i) {
+    Table(w, repeat, "LoginBonusItems", 6 * 7, [&](int i) {
         const int bonus = (i - 1) / 7 + 1, day = (i - 1) % 7 + 1;
         w.Field("ID", i);
         if (day == 7) {
@@ -272,20 +275,20 @@ void BonusWorkAndGameTables(DocumentBuilder& w) {
         }
         w.Field("LoginBonusID", bonus);
     });
-    Table(w, "Works", 30, [&](int i) {
+    Table(w, repeat, "Works", 30, [&](int i) {
         w.Field("ID", i)
             .Field("Name", Format("お仕事 %d", i))
             .Field("StaffTypeID", (i - 1) % kStaffTypes + 1);
         w.Field("Minute", 30 * (1 + i % 8)).Field("Compensation", 100 * i).Field("MaxRelease", 1 + i % 4);
         w.Field("ReleaseMoney", 1000 * i).Field("ExpansionDia", 50 + 10 * (i % 5));
     });
-    Table(w, "Enemies", 20, [&](int i) {
+    Table(w, repeat, "Enemies", 20, [&](int i) {
         w.Field("ID", i).Field("Name", Format("エネミー %d", i)).Field("ImageID", Format("enemy_%02d", i));
         if (i % 3 != 0) w.Field("DefaultHp", 500 + 50 * i).Field("DefaultPow", 20 + i);
     });
-    Table(w, "EnemyLevels", 100,
+    Table(w, repeat, "EnemyLevels", 100,
           [&](int i) { w.Field("Level", i).Field("Hp", 1000 + 120 * i).Field("Pow", 10 + i); });
-    Table(w, "ShopEpisodes", S::Characters * S::Chapters, [&](int i) {
+    Table(w, repeat, "ShopEpisodes", S::Characters * S::Chapters, [&](int i) {
         const int c = (i - 1) / S::Chapters + 1, chapter = (i - 1) % S::Chapters + 1;
         w.Field("ID", i)
             .Field("CharacterID", c)
@@ -295,7 +298,7 @@ void BonusWorkAndGameTables(DocumentBuilder& w) {
     });
     // Avatars 1..60 are the episode costumes, one per character and chapter, made in the atelier;
     // the rest are sold in the shop, a third of them for dia only (no "Money" key).
-    Table(w, "Avatars", S::Avatars, [&](int i) {
+    Table(w, repeat, "Avatars", S::Avatars, [&](int i) {
         const bool episode = i <= kEpisodeAvatars;
         std::string wearers;
         if (episode) {
@@ -313,22 +316,22 @@ void BonusWorkAndGameTables(DocumentBuilder& w) {
         w.Field("Info", "").Field("Description", Format("コスチューム %d の説明。", i));
         w.Field("ShopFlg", episode ? 0 : 1);
     });
-    Table(w, "ShopAvatars", 40, [&](int i) { w.Field("ID", i).Field("AvatarID", kEpisodeAvatars + i); });
-    Table(w, "AdTypes", 8, [&](int i) {
+    Table(w, repeat, "ShopAvatars", 40, [&](int i) { w.Field("ID", i).Field("AvatarID", kEpisodeAvatars + i); });
+    Table(w, repeat, "AdTypes", 8, [&](int i) {
         static constexpr std::array<const char*, 8> kNames{"Akiba", "Cafe",    "Puzzle", "Work",
                                                            "Login", "Atelier", "Gacha",  "Tap"};
         w.Field("ID", i).Field("FrequencyType", 1 + i % 2).Field("FrequencyValue", 3 + i);
         w.Field("Name", kNames[static_cast<std::size_t>(i - 1)]);
     });
-    Table(w, "TapGames", S::PlayerLevels, [&](int i) { w.Field("Level", i).Field("EnemyNum", 3 + i / 20); });
-    Table(w, "TapPoints", 100 * 3, [&](int i) {
+    Table(w, repeat, "TapGames", S::PlayerLevels, [&](int i) { w.Field("Level", i).Field("EnemyNum", 3 + i / 20); });
+    Table(w, repeat, "TapPoints", 100 * 3, [&](int i) {
         const int charm = (i - 1) / 3 + 1;
         w.Field("ID", i).Field("CharmLevel", charm).Field("Point", 10 * charm + 5 * ((i - 1) % 3));
     });
 }
 
-void StoryTables(DocumentBuilder& w) {
-    Table(w, "Episodes", S::Characters * S::Chapters * S::EpisodesPerChapter, [&](int i) {
+void StoryTables(DocumentBuilder& w, int repeat) {
+    Table(w, repeat, "Episodes", S::Characters * S::Chapters * S::EpisodesPerChapter, [&](int i) {
         const int c = (i - 1) / (S::Chapters * S::EpisodesPerChapter) + 1;
         const int chapter = (i - 1) / S::EpisodesPerChapter % S::Chapters + 1;
         const int episode = (i - 1) % S::EpisodesPerChapter + 1;
@@ -337,30 +340,30 @@ void StoryTables(DocumentBuilder& w) {
             .Field("StillName", Format("still_%s_%03d", kCharacters[c - 1].spell, i));
         w.Field("SpFlg", episode == S::EpisodesPerChapter ? 1 : 0);
     });
-    Table(w, "EpisodeAvatars", kEpisodeAvatars, [&](int i) {
+    Table(w, repeat, "EpisodeAvatars", kEpisodeAvatars, [&](int i) {
         const int c = (i - 1) / S::Chapters + 1, chapter = (i - 1) % S::Chapters + 1;
         w.Field("ID", i).Field("AvatarID", i).Field("CharacterID", c);
         w.Field("EpisodeBaseID", EpisodeId(c, chapter, S::EpisodesPerChapter));
     });
-    Table(w, "EpisodeAvatarMaterials", kEpisodeAvatars * 3, [&](int i) {
+    Table(w, repeat, "EpisodeAvatarMaterials", kEpisodeAvatars * 3, [&](int i) {
         const int costume = (i - 1) / 3 + 1;
         w.Field("ID", i)
             .Field("EpisodeAvatarID", costume)
             .Field("ItemID", kMaterialFirst + (i - 1) % kMaterialCount);
         w.Field("Value", 1 + (i - 1) % 3);
     });
-    Table(w, "Chapters", S::Characters * S::Chapters, [&](int i) {
+    Table(w, repeat, "Chapters", S::Characters * S::Chapters, [&](int i) {
         const int c = (i - 1) / S::Chapters + 1, chapter = (i - 1) % S::Chapters + 1;
         w.Field("ID", i).Field("CharacterID", c).Field("Chapter", chapter);
         w.Field("Title", Format("第%d章 %sと衣装の約束", chapter, kCharacters[c - 1].nickname));
     });
-    Table(w, "WorkItems", 60, [&](int i) {
+    Table(w, repeat, "WorkItems", 60, [&](int i) {
         w.Field("ID", i)
             .Field("WorkID", (i - 1) / 2 + 1)
             .Field("ItemID", kPresentFirst + (i - 1) % kPresentCount);
         w.Field("Value", 1 + i % 3);
     });
-    Table(w, "BillingEpisodes", S::Characters * kBillingPerCharacter, [&](int i) {
+    Table(w, repeat, "BillingEpisodes", S::Characters * kBillingPerCharacter, [&](int i) {
         const int c = (i - 1) / kBillingPerCharacter + 1, k = (i - 1) % kBillingPerCharacter + 1;
         w.Field("ID", i).Field("CharacterID", c).Field("Title", Format("特別編 %d", k));
         w.Field("ScenarioLabel", Format("%s_Billing%02d", kCharacters[c - 1].spell, k));
@@ -368,7 +371,7 @@ void StoryTables(DocumentBuilder& w) {
     });
     // Per character, 35 entries: 10 of category 1 (the last step of each chapter), 5 of category 2
     // (its paid episodes), then 10 stills with voice, 5 stills and 5 voices.
-    Table(w, "StillVoiceSettings", S::Characters * 35, [&](int i) {
+    Table(w, repeat, "StillVoiceSettings", S::Characters * 35, [&](int i) {
         const int c = (i - 1) / 35 + 1, k = (i - 1) % 35 + 1;
         const int category = k <= 10 ? 1 : k <= 15 ? 2 : k <= 25 ? 3 : k <= 30 ? 4 : 5;
         const std::string spellIndex = Format("%s_%02d", kCharacters[c - 1].spell, k);
@@ -391,7 +394,7 @@ void StoryTables(DocumentBuilder& w) {
 
 }  // namespace
 
-std::string SampleMaster::Write() {
+std::string SampleMaster::Write(int repeat) {
     DocumentBuilder w;
     w.BeginObject();
     w.Key("Result")
@@ -400,11 +403,12 @@ std::string SampleMaster::Write() {
         .Field("Message", "")
         .Field("Code", "200")
         .EndObject();
-    CharacterTables(w);
-    MissionAndItemTables(w);
-    LadderAndStaffTables(w);
-    BonusWorkAndGameTables(w);
-    StoryTables(w);
+    // The tables in the order the client reads them.
+    CharacterTables(w, repeat);         // 1-6
+    MissionAndItemTables(w, repeat);    // 7-14
+    LadderAndStaffTables(w, repeat);    // 15-21
+    BonusWorkAndGameTables(w, repeat);  // 22-33
+    StoryTables(w, repeat);             // 34-40
     w.EndObject();
     // The tables in the order the client reads them.
     w.OrderRoot(std::array<std::string_view, 1>{"Result"}, SampleTables::MasterTableKeys);

@@ -17,7 +17,9 @@ struct SampleMaster {
     static constexpr int Avatars = 300;
 
     // The whole master answer: the result envelope and the 40 tables, the same text on every run.
-    static std::string Write();
+    // With `repeat` above 1 every table holds its rows that many times over (ids repeat): a larger
+    // document of the same shape, for the benchmarks.
+    static std::string Write(int repeat = 1);
 };
 
 }  // namespace Tools::SampleData

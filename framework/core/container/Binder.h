@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "framework/core/container/BaseManager.h"
 #include "framework/core/reflection/TypeName.h"
@@ -25,12 +26,16 @@ public:
     // the held one has been destroyed.
     engine::GameObject& AutomaticFetchDontDestroyRootObject();
 
-    // A T (or a type derived from T) on the root itself, else the first among the root's active
-    // descendants, depth first.
+    // A T on the root itself, else the first among the root's active descendants, depth first.
+    // A component of exactly T is looked for first, at one compare per component; only when there
+    // is none does a type derived from T match, by the same order with a cast per component.
     template <class T>
     T* FetchOfManager() {
         static_assert(std::is_base_of_v<BaseManager, T>, "managers derive from BaseManager");
         engine::GameObject& root = AutomaticFetchDontDestroyRootObject();
+        if constexpr (!std::is_abstract_v<T>) {
+            if (engine::Component* exact = FindExact(root, typeid(T))) return static_cast<T*>(exact);
+        }
         if (T* own = root.GetComponent<T>()) return own;
         return root.GetComponentInChildren<T>(false);
     }
@@ -86,6 +91,10 @@ public:
     }
 
 private:
+    // The root's own component of exactly that type, else the first among its active descendants.
+    static engine::Component* FindExact(const engine::GameObject& root, const std::type_info& type);
+    static engine::Component* FindExactBelow(const engine::GameObject& object, const std::type_info& type);
+
     static engine::Handle<engine::GameObject>& HeldRoot();
     static engine::GameObject& MakeObject(const std::string& typeName, engine::GameObject& parent);
     static void Discard(engine::GameObject& object);

@@ -11,19 +11,26 @@
 #include <vector>
 
 #include "framework/core/extends/ParseResult.h"
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Handle.h"
-#include "platform/engine/objects/Objects.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Object.h"
-#include "platform/rx/observables/Observable.h"
-#include "platform/rx/operators/Select.h"
-#include "platform/rx/operators/Switch.h"
-#include "platform/rx/operators/ToReactiveProperty.h"
-#include "platform/rx/subjects/ReactiveCollection.h"
-#include "platform/rx/subjects/ReactiveProperty.h"
-#include "platform/rx/subjects/ReadOnlyReactiveProperty.h"
+
+namespace engine {
+class Component;
+class GameObject;
+template <typename T>
+class Handle;
+}  // namespace engine
+
+namespace rx {
+template <class T>
+class Observable;
+template <class T>
+class ReactiveCollection;
+template <class T>
+class ReactiveProperty;
+template <class T>
+class ReadOnlyReactiveProperty;
+}  // namespace rx
 
 namespace Dravo::Utilities::Extends {
 
@@ -141,59 +148,24 @@ struct ObjectExtends {
         }
     }
 
-    // The object's T component; success when it has one.
+    // Over scene objects and reactive values: declared here, defined in ObjectExtendsEngine.h, which
+    // the callers of these include (so a caller that wants ToInt does not pull the engine and rx).
     template <class T>
-    static ParseResult<T*> GetComponentSave(const engine::GameObject& object) {
-        T* component = object.GetComponent<T>();
-        return {component != nullptr, component};
-    }
-
-    // Calls the function with the object's T component when it has one; its answer is not used.
+    static ParseResult<T*> GetComponentSave(const engine::GameObject& object);
     template <class T, class Function>
-    static void GetComponentSaveLambda(const engine::GameObject& object, Function&& function) {
-        if (T* component = object.GetComponent<T>()) static_cast<void>(function(*component));
-    }
-
-    // The cached component when the cache holds one, even one destroyed since (it then reads null);
-    // otherwise the T component on the same object, cached when found.
+    static void GetComponentSaveLambda(const engine::GameObject& object, Function&& function);
     template <class T>
-    static T* GetCacheComponent(const engine::Component& self, std::optional<engine::Handle<T>>& cache) {
-        if (cache) return cache->Get();
-        T* found = self.GetComponent<T>();
-        if (found) cache = engine::Handle<T>(found);
-        return found;
-    }
-
-    // Deactivates the object, then destroys it at the end of the frame. The receiver is not used.
+    static T* GetCacheComponent(const engine::Component& self, std::optional<engine::Handle<T>>& cache);
     template <class Any>
-    static void DestroyWithInactive(const Any& /*receiver*/, engine::GameObject& object) {
-        object.SetActive(false);
-        engine::Destroy(&object);
-    }
-
-    // Some element satisfies the predicate. Every element is tested: there is no early stop.
+    static void DestroyWithInactive(const Any& receiver, engine::GameObject& object);
     template <class T, class Predicate>
-    static bool Exists(const rx::ReactiveCollection<T>& collection, Predicate&& predicate) {
-        bool found = false;
-        for (const T& element : collection) found = predicate(element) || found;
-        return found;
-    }
-
-    // A read-only property of the latest value of the inner stream that `selector` gives for the
-    // source's latest value; the previous inner stream is dropped when a new one arrives. It holds
-    // no value before the first inner value.
+    static bool Exists(const rx::ReactiveCollection<T>& collection, Predicate&& predicate);
     template <class T, class Selector>
-    static auto SwitchAccess(const rx::Observable<T>& source, Selector selector) {
-        return source.Select(std::move(selector)).Switch().ToReadOnlyReactiveProperty();
-    }
+    static auto SwitchAccess(const rx::Observable<T>& source, Selector selector);
     template <class T, class Selector>
-    static auto SwitchAccess(const rx::ReactiveProperty<T>& source, Selector selector) {
-        return SwitchAccess(source.AsObservable(), std::move(selector));
-    }
+    static auto SwitchAccess(const rx::ReactiveProperty<T>& source, Selector selector);
     template <class T, class Selector>
-    static auto SwitchAccess(const rx::ReadOnlyReactiveProperty<T>& source, Selector selector) {
-        return SwitchAccess(source.AsObservable(), std::move(selector));
-    }
+    static auto SwitchAccess(const rx::ReadOnlyReactiveProperty<T>& source, Selector selector);
 
     // The size with a unit: divided by standard while it is above standard and a larger unit is left,
     // then "{0:0.#} {1}" with "B", "KB", "MB" or "GB" ("1.5 KB", "1024 B"). A scale outside 0..3

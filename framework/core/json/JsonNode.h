@@ -1,10 +1,9 @@
 #pragma once
 
-#include <boost/json/value.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +13,85 @@
 
 namespace Dravo::Json {
 
+namespace detail {
+
+enum class Kind : std::uint8_t { Null, Object, Array, String, Int64, UInt64, Double, Bool };
+
+struct Member;
+
+// One value of a parsed document. Texts, elements and members live in the document's arena.
+struct Value {
+    Kind kind = Kind::Null;
+    std::uint32_t size = 0;  // bytes of a text, members of an object, elements of an array
+    union {
+        std::int64_t integer = 0;
+        std::uint64_t unsignedInteger;
+        double real;
+        bool flag;
+        const char* text;
+        const Value* elements;
+        const Member* members;
+    };
+};
+
+// Equal bytes; keys are short, so up to 16 bytes compare in two overlapping loads, no call.
+inline bool SameText(const char* a, const char* b, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + size - 8, 8);
+        std::memcpy(&b1, b + size - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (size >= 4 && size < 8) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + size - 4, 4);
+        std::memcpy(&b1, b + size - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+    return std::memcmp(a, b, size) == 0;
+}
+
+// A key text, held once per document however many objects use it.
+struct Key {
+    std::uint32_t size = 0;
+    std::uint32_t hash = 0;
+    const char* text = nullptr;
+
+    bool Is(std::string_view name) const { return size == name.size() && SameText(text, name.data(), size); }
+};
+
+struct Member {
+    const Key* key = nullptr;
+    Value value;
+};
+
+// The parsed document's holders are counted without atomics: nodes are main-thread only.
+struct DocumentHolders {
+    std::size_t holders = 0;
+};
+
+}  // namespace detail
+
+class JsonNode;
+
+namespace detail {
+// The value a node holds, null for nothing: for benchmarks that walk the tree beside the node.
+const Value* ValueOf(const JsonNode& node);
+}  // namespace detail
+
 // Read-only view of one value inside a JSON document. The document is parsed once and shared by
-// every node taken from it; a node is a document handle plus a pointer to its value, so navigating
-// never copies values.
+// every node taken from it; a node is a counted document handle plus a pointer to its value, so
+// navigating never copies values.
 //
 // Value kinds: object, array, string, integer (a number without point or exponent that fits a signed
 // 64-bit integer), double (a number with a point or an exponent), bool, and "nothing" (JSON null, a
@@ -30,6 +105,9 @@ namespace Dravo::Json {
 //   position outside the array -> lang::ArgumentOutOfRangeException
 //   Get of the wrong kind      -> lang::InvalidCastException (no conversion between number kinds)
 //
+// A key lookup starts after the member the node found last and wraps round: a record reading its
+// keys in the order the text holds them costs one compare per key; a key may still stand anywhere.
+//
 // Main thread only: nodes of one document are not shared between threads.
 class JsonNode {
 public:
@@ -42,6 +120,24 @@ public:
 
     // A node holding nothing.
     JsonNode() = default;
+    JsonNode(const JsonNode& other) : doc_(other.doc_), value_(other.value_), next_(other.next_) { Hold(); }
+    JsonNode(JsonNode&& other) noexcept : doc_(other.doc_), value_(other.value_), next_(other.next_) {
+        other.doc_ = nullptr;
+        other.value_ = nullptr;
+    }
+    JsonNode& operator=(const JsonNode& other) {
+        if (this != &other) {
+            JsonNode copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    JsonNode& operator=(JsonNode&& other) noexcept {
+        JsonNode taken(std::move(other));
+        Swap(taken);
+        return *this;
+    }
+    ~JsonNode() { Release(); }
 
     // A text that is not JSON, or no text at all, gives a node holding nothing.
     static JsonNode Parse(std::string_view json);
@@ -54,8 +150,8 @@ public:
     // Member of an object; a missing key gives a node holding nothing. Duplicate keys in the text keep
     // the first key's position and the last value.
     JsonNode operator[](std::string_view key) const {
-        if (value_ && value_->is_object()) {
-            const boost::json::value* child = value_->get_object().if_contains(key);
+        if (value_ && value_->kind == detail::Kind::Object) {
+            const detail::Value* child = Find(key);
             return child ? JsonNode(doc_, child) : JsonNode();
         }
         ThrowNotDictionary();
@@ -68,10 +164,9 @@ public:
 
     // Element of an array, from 0.
     JsonNode operator[](int index) const {
-        if (value_ && value_->is_array()) {
-            const boost::json::array& array = value_->get_array();
-            if (index >= 0 && static_cast<std::size_t>(index) < array.size()) {
-                return JsonNode(doc_, &array[static_cast<std::size_t>(index)]);
+        if (value_ && value_->kind == detail::Kind::Array) {
+            if (index >= 0 && static_cast<std::uint32_t>(index) < value_->size) {
+                return JsonNode(doc_, &value_->elements[index]);
             }
             ThrowOutOfRange();
         }
@@ -80,13 +175,13 @@ public:
 
     // Members of an object or elements of an array; 0 for every other node.
     int Count() const {
-        if (!value_) return 0;
-        if (value_->is_array()) return static_cast<int>(value_->get_array().size());
-        if (value_->is_object()) return static_cast<int>(value_->get_object().size());
+        if (value_ && (value_->kind == detail::Kind::Array || value_->kind == detail::Kind::Object)) {
+            return static_cast<int>(value_->size);
+        }
         return 0;
     }
 
-    bool IsNull() const { return value_ == nullptr || value_->is_null(); }
+    bool IsNull() const { return value_ == nullptr || value_->kind == detail::Kind::Null; }
 
     // Typed reads:
     //   std::int64_t, bool, double: exactly that kind; nothing raises NullReferenceException.
@@ -94,17 +189,17 @@ public:
     template <class T>
     T Get() const {
         if constexpr (std::is_same_v<T, std::int64_t>) {
-            if (value_ && value_->is_int64()) return value_->get_int64();
+            if (value_ && value_->kind == detail::Kind::Int64) return value_->integer;
             ThrowBadRead();
         } else if constexpr (std::is_same_v<T, bool>) {
-            if (value_ && value_->is_bool()) return value_->get_bool();
+            if (value_ && value_->kind == detail::Kind::Bool) return value_->flag;
             ThrowBadRead();
         } else if constexpr (std::is_same_v<T, double>) {
-            if (value_ && value_->is_double()) return value_->get_double();
+            if (value_ && value_->kind == detail::Kind::Double) return value_->real;
             ThrowBadRead();
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
             if (IsNull()) return std::nullopt;
-            if (value_->is_string()) return std::string(value_->get_string());
+            if (value_->kind == detail::Kind::String) return std::string(value_->text, value_->size);
             ThrowBadRead();
         } else if constexpr (std::is_same_v<T, std::optional<Dictionary>>) {
             return GetDictionary();
@@ -118,8 +213,9 @@ public:
 
     // Drops this node's hold on the document; the node then holds nothing. Other nodes are unaffected.
     void Dispose() {
+        Release();
+        doc_ = nullptr;
         value_ = nullptr;
-        doc_.reset();
     }
 
     // The name of the held kind used in the misuse messages: "Dictionary<String,Object>",
@@ -133,10 +229,42 @@ public:
     Iterator end() const;
 
 private:
-    struct Document;
+    friend const detail::Value* detail::ValueOf(const JsonNode& node);
 
-    JsonNode(std::shared_ptr<const Document> doc, const boost::json::value* value)
-        : doc_(std::move(doc)), value_(value) {}
+    JsonNode(detail::DocumentHolders* doc, const detail::Value* value) : doc_(doc), value_(value) { Hold(); }
+
+    void Hold() const {
+        if (doc_) ++doc_->holders;
+    }
+    void Release() {
+        if (doc_ && --doc_->holders == 0) Destroy(doc_);
+    }
+    void Swap(JsonNode& other) noexcept {
+        std::swap(doc_, other.doc_);
+        std::swap(value_, other.value_);
+        std::swap(next_, other.next_);
+    }
+    static void Destroy(detail::DocumentHolders* doc);
+
+    // The member's value, searching from the member after the last one found, then from the start.
+    const detail::Value* Find(std::string_view key) const {
+        const detail::Member* members = value_->members;
+        const std::uint32_t count = value_->size;
+        const std::uint32_t start = next_ < count ? next_ : 0;
+        for (std::uint32_t i = start; i < count; ++i) {
+            if (members[i].key->Is(key)) {
+                next_ = i + 1;
+                return &members[i].value;
+            }
+        }
+        for (std::uint32_t i = 0; i < start; ++i) {
+            if (members[i].key->Is(key)) {
+                next_ = i + 1;
+                return &members[i].value;
+            }
+        }
+        return nullptr;
+    }
 
     [[noreturn]] void ThrowNotDictionary() const;
     [[noreturn]] void ThrowNotList() const;
@@ -146,8 +274,9 @@ private:
     std::optional<Dictionary> GetDictionary() const;
     std::optional<List> GetList() const;
 
-    std::shared_ptr<const Document> doc_;
-    const boost::json::value* value_ = nullptr;
+    detail::DocumentHolders* doc_ = nullptr;
+    const detail::Value* value_ = nullptr;
+    mutable std::uint32_t next_ = 0;  // where the next key lookup starts
 };
 
 class JsonNode::Iterator {
@@ -162,7 +291,7 @@ public:
 
     JsonNode operator*() const {
         if (element_) return JsonNode(owner_->doc_, element_);
-        if (member_) return JsonNode(owner_->doc_, &member_->value());
+        if (member_) return JsonNode(owner_->doc_, &member_->value);
         return JsonNode();
     }
     Iterator& operator++() {
@@ -187,9 +316,11 @@ private:
     friend class JsonNode;
 
     const JsonNode* owner_ = nullptr;
-    const boost::json::value* element_ = nullptr;
-    const boost::json::key_value_pair* member_ = nullptr;
+    const detail::Value* element_ = nullptr;
+    const detail::Member* member_ = nullptr;
     bool single_ = false;  // the one absent element of a node that is neither list nor object
 };
+
+inline const detail::Value* detail::ValueOf(const JsonNode& node) { return node.value_; }
 
 }  // namespace Dravo::Json

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,6 +83,11 @@ public:
     // This object, then its ancestors.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
+
+    // The components in the order added (the Transform first) and the child objects in order, for
+    // searches that compare types themselves instead of casting each component.
+    std::span<const std::unique_ptr<Component>> components() const { return components_; }
+    std::span<const std::unique_ptr<GameObject>> children() const { return children_; }
 
     // Binds a subscription to this object's lifetime: disposed once the object is destroyed, after
     // its components' OnDestroy (at once if it has been destroyed already).

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/extends/NoteInspector.h"
-#include "framework/core/extends/ObjectExtends.h"
+#include "framework/core/extends/ObjectExtendsEngine.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/rx/subjects/Subject.h"
 #include "tests/support/EngineHarness.h"
