@@ -403,6 +403,20 @@ void Engine::ReleaseSubtree(GameObject& object) {
 
 // --- templates ---
 
+void Engine::Inspect(const Template& source, const std::function<void(const GameObject& root)>& look) {
+    GameObject& root = GameObject::Make(*this, source.name(), nullptr, scenes_->stagingScene());
+    const Handle<GameObject> alive(root);
+    struct Discard {
+        Engine& engine;
+        const Handle<GameObject>& root;
+        ~Discard() {
+            if (GameObject* r = root.Get()) engine.DestroyImmediate(*r);
+        }
+    } discard{*this, alive};
+    source.Build(root);
+    if (GameObject* r = alive.Get()) look(*r);
+}
+
 GameObject& Engine::Instantiate(const Template& source, Transform* parent, bool worldPositionStays) {
     GameObject& root = GameObject::Make(*this, source.name() + "(Clone)", nullptr, scenes_->stagingScene());
     const Handle<GameObject> alive(root);

@@ -120,6 +120,10 @@ public:
     // as world placement, otherwise as local placement under the parent.
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr,
                             bool worldPositionStays = false);
+    // Lets `look` read the root of `source` as stored, the way a template's components are read
+    // before it is instantiated: the tree is built asleep (nothing wakes, starts or is told of its
+    // end) and gone again when the call returns. A build that throws reaches the caller.
+    void Inspect(const Template& source, const std::function<void(const GameObject& root)>& look);
     // Live objects and components, for leak checks in tests.
     std::size_t liveInstanceCount() const { return liveIds_.size(); }
 
