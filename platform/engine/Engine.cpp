@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/engine/device/Application.h"
@@ -22,16 +24,17 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
+// Whatever a callback of the game throws is logged and the engine goes on, as the engine it
+// stands in for does.
 template <typename F>
-void Guarded(F&& f, const char* where) {
+void Guarded(F&& f, std::string_view running) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
     } catch (...) {
-        Debug::LogError(std::string("Unknown exception in ") + where);
+        Debug::LogException(std::current_exception(), running);
     }
 }
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -42,6 +45,9 @@ Engine::Engine(EngineOptions options)
       fixedDelta_(options_.FixedDeltaTime) {
     if (!(fixedDelta_ > 0)) throw lang::ArgumentOutOfRangeException("FixedDeltaTime must be positive");
     g_current = this;
+    scheduler_.SetFailureHandler([](std::exception_ptr error) {
+        Debug::LogException(error, "work scheduled for the frame (a timer, a frame stream or a wait)");
+    });
     utcBase_ = std::chrono::system_clock::now();
     lastRealFrame_ = std::chrono::steady_clock::now();
     application_ = std::make_unique<engine::Application>(*this);
@@ -90,7 +96,13 @@ std::int64_t Engine::Run(std::int64_t maxFrames) {
     std::int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
-        RunFrame();
+        // Every callback inside is guarded already; this keeps the loop going should the
+        // engine's own steps fail.
+        try {
+            RunFrame();
+        } catch (...) {
+            Debug::LogException(std::current_exception(), "frame " + std::to_string(clock_.FrameCount));
+        }
         ++frames;
         if (options_.Clock == ClockMode::RealTime) {
             const auto due =
@@ -213,7 +225,21 @@ void Engine::Unregister(Component& component) {
 }
 
 void Engine::Invoke(Component& component, Callback callback) {
-    Guarded([&] { (component.*callback)(); }, "a component callback");
+    try {
+        (component.*callback)();
+    } catch (...) {
+        const auto name = [callback]() -> std::string_view {
+            if (callback == &Component::Awake) return "Awake";
+            if (callback == &Component::OnEnable) return "OnEnable";
+            if (callback == &Component::Start) return "Start";
+            if (callback == &Component::Update) return "Update";
+            if (callback == &Component::LateUpdate) return "LateUpdate";
+            if (callback == &Component::OnDisable) return "OnDisable";
+            return "OnDestroy";
+        };
+        Debug::LogException(std::current_exception(),
+                            std::string(name()) + " of a component on '" + component.gameObject_->name() + "'");
+    }
 }
 
 void Engine::Sync(Component& c) {

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
@@ -164,7 +169,45 @@ TEST_F(SceneManagerTest, ThrowingListenersDoNotStopALoad) {
     RunFrames(1);
     EXPECT_TRUE(completed);
     EXPECT_EQ(LogTexts(engine::LogType::Error),
-              (std::vector<std::string>{"listener failed", "callback failed"}));
+              (std::vector<std::string>{"a listener of a scene load: listener failed",
+                                        "a completion callback of a scene operation: callback failed"}));
+}
+
+// A thrown int stands for anything that is not a std::exception.
+TEST_F(SceneManagerTest, ABuilderThatThrowsAnythingLeavesTheLoadWholeAndTheManagerUsable) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"Standard", [] { throw std::runtime_error("builder failed"); }, "builder failed"},
+        {"Other", [] { throw 42; }, "an exception that is not a std::exception"},
+    };
+    for (const Case& c : cases) {
+        RegisterScene(std::string("Bad") + c.name, [this, fail = c.fail](engine::Scene) {
+            engine::GameObject::Create("Half").AddComponent<Recorder>(journal, "half");
+            fail();
+        });
+        journal.clear();
+        auto operation = Scenes().LoadSceneAsync(std::string("Bad") + c.name);
+        RunFrames(1);
+        EXPECT_TRUE(operation->isDone()) << c.name;
+        const std::string path = std::string("Scenes/Bad") + c.name + ".scene";
+        EXPECT_EQ(LogTexts(engine::LogType::Error).back(), "the builder of scene '" + path + "': " + c.logged);
+        // What was built woke with the scene and the events went out as for any load.
+        EXPECT_EQ(Scenes().GetActiveScene().path(), path) << c.name;
+        EXPECT_THAT(journal, ::testing::IsSupersetOf(std::vector<std::string>{
+                                 "half:Awake", "loaded Bad" + std::string(c.name) + " single"}));
+
+        // Objects made afterwards go to the active scene, not to the failed build's, and the next
+        // load runs as usual.
+        auto& later = engine::GameObject::Create("Later");
+        EXPECT_EQ(later.scene(), Scenes().GetActiveScene()) << c.name;
+        LoadScene("Home");
+        EXPECT_EQ(Scenes().GetActiveScene().name(), "Home") << c.name;
+        EXPECT_EQ(Scenes().sceneCount(), 1) << c.name;
+    }
 }
 
 }  // namespace
