@@ -11,6 +11,7 @@
 #include "platform/engine/device/Random.h"
 #include "platform/engine/device/Screen.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Resources.h"
@@ -54,6 +55,7 @@ Engine::Engine(EngineOptions options)
     screen_ = std::make_unique<engine::Screen>();
     input_ = std::make_unique<engine::Input>();
     random_ = std::make_unique<engine::Random>(options_.RandomSeed);
+    navigation_ = std::make_unique<engine::NavMesh>();
     resources_ = std::make_unique<engine::Resources>();
     scenes_ = std::make_unique<engine::SceneManager>(*this);
 }

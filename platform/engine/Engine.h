@@ -30,6 +30,7 @@ class Resources;
 class SceneManager;
 class Screen;
 class Template;
+class NavMesh;
 class Transform;
 
 // The running engine: owns every scene, object and service, and runs the frame loop. One is
@@ -105,6 +106,7 @@ public:
     engine::Screen& Screen() { return *screen_; }
     engine::Input& Input() { return *input_; }
     engine::Random& Random() { return *random_; }
+    engine::NavMesh& Navigation() { return *navigation_; }
     // The stored settings, opened in the persistent data folder on first use.
     settings::KeyValueStore& Prefs();
 
@@ -193,6 +195,7 @@ private:
     std::unique_ptr<engine::Screen> screen_;
     std::unique_ptr<engine::Input> input_;
     std::unique_ptr<engine::Random> random_;
+    std::unique_ptr<engine::NavMesh> navigation_;
     std::unique_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::SceneManager> scenes_;
     std::unique_ptr<settings::KeyValueStore> prefs_;
