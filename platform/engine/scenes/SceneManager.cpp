@@ -252,19 +252,37 @@ void SceneManager::CompleteUnload(Pending& pending) {
         active_ = other != loaded_.end() ? *other : 0;
     }
     const bool activeChanged = previousActive.handle() != active_;
-    std::erase(loaded_, record->Handle);
+    const std::int32_t handle = record->Handle;
+    std::erase(loaded_, handle);
     DestroyScene(*record);
     record->Status = State::Unloaded;
-    if (activeChanged) Announce("a listener of the active-scene change", activeSceneChanged_, previousActive, Scene(active_));
-    Announce("a listener of a scene unload", sceneUnloaded_, Scene(record->Handle));
+    if (activeChanged)
+        Announce("a listener of the active-scene change", activeSceneChanged_, previousActive, Scene(active_));
+    Announce("a listener of a scene unload", sceneUnloaded_, Scene(handle));
+    Forget(handle);
     pending.Operation->Complete();
 }
 
 void SceneManager::Unload(Record& record) {
-    std::erase(loaded_, record.Handle);
+    const std::int32_t handle = record.Handle;
+    std::erase(loaded_, handle);
     DestroyScene(record);
     record.Status = State::Unloaded;
-    Announce("a listener of a scene unload", sceneUnloaded_, Scene(record.Handle));
+    Announce("a listener of a scene unload", sceneUnloaded_, Scene(handle));
+    Forget(handle);
+}
+
+void SceneManager::Forget(std::int32_t handle) {
+    // An unloaded scene keeps its name for comparisons made around its unload; only the latest
+    // few are kept, so that a long session of loads holds a bounded number of records. A handle
+    // older than that reads as an invalid scene with no name.
+    unloaded_.push_back(handle);
+    while (unloaded_.size() > KeptUnloadedScenes) {
+        const Record* record = Find(unloaded_.front());
+        if (record != nullptr && record->Status == State::Unloaded && record->Roots.empty())
+            records_.erase(unloaded_.front());
+        unloaded_.pop_front();
+    }
 }
 
 void SceneManager::DestroyScene(Record& record) {

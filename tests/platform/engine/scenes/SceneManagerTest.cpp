@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
 #include "tests/platform/engine/objects/Recorder.h"
 #include "tests/support/EngineHarness.h"
 
@@ -171,6 +172,31 @@ TEST_F(SceneManagerTest, ThrowingListenersDoNotStopALoad) {
     EXPECT_EQ(LogTexts(engine::LogType::Error),
               (std::vector<std::string>{"a listener of a scene load: listener failed",
                                         "a completion callback of a scene operation: callback failed"}));
+}
+
+TEST_F(SceneManagerTest, ManyLoadsKeepTheSceneBookkeepingFlat) {
+    const auto round = [this] {
+        for (const char* name : {"Boot", "Title", "Home"}) LoadScene(name);
+        LoadScene("Boot", LoadSceneMode::Additive);
+        auto unload = Scenes().UnloadSceneAsync(Scenes().GetSceneAt(1));
+        RunFrames(1);
+        journal.clear();
+    };
+    for (int i = 0; i < 5; ++i) round();  // enough unloads to fill what is kept of them
+    const auto records = Scenes().recordCount();
+    const auto objects = GetEngine().liveInstanceCount();
+    const auto work = rx::FrameScheduler::Current()->PendingCount();
+    const engine::Scene early = Scenes().GetActiveScene();
+    for (int i = 0; i < 200; ++i) round();
+    EXPECT_EQ(Scenes().recordCount(), records);
+    // The loaded scene, the persistent one, the staging area and the latest unloaded ones.
+    EXPECT_EQ(records, 3u + engine::SceneManager::KeptUnloadedScenes);
+    EXPECT_EQ(GetEngine().liveInstanceCount(), objects);
+    EXPECT_EQ(rx::FrameScheduler::Current()->PendingCount(), work);
+    // A scene kept from long ago reads as gone.
+    EXPECT_FALSE(early.IsValid());
+    EXPECT_FALSE(early.isLoaded());
+    EXPECT_EQ(early.name(), "");
 }
 
 // A thrown int stands for anything that is not a std::exception.
