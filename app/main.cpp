@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
@@ -307,6 +309,16 @@ int main(int argc, char** argv) {
     if (help) {
         std::fputs(kUsage, stdout);
         return 0;
+    }
+    // Sample documents that cannot be read are an argument error, told before anything starts.
+    if (options.SampleData) {
+        for (const auto& [flag, path] : {std::pair{"--master", &options.Master}, std::pair{"--player", &options.Player}}) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(*path, ec) || !std::ifstream(*path, std::ios::binary)) {
+                std::fprintf(stderr, "qx-client: %s: cannot read '%s'\n", flag, path->string().c_str());
+                return 2;
+            }
+        }
     }
 
     // The game server first: its connection outlives the engine, whose Api manager posts through it.

@@ -260,6 +260,14 @@ AsyncOperation<rx::Unit> Catalog::StartDownload(std::vector<std::string> names, 
                 job->Offset = 0;
             }
             if (budget == 0) break;
+            // A remote that goes or changes size under the copy ends it, as a broken transfer
+            // would: an open file would otherwise still read on after it was removed.
+            {
+                std::error_code error;
+                const auto size = std::filesystem::file_size(RemoteFile(file), error);
+                if (error || static_cast<std::int64_t>(size) != file.size())
+                    return fail("the remote file of " + Quoted(file.address()) + " changed while it was copied.");
+            }
             const std::int64_t slice = std::min(budget, file.size() - job->Offset);
             std::string buffer(static_cast<std::size_t>(slice), '\0');
             if (slice > 0) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/engine/device/Application.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/device/Random.h"
 #include "platform/engine/device/Screen.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Resources.h"
@@ -22,16 +25,17 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
+// Whatever a callback of the game throws is logged and the engine goes on, as the engine it
+// stands in for does.
 template <typename F>
-void Guarded(F&& f, const char* where) {
+void Guarded(F&& f, std::string_view running) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
     } catch (...) {
-        Debug::LogError(std::string("Unknown exception in ") + where);
+        Debug::LogException(std::current_exception(), running);
     }
 }
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -42,12 +46,16 @@ Engine::Engine(EngineOptions options)
       fixedDelta_(options_.FixedDeltaTime) {
     if (!(fixedDelta_ > 0)) throw lang::ArgumentOutOfRangeException("FixedDeltaTime must be positive");
     g_current = this;
+    scheduler_.SetFailureHandler([](std::exception_ptr error) {
+        Debug::LogException(error, "work scheduled for the frame (a timer, a frame stream or a wait)");
+    });
     utcBase_ = std::chrono::system_clock::now();
     lastRealFrame_ = std::chrono::steady_clock::now();
     application_ = std::make_unique<engine::Application>(*this);
     screen_ = std::make_unique<engine::Screen>();
     input_ = std::make_unique<engine::Input>();
     random_ = std::make_unique<engine::Random>(options_.RandomSeed);
+    navigation_ = std::make_unique<engine::NavMesh>();
     resources_ = std::make_unique<engine::Resources>();
     scenes_ = std::make_unique<engine::SceneManager>(*this);
 }
@@ -90,7 +98,13 @@ std::int64_t Engine::Run(std::int64_t maxFrames) {
     std::int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
-        RunFrame();
+        // Every callback inside is guarded already; this keeps the loop going should the
+        // engine's own steps fail.
+        try {
+            RunFrame();
+        } catch (...) {
+            Debug::LogException(std::current_exception(), "frame " + std::to_string(clock_.FrameCount));
+        }
         ++frames;
         if (options_.Clock == ClockMode::RealTime) {
             const auto due =
@@ -213,7 +227,21 @@ void Engine::Unregister(Component& component) {
 }
 
 void Engine::Invoke(Component& component, Callback callback) {
-    Guarded([&] { (component.*callback)(); }, "a component callback");
+    try {
+        (component.*callback)();
+    } catch (...) {
+        const auto name = [callback]() -> std::string_view {
+            if (callback == &Component::Awake) return "Awake";
+            if (callback == &Component::OnEnable) return "OnEnable";
+            if (callback == &Component::Start) return "Start";
+            if (callback == &Component::Update) return "Update";
+            if (callback == &Component::LateUpdate) return "LateUpdate";
+            if (callback == &Component::OnDisable) return "OnDisable";
+            return "OnDestroy";
+        };
+        Debug::LogException(std::current_exception(),
+                            std::string(name()) + " of a component on '" + component.gameObject_->name() + "'");
+    }
 }
 
 void Engine::Sync(Component& c) {
@@ -402,6 +430,20 @@ void Engine::ReleaseSubtree(GameObject& object) {
 }
 
 // --- templates ---
+
+void Engine::Inspect(const Template& source, const std::function<void(const GameObject& root)>& look) {
+    GameObject& root = GameObject::Make(*this, source.name(), nullptr, scenes_->stagingScene());
+    const Handle<GameObject> alive(root);
+    struct Discard {
+        Engine& engine;
+        const Handle<GameObject>& root;
+        ~Discard() {
+            if (GameObject* r = root.Get()) engine.DestroyImmediate(*r);
+        }
+    } discard{*this, alive};
+    source.Build(root);
+    if (GameObject* r = alive.Get()) look(*r);
+}
 
 GameObject& Engine::Instantiate(const Template& source, Transform* parent, bool worldPositionStays) {
     GameObject& root = GameObject::Make(*this, source.name() + "(Clone)", nullptr, scenes_->stagingScene());

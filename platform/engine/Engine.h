@@ -30,6 +30,7 @@ class Resources;
 class SceneManager;
 class Screen;
 class Template;
+class NavMesh;
 class Transform;
 
 // The running engine: owns every scene, object and service, and runs the frame loop. One is
@@ -105,6 +106,7 @@ public:
     engine::Screen& Screen() { return *screen_; }
     engine::Input& Input() { return *input_; }
     engine::Random& Random() { return *random_; }
+    engine::NavMesh& Navigation() { return *navigation_; }
     // The stored settings, opened in the persistent data folder on first use.
     settings::KeyValueStore& Prefs();
 
@@ -120,6 +122,10 @@ public:
     // as world placement, otherwise as local placement under the parent.
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr,
                             bool worldPositionStays = false);
+    // Lets `look` read the root of `source` as stored, the way a template's components are read
+    // before it is instantiated: the tree is built asleep (nothing wakes, starts or is told of its
+    // end) and gone again when the call returns. A build that throws reaches the caller.
+    void Inspect(const Template& source, const std::function<void(const GameObject& root)>& look);
     // Live objects and components, for leak checks in tests.
     std::size_t liveInstanceCount() const { return liveIds_.size(); }
 
@@ -189,6 +195,7 @@ private:
     std::unique_ptr<engine::Screen> screen_;
     std::unique_ptr<engine::Input> input_;
     std::unique_ptr<engine::Random> random_;
+    std::unique_ptr<engine::NavMesh> navigation_;
     std::unique_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::SceneManager> scenes_;
     std::unique_ptr<settings::KeyValueStore> prefs_;

@@ -71,13 +71,15 @@ rx::Observable<AssetPackPreloader::DownloadSize> AssetPackPreloader::DownloadSiz
 rx::Observable<AssetPackPreloader::Progress> AssetPackPreloader::BatchDownloadAsObservable(
     std::vector<std::string> labels) const {
     const std::string label = LabelText(labels);
-    const double tick = WaitForProgressTick;
-    return rx::Create<Progress>([labels = std::move(labels), label, tick](rx::Observer<Progress> observer) {
+    const std::weak_ptr<const float> tick(std::shared_ptr<const float>(life_, &WaitForProgressTick));
+    const double tickAtCall = WaitForProgressTick;
+    return rx::Create<Progress>([labels = std::move(labels), label, tick,
+                                 tickAtCall](rx::Observer<Progress> observer) {
         auto run = std::make_shared<BatchRun>();
         try {
             auto& catalog = assets::Catalog::Current();
             auto query = catalog.GetDownloadSize(labels);
-            query.OnCompleted([&catalog, labels, label, tick, observer,
+            query.OnCompleted([&catalog, labels, label, tick, tickAtCall, observer,
                                run](const assets::AsyncOperation<std::int64_t>& done) {
                 if (run->Disposed) return;
                 if (done.status() != assets::AsyncOperationStatus::Succeeded) {
@@ -98,7 +100,8 @@ rx::Observable<AssetPackPreloader::Progress> AssetPackPreloader::BatchDownloadAs
                 // so it reads that frame's progress.
                 auto& scheduler = *rx::FrameScheduler::Current();
                 auto nextReport = std::make_shared<double>(scheduler.Now(rx::TimeKind::Scaled));
-                auto step = [download, label, size, tick, observer, nextReport, run]() {
+                auto lastTick = std::make_shared<double>(tickAtCall);
+                auto step = [download, label, size, tick, lastTick, observer, nextReport, run]() {
                     if (!download.IsValid() || download.isDone()) {
                         run->StopRoutine();
                         return;
@@ -106,7 +109,8 @@ rx::Observable<AssetPackPreloader::Progress> AssetPackPreloader::BatchDownloadAs
                     const double now = rx::FrameScheduler::Current()->Now(rx::TimeKind::Scaled);
                     if (now < *nextReport) return;
                     observer.OnNext(Report(label, Correction(download.percentComplete()), size));
-                    *nextReport = now + tick;
+                    if (const auto current = tick.lock()) *lastTick = *current;
+                    *nextReport = now + *lastTick;
                 };
                 step();
                 run->Routine = scheduler.Every(rx::FramePhase::Update, step);

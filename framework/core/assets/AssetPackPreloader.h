@@ -21,8 +21,16 @@ public:
     // (bytes still to download, nothing to download)
     using DownloadSize = std::pair<std::int64_t, bool>;
 
-    // Seconds of game time between progress reports.
+    // Seconds of game time between progress reports, read at each wait of a running download.
     float WaitForProgressTick = 0.01f;
+
+    AssetPackPreloader() = default;
+    // A copy is a preloader of its own: downloads started by one never read the other's tick.
+    AssetPackPreloader(const AssetPackPreloader& other) : WaitForProgressTick(other.WaitForProgressTick) {}
+    AssetPackPreloader& operator=(const AssetPackPreloader& other) {
+        WaitForProgressTick = other.WaitForProgressTick;
+        return *this;
+    }
 
     // One unit when the device reports any internet reachability at the call, else the failure.
     rx::Observable<rx::Unit> NetworkConnectionCheckAsObservable() const;
@@ -34,7 +42,7 @@ public:
     }
     // On subscription asks the size; nothing to download gives one report at 1. Otherwise clears
     // the whole cache of downloaded content, downloads the labels and reports the corrected
-    // progress every WaitForProgressTick seconds, then a last report of the raw progress and
+    // progress every WaitForProgressTick seconds (as it stands at each wait), then a last report of the raw progress and
     // completion. The download's operation is released when it ends. Disposing stops the
     // reports; a download that has started runs on (a subscription disposed before the size
     // answer starts none).
@@ -42,6 +50,11 @@ public:
 
     // (p - 0.25) / 0.25, limited to 0..1: a raw 0.375 shows as 0.5.
     static float Correction(float percentComplete);
+
+private:
+    // A download reads the tick through a weak view tied to this token, so one that outlives
+    // the preloader keeps the last tick it read instead of reading freed memory.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 }  // namespace Dravo::AssetCatalogSystem

@@ -106,7 +106,11 @@ ParseResult<std::int32_t> ObjectExtends::ToInt(std::string_view text) {
     return {true, static_cast<std::int32_t>(value)};
 }
 
-ParseResult<float> ObjectExtends::ToFloat(std::string_view text) {
+namespace {
+
+// The length of the number in ToFloat's grammar (digits with at most one '.', trailing NULs
+// allowed after it), or none when the text is not one.
+std::optional<std::size_t> PlainDecimalLength(std::string_view text) {
     std::size_t end = 0;
     bool digits = false;
     bool point = false;
@@ -120,13 +124,30 @@ ParseResult<float> ObjectExtends::ToFloat(std::string_view text) {
             break;
         }
     }
-    if (!digits || !AtEnd(text, end)) return {};
+    if (!digits || !AtEnd(text, end)) return std::nullopt;
+    return end;
+}
+
+}  // namespace
+
+ParseResult<float> ObjectExtends::ToFloat(std::string_view text) {
+    const std::optional<std::size_t> length = PlainDecimalLength(text);
+    if (!length) return {};
+    const std::size_t end = *length;
 
     float value = 0;
     const auto [last, error] =
         std::from_chars(text.data(), text.data() + end, value, std::chars_format::fixed);
     if (error != std::errc() || last != text.data() + end) return {};
     return {true, value};
+}
+
+ParseResult<lang::Decimal> ObjectExtends::ToDecimal(std::string_view text) {
+    const std::optional<std::size_t> length = PlainDecimalLength(text);
+    if (!length) return {};
+    const std::optional<lang::Decimal> value = lang::Decimal::FromDigits(text.substr(0, *length));
+    if (!value) return {};
+    return {true, *value};
 }
 
 ParseResult<bool> ObjectExtends::ToBool(std::string_view text) {

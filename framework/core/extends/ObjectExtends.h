@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "framework/core/extends/ParseResult.h"
+#include "framework/core/reflection/EnumEntry.h"
+#include "platform/lang/Decimal.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Object.h"
 
@@ -74,6 +76,42 @@ struct ObjectExtends {
     }
     static ParseResult<float> ToFloat(const std::optional<std::string>& text) {
         return text ? ToFloat(std::string_view(*text)) : ParseResult<float>{};
+    }
+
+    // The grammar of ToFloat, into a base-10 decimal, exact for the digits it keeps: past 96 bits
+    // of coefficient or 28 decimals the rest is rounded half to even; a whole part beyond 96 bits
+    // fails.
+    static ParseResult<lang::Decimal> ToDecimal(std::string_view text);
+    static ParseResult<lang::Decimal> ToDecimal(const std::string& text) { return ToDecimal(std::string_view(text)); }
+    static ParseResult<lang::Decimal> ToDecimal(const char* text) {
+        return text ? ToDecimal(std::string_view(text)) : ParseResult<lang::Decimal>{};
+    }
+    static ParseResult<lang::Decimal> ToDecimal(const std::optional<std::string>& text) {
+        return text ? ToDecimal(std::string_view(*text)) : ParseResult<lang::Decimal>{};
+    }
+
+    // The value of T whose declared name (EnumEntries) is the text, letter case ignored (ASCII).
+    // lang::ArgumentException for a text that names no value, lang::ArgumentNullException for a
+    // missing text.
+    template <NamedEnum T>
+    static T ToEnum(std::string_view text) {
+        for (const auto& entry : EnumEntries(T{}))
+            if (EqualsIgnoringCase(entry.Name, text)) return entry.Value;
+        throw lang::ArgumentException("Requested value '" + std::string(text) + "' was not found.");
+    }
+    template <NamedEnum T>
+    static T ToEnum(const std::string& text) {
+        return ToEnum<T>(std::string_view(text));
+    }
+    template <NamedEnum T>
+    static T ToEnum(const char* text) {
+        if (text == nullptr) throw lang::ArgumentNullException("Value cannot be null. (Parameter 'value')");
+        return ToEnum<T>(std::string_view(text));
+    }
+    template <NamedEnum T>
+    static T ToEnum(const std::optional<std::string>& text) {
+        if (!text) throw lang::ArgumentNullException("Value cannot be null. (Parameter 'value')");
+        return ToEnum<T>(std::string_view(*text));
     }
 
     // "True" or "False" in any letter case, white space around allowed.
@@ -187,6 +225,13 @@ struct ObjectExtends {
 
 private:
     static std::string ReadableSize(double size, std::int32_t scale, std::int32_t standard);
+    static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (lower(a[i]) != lower(b[i])) return false;
+        return true;
+    }
 };
 
 }  // namespace Dravo::Utilities::Extends

@@ -1,5 +1,6 @@
 #include "framework/core/extends/PrimitiveExtensions.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "framework/core/extends/detail/DecimalText.h"
@@ -20,7 +21,13 @@ std::string PrimitiveExtensions::Numbers(std::int32_t value) { return detail::Gr
 
 std::string PrimitiveExtensions::Numbers(std::int64_t value) { return detail::GroupedInteger(value); }
 
-std::string PrimitiveExtensions::Numbers(float value) { return detail::FixedText(value, 7, 0, 0, true); }
+std::string PrimitiveExtensions::Numbers(float value) {
+    if (!std::isfinite(value)) return detail::FixedText(value, 7, 0, 0, true);
+    // Rounded on the exact single (a double holds every float exactly): 16777215 stays itself and
+    // 0.49999997 goes to 0, where rounding to seven digits first would move both.
+    const double whole = std::round(static_cast<double>(value));
+    return detail::GroupedWhole(whole == 0 ? 0.0 : whole);
+}
 
 std::string PrimitiveExtensions::TimeStamp(const lang::DateTime& time) {
     char buffer[32];

@@ -59,8 +59,8 @@ private:
                 Stream stream;
                 try {
                     stream = factory_(index_);
-                } catch (const std::exception& e) {
-                    engine::Debug::LogException(e);
+                } catch (...) {
+                    Report(std::current_exception());
                     return;
                 }
                 auto step = std::make_shared<Step>();
@@ -95,15 +95,7 @@ private:
             bool completed = false;
         };
 
-        static void Report(std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
-            } catch (...) {
-                engine::Debug::LogError("TimesAsync: unknown error");
-            }
-        }
+        static void Report(const std::exception_ptr& error) { engine::Debug::LogException(error); }
 
         std::int32_t count_;
         std::int32_t index_ = 1;

@@ -183,4 +183,8 @@ void IoBinary::ReadRectTransfom(ui::RectTransform& rect, lang::BinaryReader& rea
     rect.SetPivot(ReadVector2(reader));
 }
 
+void IoBinary::WriteAnimationCurve(const engine::AnimationCurve&, lang::BinaryWriter&) {
+    throw lang::NotImplementedException();
+}
+
 }  // namespace Dravo::Utilities::Io

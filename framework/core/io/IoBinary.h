@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/animation/AnimationCurve.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
@@ -74,6 +75,9 @@ struct IoBinary {
     // delta and the pivot: 80 bytes. Reading applies them in that order.
     static void WriteRectTransfom(const ui::RectTransform& rect, lang::BinaryWriter& writer);
     static void ReadRectTransfom(ui::RectTransform& rect, lang::BinaryReader& reader);
+
+    // Curves have no layout: always lang::NotImplementedException, and nothing is written.
+    [[noreturn]] static void WriteAnimationCurve(const engine::AnimationCurve& curve, lang::BinaryWriter& writer);
 };
 
 }  // namespace Dravo::Utilities::Io

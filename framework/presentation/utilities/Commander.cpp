@@ -7,8 +7,10 @@ namespace Dravo::Utilities {
 void Commander::Done() {
     std::lock_guard lock(_lockObject);
     if (!_asyncSubject || _asyncSubject->IsCompleted()) return;
-    _asyncSubject->OnNext(rx::Unit{});
-    _asyncSubject->OnCompleted();
+    // Told through a share of the subject, which a subscriber disposing the gate cannot free.
+    const rx::Observer<rx::Unit> subject = _asyncSubject->AsObserver();
+    subject.OnNext(rx::Unit{});
+    subject.OnCompleted();
     _isCompleted.SetValue(true);
 }
 

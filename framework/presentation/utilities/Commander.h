@@ -12,8 +12,8 @@ namespace Dravo::Utilities {
 // A one-shot completion gate: windows and screens complete theirs when their initialisation has
 // run. Done, Subscribe and Dispose each hold the gate's lock for their whole body, so a
 // subscription never interleaves with the completion. This is the program's only lock; every
-// call comes from the main thread, and a subscriber must not call back into the same gate while
-// it is being told (the lock is not re-entrant).
+// call comes from the main thread. The lock is re-entrant: a subscriber being told may call
+// back into the same gate (subscribe, complete again, dispose it).
 class Commander final : public IReadOnlyCommander {
 public:
     Commander() = default;
@@ -32,7 +32,7 @@ public:
 
 private:
     std::optional<rx::AsyncSubject<rx::Unit>> _asyncSubject{std::in_place};
-    std::mutex _lockObject;
+    std::recursive_mutex _lockObject;
     rx::ReactiveProperty<bool> _isCompleted{false};
 };
 

@@ -43,6 +43,18 @@ std::exception_ptr MissingScreenTemplate() {
     return std::make_exception_ptr(ScreenTemplateMissingException());
 }
 
+// A template whose root has no screen component can make no screen: refused before anything
+// changes, like a missing template.
+std::exception_ptr ScreenComponentMissing(const engine::Template& source) {
+    const std::string message = "the screen template '" + source.path() + "' has no screen component";
+    engine::Debug::LogError(message);
+    return std::make_exception_ptr(lang::NullReferenceException(message));
+}
+
+bool MakesAScreen(const engine::Template& source) {
+    return engine::TemplateRootHas<Screen::ScreenPresenterBase>(source);
+}
+
 std::exception_ptr WindowGone() {
     return std::make_exception_ptr(lang::NullReferenceException("the window has been destroyed"));
 }
@@ -122,9 +134,12 @@ void WindowPresenterBase::OnDestroy() {
 ScreenRef WindowPresenterBase::InstantiateScreen(const engine::Template& source) {
     engine::GameObject& made = engine::Instantiate(source, &transform(), false);
     auto* screen = made.GetComponent<Screen::ScreenPresenterBase>();
-    if (screen == nullptr)
+    if (screen == nullptr) {
+        // Checked before the opening; a template that builds differently each time leaves nothing.
+        engine::DestroyImmediate(&made);
         throw lang::NullReferenceException("the screen template '" + source.path() +
                                            "' has no screen component");
+    }
     return ScreenRef(screen);
 }
 
@@ -143,6 +158,15 @@ rx::Observable<ScreenRef> WindowPresenterBase::OpenScreenAsObservable(const engi
         // Checked before the top screen moves out, so a failed opening leaves the window as it was.
         if (source == nullptr) {
             observer.OnError(MissingScreenTemplate());
+            return rx::Disposable::Empty();
+        }
+        try {
+            if (!MakesAScreen(*source)) {
+                observer.OnError(ScreenComponentMissing(*source));
+                return rx::Disposable::Empty();
+            }
+        } catch (...) {
+            observer.OnError(std::current_exception());
             return rx::Disposable::Empty();
         }
         auto pending = std::make_shared<rx::CompositeDisposable>();
@@ -203,6 +227,10 @@ rx::Observable<ScreenRef> WindowPresenterBase::OpenBackInScreenAsObservable(cons
         }
         ScreenRef screen;
         try {
+            if (!MakesAScreen(*source)) {
+                observer.OnError(ScreenComponentMissing(*source));
+                return rx::Disposable::Empty();
+            }
             screen = window->InstantiateScreen(*source);
         } catch (...) {
             observer.OnError(std::current_exception());

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/engine/math/Vector3.h"
+
 namespace engine {
 
 // The engine's random generator: a 32-bit Mersenne twister with unbiased integer ranges, so that a
@@ -19,6 +21,8 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // Uniform in [0, 1].
     float value();
+    // A point drawn uniformly inside the sphere of radius 1 (three ranges, drawn again until inside).
+    Vector3 insideUnitSphere();
 
 private:
     std::mt19937 generator_;

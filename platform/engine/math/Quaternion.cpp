@@ -16,6 +16,9 @@ float WrapDegrees(double degrees) {
     if (d < 0) d += 360.0;
     // fmod of a tiny negative value can round up to exactly 360.
     if (d >= 360.0) d -= 360.0;
+    // asin and fmod keep the sign of a zero: an unrotated axis would read -0 (and be written as
+    // such in the binary layouts).
+    if (d == 0) d = 0;
     return static_cast<float>(d);
 }
 

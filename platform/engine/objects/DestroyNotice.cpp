@@ -9,13 +9,11 @@ namespace engine {
 
 namespace {
 template <typename F>
-void Guarded(F&& f) {
+void Guarded(F&& f, const char* running) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
     } catch (...) {
-        Debug::LogError("Unknown exception in a destroy notification");
+        Debug::LogException(std::current_exception(), running);
     }
 }
 }  // namespace
@@ -54,11 +52,11 @@ rx::Observable<rx::Unit> DestroyNotice::AsObservable(DestroyNotice& notice, std:
 void DestroyNotice::Fire() {
     if (fired_) return;
     fired_ = true;
-    Guarded([&] { listeners_.Emit(); });
+    Guarded([&] { listeners_.Emit(); }, "a destroy listener");
     // A disposal may bind more; those are disposed at once by AddDisposable.
     auto disposables = std::move(disposables_);
     disposables_.clear();
-    for (auto& d : disposables) Guarded([&] { d.Dispose(); });
+    for (auto& d : disposables) Guarded([&] { d.Dispose(); }, "a disposal bound to a destroyed object");
 }
 
 }  // namespace engine

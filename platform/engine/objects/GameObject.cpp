@@ -91,8 +91,8 @@ void GameObject::RefuseDuplicate() const {
     Debug::LogWarning("AddComponent refused: '" + name_ + "' already has a component of that type");
 }
 
-void GameObject::ReportConstructionFailure(const char* what) const {
-    Debug::LogError("AddComponent failed on '" + name_ + "': " + what);
+void GameObject::ReportConstructionFailure(const std::exception_ptr& error) const {
+    Debug::LogException(error, "AddComponent failed on '" + name_ + "'");
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

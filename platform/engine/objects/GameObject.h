@@ -114,7 +114,7 @@ private:
     static GameObject& Make(Engine& engine, std::string name, GameObject* parent, std::int32_t sceneHandle);
     bool CanAdd() const;
     void RefuseDuplicate() const;
-    void ReportConstructionFailure(const char* what) const;
+    void ReportConstructionFailure(const std::exception_ptr& error) const;
     Component* Attach(std::unique_ptr<Component> component);
 
     bool ParentActive() const;
@@ -160,11 +160,8 @@ T* GameObject::AddComponent(Args&&... args) {
     std::unique_ptr<T> made;
     try {
         made = std::make_unique<T>(std::forward<Args>(args)...);
-    } catch (const std::exception& e) {
-        ReportConstructionFailure(e.what());
-        return nullptr;
     } catch (...) {
-        ReportConstructionFailure("unknown exception");
+        ReportConstructionFailure(std::current_exception());
         return nullptr;
     }
     T* raw = made.get();

@@ -40,6 +40,15 @@ inline GameObject& Instantiate(const Template& source, Transform* parent = nullp
     return Engine::Current().Instantiate(source, parent, worldPositionStays);
 }
 
+// Whether the root of `source` as stored carries a T (built asleep and discarded, see
+// Engine::Inspect): what a caller checks before it changes anything for an instance.
+template <typename T>
+bool TemplateRootHas(const Template& source) {
+    bool has = false;
+    Engine::Current().Inspect(source, [&](const GameObject& root) { has = root.GetComponent<T>() != nullptr; });
+    return has;
+}
+
 // Components of type T on the objects of the loaded scenes and the persistent scene (active
 // objects only unless `includeInactive`), scene by scene in load order, depth first.
 template <typename T>

@@ -22,8 +22,8 @@ void AsyncOperation::Complete() {
     for (auto& callback : callbacks) {
         try {
             callback();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), "a completion callback of a scene operation");
         }
     }
 }

@@ -12,11 +12,11 @@ namespace engine {
 namespace {
 // A throwing listener must not leave a load or unload half done: the rest of it still runs.
 template <typename... Params, typename... Args>
-void Announce(Event<Params...>& event, Args&&... args) {
+void Announce(const char* running, Event<Params...>& event, Args&&... args) {
     try {
         event.Emit(std::forward<Args>(args)...);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException(std::current_exception(), running);
     }
 }
 }  // namespace
@@ -128,7 +128,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
     if (active_ == scene.handle()) return true;
     const Scene previous(active_);
     active_ = scene.handle();
-    Announce(activeSceneChanged_, previous, scene);
+    Announce("a listener of the active-scene change", activeSceneChanged_, previous, scene);
     return true;
 }
 
@@ -212,8 +212,9 @@ void SceneManager::CompleteLoad(Pending& pending) {
     building_ = record.Handle;
     try {
         if (build) build(scene);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
+    } catch (...) {
+        // What the builder made stays; the load completes as for any scene.
+        Debug::LogException(std::current_exception(), "the builder of scene '" + pending.Path + "'");
     }
     building_ = outer;
 
@@ -233,8 +234,8 @@ void SceneManager::CompleteLoad(Pending& pending) {
         if (GameObject* o = root.Get()) o->Refresh();
 
     if (pending.Mode == LoadSceneMode::Single && previousActive != scene)
-        Announce(activeSceneChanged_, previousActive, scene);
-    Announce(sceneLoaded_, scene, pending.Mode);
+        Announce("a listener of the active-scene change", activeSceneChanged_, previousActive, scene);
+    Announce("a listener of a scene load", sceneLoaded_, scene, pending.Mode);
     pending.Operation->Complete();
 }
 
@@ -251,19 +252,37 @@ void SceneManager::CompleteUnload(Pending& pending) {
         active_ = other != loaded_.end() ? *other : 0;
     }
     const bool activeChanged = previousActive.handle() != active_;
-    std::erase(loaded_, record->Handle);
+    const std::int32_t handle = record->Handle;
+    std::erase(loaded_, handle);
     DestroyScene(*record);
     record->Status = State::Unloaded;
-    if (activeChanged) Announce(activeSceneChanged_, previousActive, Scene(active_));
-    Announce(sceneUnloaded_, Scene(record->Handle));
+    if (activeChanged)
+        Announce("a listener of the active-scene change", activeSceneChanged_, previousActive, Scene(active_));
+    Announce("a listener of a scene unload", sceneUnloaded_, Scene(handle));
+    Forget(handle);
     pending.Operation->Complete();
 }
 
 void SceneManager::Unload(Record& record) {
-    std::erase(loaded_, record.Handle);
+    const std::int32_t handle = record.Handle;
+    std::erase(loaded_, handle);
     DestroyScene(record);
     record.Status = State::Unloaded;
-    Announce(sceneUnloaded_, Scene(record.Handle));
+    Announce("a listener of a scene unload", sceneUnloaded_, Scene(handle));
+    Forget(handle);
+}
+
+void SceneManager::Forget(std::int32_t handle) {
+    // An unloaded scene keeps its name for comparisons made around its unload; only the latest
+    // few are kept, so that a long session of loads holds a bounded number of records. A handle
+    // older than that reads as an invalid scene with no name.
+    unloaded_.push_back(handle);
+    while (unloaded_.size() > KeptUnloadedScenes) {
+        const Record* record = Find(unloaded_.front());
+        if (record != nullptr && record->Status == State::Unloaded && record->Roots.empty())
+            records_.erase(unloaded_.front());
+        unloaded_.pop_front();
+    }
 }
 
 void SceneManager::DestroyScene(Record& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,11 @@ public:
 
     // Every object of the loaded scenes and then the persistent scene, depth first.
     std::vector<GameObject*> AllObjects(bool includeInactive) const;
+    // Scenes the manager keeps a record of: the loaded ones, the persistent one, the staging area
+    // for templates and the latest KeptUnloadedScenes unloaded ones (older ones are forgotten:
+    // their handles read as invalid scenes without a name).
+    static constexpr std::size_t KeptUnloadedScenes = 16;
+    std::size_t recordCount() const { return records_.size(); }
 
 private:
     friend class Engine;
@@ -112,6 +118,7 @@ private:
     Record* Find(std::int32_t handle) const;
     // The record in the running engine; null with none running.
     static const Record* RecordOf(std::int32_t handle);
+    void Forget(std::int32_t handle);
     Record& Make(std::string name, std::string path, State state);
     const Entry* Lookup(std::string_view nameOrPath) const;
     // Where a parentless object goes: the scene being built, else the active scene.
@@ -128,6 +135,7 @@ private:
 
     Engine& engine_;
     std::vector<Entry> registry_;
+    std::deque<std::int32_t> unloaded_;  // oldest first
     std::map<std::int32_t, std::unique_ptr<Record>> records_;
     std::vector<std::int32_t> loaded_;
     std::int32_t active_ = 0;

@@ -56,7 +56,15 @@ void FrameScheduler::Run(ScheduledWork& work, bool once) {
             if (work.cancelled_) work.Release();
         }
     } running(work, once);
-    work.action_();
+    if (!failureHandler_) {
+        work.action_();
+        return;
+    }
+    try {
+        work.action_();
+    } catch (...) {
+        failureHandler_(std::current_exception());
+    }
 }
 
 void FrameScheduler::RunPhase(FramePhase phase) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,6 +106,12 @@ public:
     // Pending registrations, for tests and leak checks.
     std::size_t PendingCount() const;
 
+    // What happens to an error thrown by a piece of work (a stream callback with no error handler
+    // rethrows from inside one): given to the handler, and the phase goes on with the next work.
+    // Without a handler the error leaves RunPhase. The engine logs them.
+    using FailureHandler = std::function<void(std::exception_ptr)>;
+    void SetFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
+
 private:
     struct TimedKey {
         double Due;
@@ -119,7 +126,7 @@ private:
         }
     };
 
-    static void Run(ScheduledWork& work, bool once);
+    void Run(ScheduledWork& work, bool once);
     void RunEvery(FramePhase phase);
     void RunFrameWork(FramePhase phase);
     void RunTimers(TimeKind kind);
@@ -129,6 +136,7 @@ private:
     std::vector<ScheduledWorkPtr> every_[3];
     std::map<FrameKey, ScheduledWorkPtr> frames_[3];
     std::map<TimedKey, ScheduledWorkPtr> timers_[2];
+    FailureHandler failureHandler_;
 };
 
 }  // namespace rx

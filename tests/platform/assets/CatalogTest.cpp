@@ -206,6 +206,30 @@ TEST_F(CatalogTest, ARemoteFileOfTheWrongSizeOrMissingFailsTheDownload) {
     EXPECT_TRUE(LogContains("is missing"));
 }
 
+TEST_F(CatalogTest, ARemoteFileThatShrinksOrGoesDuringItsCopyFailsAndLeavesNothing) {
+    for (const bool removed : {false, true}) {
+        auto settings = Settings();
+        settings.BytesPerFrame = 15;
+        MakeCatalog(settings);
+        GetCatalog().ClearCache();
+        WriteFile("remote/story/Two.txt", std::string(kStoryTwo, '2'));
+        auto download = GetCatalog().Download({"Story"});
+        RunFrames(2);  // One.txt whole, Two.txt begun
+        ASSERT_FALSE(download.isDone()) << removed;
+        if (removed) {
+            std::filesystem::remove(Root() / "remote/story/Two.txt");
+        } else {
+            WriteFile("remote/story/Two.txt", "short");
+        }
+        RunUntilDone(download);
+        EXPECT_EQ(download.status(), AsyncOperationStatus::Failed) << removed;
+        EXPECT_TRUE(LogContains("changed while it was copied")) << removed;
+        EXPECT_TRUE(std::filesystem::exists(GetCatalog().cacheFolder() / "story/One.txt")) << removed;
+        EXPECT_FALSE(std::filesystem::exists(GetCatalog().cacheFolder() / "story/Two.txt")) << removed;
+        EXPECT_FALSE(std::filesystem::exists(GetCatalog().cacheFolder() / "story/Two.txt.part")) << removed;
+    }
+}
+
 TEST_F(CatalogTest, TypedLoadsByAddress) {
     auto text = GetCatalog().Load<engine::TextAsset>("Local/Greeting");
     auto texture = GetCatalog().Load<ui::Texture>("Local/Emblem");

@@ -87,4 +87,12 @@ std::string GroupedInteger(long long value) {
     return out;
 }
 
+std::string GroupedWhole(double whole) {
+    char buffer[400];  // the largest double has 309 digits
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(whole));
+    std::string out = whole < 0 ? "-" : "";
+    out += Group(buffer);
+    return out;
+}
+
 }  // namespace Dravo::Utilities::Extends::detail

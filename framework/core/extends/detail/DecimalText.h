@@ -15,4 +15,8 @@ std::string FixedText(double value, int significant, int shift, int maxDecimals,
 // Groups the decimal digits of a whole number in threes with ','.
 std::string GroupedInteger(long long value);
 
+// The same for a finite whole number held in a double, written with all its exact digits (a
+// float's whole values reach 3.4e38, past any integer type). Zero has no sign.
+std::string GroupedWhole(double whole);
+
 }  // namespace Dravo::Utilities::Extends::detail

@@ -6,20 +6,6 @@
 
 namespace Dravo::Procedure::Scene::detail {
 
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
-
 NavigationRun::NavigationRun(NavigationProperties& properties) : properties_(properties) {}
 
 void NavigationRun::Add(rx::Disposable registration) { registrations_.Add(std::move(registration)); }
@@ -84,7 +70,7 @@ void NavigationRun::End() { registrations_.Clear(); }
 void NavigationRun::Finish(std::exception_ptr error) {
     if (finished_) return;
     End();
-    if (error) engine::Debug::LogError(description_ + " failed: " + Describe(error));
+    if (error) engine::Debug::LogException(error, description_ + " failed");
     auto onEnd = std::move(onEnd_);
     finished_ = true;
     if (onEnd) onEnd();

@@ -71,8 +71,8 @@ public:
                         })
                     .AddTo(window);
                 if (*failed) return rx::Disposable::Empty();
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
+            } catch (...) {
+                engine::Debug::LogException(std::current_exception());
                 observer.OnError(std::current_exception());
                 return rx::Disposable::Empty();
             }
@@ -118,8 +118,8 @@ public:
                         if (auto* screen = topRef.Get()) screen->gameObject().SetActive(true);
                     })
                     .AddTo(window);
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
+            } catch (...) {
+                engine::Debug::LogException(std::current_exception());
                 observer.OnError(std::current_exception());
             }
             return rx::Disposable::Empty();
@@ -152,8 +152,8 @@ private:
         T* frame = nullptr;
         try {
             frame = &ReturnFrame(*screen);
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception());
             return;
         }
         const engine::Handle<T> delivered(frame);

@@ -66,8 +66,8 @@ public:
                     .Subscribe([self, observer](const ScreenRef& screen) { self->Deliver(screen, observer); },
                                [observer](std::exception_ptr error) { observer.OnError(std::move(error)); })
                     .AddTo(window);
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
+            } catch (...) {
+                engine::Debug::LogException(std::current_exception());
                 observer.OnError(std::current_exception());
             }
             return rx::Disposable::Empty();
@@ -136,8 +136,8 @@ private:
             T& frame = ReturnFrame(*opened);
             OpenAction(frame);
             delivered = engine::Handle<T>(&frame);
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception());
             observer.OnError(std::current_exception());
             return;
         }

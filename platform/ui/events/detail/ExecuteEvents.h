@@ -47,8 +47,9 @@ bool Execute(engine::GameObject* object, Call call) {
         called = true;
         try {
             call(*dynamic_cast<H*>(c));
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception(),
+                                        "a pointer event handler on '" + c->gameObject().name() + "'");
         }
     }
     return called;

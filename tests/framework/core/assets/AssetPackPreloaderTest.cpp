@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,33 @@ TEST_F(AssetPackPreloaderTest, ReportsFollowTheTickOfGameTime) {
     std::vector<std::string> frames;
     for (const auto& event : seen.events) frames.push_back(event.substr(0, event.find(':')));
     EXPECT_EQ(frames, (std::vector<std::string>{"1", "4", "7", "10", "11", "11"}));
+}
+
+TEST_F(AssetPackPreloaderTest, TheTickIsReadAtEachWait) {
+    const auto frames = [](const Seen& seen) {
+        std::vector<std::string> out;
+        for (const auto& event : seen.events) out.push_back(event.substr(0, event.find(':')));
+        return out;
+    };
+    AssetPackPreloader preloader;
+    preloader.WaitForProgressTick = 0.04f;
+    Seen seen;
+    auto subscription = seen.Watch(preloader.BatchDownloadAsObservable({"Pack"}));
+    RunFrames(4);  // reports at frames 1 and 4; the wait after 4 has begun
+    preloader.WaitForProgressTick = 0.1f;  // 6 frames from the next wait on
+    RunFrames(11);
+    EXPECT_EQ(frames(seen), (std::vector<std::string>{"1", "4", "7", "11", "11"}));
+
+    // A download that outlives its preloader keeps the last tick it read.
+    GetCatalog().ClearCache();
+    auto gone = std::make_unique<AssetPackPreloader>();
+    gone->WaitForProgressTick = 0.04f;
+    Seen orphan;
+    auto second = orphan.Watch(gone->BatchDownloadAsObservable({"Pack"}));
+    RunFrames(1);
+    gone.reset();
+    RunFrames(11);
+    EXPECT_EQ(frames(orphan), (std::vector<std::string>{"16", "19", "22", "25", "26", "26"}));
 }
 
 TEST_F(AssetPackPreloaderTest, ContentAlreadyOnTheDeviceGivesOneReportAndKeepsTheCache) {

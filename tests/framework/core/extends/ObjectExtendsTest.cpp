@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -124,6 +125,91 @@ TEST(ObjectExtends, ToFloatTakesDigitsAndOnePointOnly) {
         EXPECT_EQ(parsed.Result, c.result) << "'" << c.text << "'";
     }
     EXPECT_FALSE(ObjectExtends::ToFloat(std::optional<std::string>()).IsSuccess);
+}
+
+struct DecimalCase {
+    std::string text;
+    bool success;
+    std::string result;  // the decimal's own text, every kept decimal shown
+    int scale;
+};
+
+TEST(ObjectExtends, ToDecimalTakesToFloatsGrammarAndKeepsItsDigitsExactly) {
+    const std::string max = "79228162514264337593543950335";  // 2^96 - 1
+    const std::vector<DecimalCase> cases = {
+        // The grammar.
+        {"1.5", true, "1.5", 1},
+        {".5", true, "0.5", 1},
+        {"5.", true, "5", 0},
+        {"007", true, "7", 0},
+        {"1.50", true, "1.50", 2},
+        {"0.000", true, "0.000", 3},
+        {"-1.5", false, "0", 0},
+        {"+1", false, "0", 0},
+        {" 1.5", false, "0", 0},
+        {"1,000.5", false, "0", 0},
+        {"1e3", false, "0", 0},
+        {"1.2.3", false, "0", 0},
+        {".", false, "0", 0},
+        {"", false, "0", 0},
+        // Exact where a float is not.
+        {"0.1", true, "0.1", 1},
+        {"123456789.123456789", true, "123456789.123456789", 9},
+        {"16777217", true, "16777217", 0},
+        // The edges of 96 bits: the largest coefficient; one more overflows.
+        {max, true, max, 0},
+        {"79228162514264337593543950336", false, "0", 0},
+        {"123456789012345678901234567890", false, "0", 0},
+        // Past what fits, the rest rounds half to even on the exact tail.
+        {"79228162514264337593543950334.5", true, "79228162514264337593543950334", 0},
+        {"79228162514264337593543950334.51", true, max, 0},
+        {max + ".5", false, "0", 0},  // rounds past 96 bits
+        {"7922816251426433759354395033.55", true, "7922816251426433759354395034", 0},
+        {"0.12345678901234567890123456785", true, "0.1234567890123456789012345678", 28},
+        {"0.12345678901234567890123456795", true, "0.1234567890123456789012345680", 28},
+        {"1.00000000000000000000000000000000", true, "1.0000000000000000000000000000", 28},
+        // Below 28 decimals: a zero of scale 28, or the smallest step when it rounds up.
+        {"0.00000000000000000000000000001", true, "0.0000000000000000000000000000", 28},
+        {"0.00000000000000000000000000006", true, "0.0000000000000000000000000001", 28},
+        {"0." + std::string(40, '0'), true, "0.0000000000000000000000000000", 28},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ObjectExtends::ToDecimal(c.text);
+        EXPECT_EQ(parsed.IsSuccess, c.success) << "'" << c.text << "'";
+        EXPECT_EQ(parsed.Result.ToString(), c.result) << "'" << c.text << "'";
+        EXPECT_EQ(parsed.Result.Scale(), c.scale) << "'" << c.text << "'";
+    }
+    EXPECT_FALSE(ObjectExtends::ToDecimal(std::optional<std::string>()).IsSuccess);
+    EXPECT_FALSE(ObjectExtends::ToDecimal(static_cast<const char*>(nullptr)).IsSuccess);
+}
+
+TEST(ObjectExtends, DecimalsCompareByValueWhateverTheirScale) {
+    const auto d = [](const char* text) { return ObjectExtends::ToDecimal(text).Result; };
+    EXPECT_EQ(d("1.5"), d("1.50"));
+    EXPECT_EQ(d("0"), d("0.000"));
+    EXPECT_LT(d("0.1"), d("0.11"));
+    EXPECT_LT(d("9.99"), d("10"));
+    EXPECT_GT(d("79228162514264337593543950335"), d("7922816251426433759354395033.5"));
+    EXPECT_LT(lang::Decimal(-2), d("0.5"));
+    EXPECT_EQ(lang::Decimal(-2).ToString(), "-2");
+    EXPECT_DOUBLE_EQ(d("2.5").ToDouble(), 2.5);
+    EXPECT_THROW(lang::Decimal(1, 0, 0, false, 29), lang::ArgumentOutOfRangeException);
+}
+
+enum class Weather { Sunny, Rainy, Snow };
+constexpr std::array<EnumEntry<Weather>, 3> EnumEntries(Weather) {
+    return {{{Weather::Sunny, "Sunny"}, {Weather::Rainy, "Rainy"}, {Weather::Snow, "Snow"}}};
+}
+
+TEST(ObjectExtends, ToEnumFindsTheNamedValueInAnyLetterCase) {
+    EXPECT_EQ(ObjectExtends::ToEnum<Weather>("Rainy"), Weather::Rainy);
+    EXPECT_EQ(ObjectExtends::ToEnum<Weather>("sNOW"), Weather::Snow);
+    EXPECT_EQ(ObjectExtends::ToEnum<Weather>(std::optional<std::string>("SUNNY")), Weather::Sunny);
+    for (const char* text : {"Cloudy", "", " Sunny", "Sunny ", "1", "Rain"})
+        EXPECT_THROW((void)ObjectExtends::ToEnum<Weather>(text), lang::ArgumentException) << "'" << text << "'";
+    EXPECT_THROW((void)ObjectExtends::ToEnum<Weather>(static_cast<const char*>(nullptr)),
+                 lang::ArgumentNullException);
+    EXPECT_THROW((void)ObjectExtends::ToEnum<Weather>(std::optional<std::string>()), lang::ArgumentNullException);
 }
 
 TEST(ObjectExtends, ToBoolTakesTheTwoWordsInAnyCase) {

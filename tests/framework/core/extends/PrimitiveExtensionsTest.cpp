@@ -37,8 +37,14 @@ TEST(PrimitiveExtensions, NumbersOfAFloatRoundsHalvesAwayFromZero) {
         {-0.4F, "0"},
         {1234.5F, "1,235"},
         {1234567.5F, "1,234,568"},
-        {123456792.0F, "123,456,800"},  // seven significant digits first
+        {123456792.0F, "123,456,792"},  // the single's own digits, not seven significant ones
+        {16777215.0F, "16,777,215"},
+        {0.49999997F, "0"},
+        {-0.49999997F, "0"},
+        {8388609.0F, "8,388,609"},
+        {3.4028235e38F, "340,282,346,638,528,859,811,704,183,484,516,925,440"},
         {0.0F, "0"},
+        {-0.0F, "0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(PrimitiveExtensions::Numbers(value), text) << value;
 }

@@ -171,6 +171,33 @@ TEST_F(IoBinaryTransformTest, ALocalTransformIsCopiedOntoAnotherTransform) {
     EXPECT_NEAR(a.w, b.w, 1e-5f);
 }
 
+TEST_F(IoBinaryTransformTest, AnAxisThatIsNotRotatedIsWrittenAsPositiveZero) {
+    const std::vector<engine::Vector3> angles = {{0, 0, 0}, {0, 90, 0}, {0, 0, 45}, {30, 0, 0}};
+    for (const engine::Vector3 euler : angles) {
+        auto& object = engine::GameObject::Create("Turned");
+        object.transform().SetLocalEulerAngles(euler);
+        const Bytes bytes = IoBinary::BinaryWrite(
+            [&](lang::BinaryWriter& w) { IoBinary::WriteLocalTransform(object.transform(), w); });
+        ASSERT_EQ(bytes.size(), 36u);
+        const float components[] = {euler.x, euler.y, euler.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (components[axis] != 0) continue;
+            const Bytes written(bytes.begin() + 12 + 4 * axis, bytes.begin() + 16 + 4 * axis);
+            EXPECT_EQ(written, (Bytes{0, 0, 0, 0})) << "axis " << axis << " of " << euler.x << ',' << euler.y
+                                                    << ',' << euler.z;
+        }
+    }
+}
+
+TEST(IoBinary, AnAnimationCurveIsRefusedAndNothingIsWritten) {
+    const engine::AnimationCurve curve({{0, 0, 0, 0}, {1, 2, 0, 0}});
+    Bytes written;
+    EXPECT_THROW(written = IoBinary::BinaryWrite(
+                     [&](lang::BinaryWriter& w) { IoBinary::WriteAnimationCurve(curve, w); }),
+                 lang::NotImplementedException);
+    EXPECT_TRUE(written.empty());
+}
+
 TEST_F(IoBinaryTransformTest, ALayoutRectangleTakesEightyBytesInItsOrder) {
     auto& source = engine::GameObject::Create("Source");
     auto* rect = source.AddComponent<ui::RectTransform>();

@@ -177,3 +177,50 @@ TEST(SequenceTest, OverlappingRunsKeepTheirOwnValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SequenceLifetime, ARunWaitingInAPhaseOutlivesItsSequence) {
+    auto trace = std::make_shared<Trace>();
+    auto sequence = std::make_unique<Sequence<int, std::string>>();
+    rx::Subject<rx::Unit> gate;
+    rx::CompositeDisposable listeners;
+    sequence->Complete()
+        .AsObservable()
+        .Subscribe([trace](const std::string& e) { trace->push_back("Complete " + e); })
+        .AddTo(listeners);
+    sequence->Finaly()
+        .AsObservable()
+        .Subscribe([trace](std::exception_ptr e) { trace->push_back("Finaly " + Message(e)); })
+        .AddTo(listeners);
+    sequence->After()
+        .Recieve([trace](const std::string& e) {
+            trace->push_back("After " + e);
+            return rx::Return(rx::Unit{});
+        })
+        .AddTo(listeners);
+    sequence->Do()
+        .Recieve([trace, waiting = gate.AsObservable()](const int& s) {
+            trace->push_back("Do " + std::to_string(s));
+            return waiting;
+        })
+        .AddTo(listeners);
+    auto run = sequence
+                   ->ExecuteAsObservable(1,
+                                         [trace](const int& s) {
+                                             trace->push_back("func " + std::to_string(s));
+                                             return "e" + std::to_string(s);
+                                         })
+                   .Subscribe([trace](rx::Unit) { trace->push_back("unit"); },
+                              [trace](std::exception_ptr e) { trace->push_back("error " + Message(e)); },
+                              [trace] { trace->push_back("completed"); });
+    EXPECT_EQ(*trace, (Trace{"Do 1"}));
+
+    sequence.reset();  // destroyed while the run waits in its do phase
+    gate.OnNext(rx::Unit{});
+    gate.OnCompleted();
+    EXPECT_EQ(*trace, (Trace{"Do 1", "func 1", "After e1", "Complete e1", "Finaly null", "unit", "completed"}));
+    listeners.Dispose();  // registrations on a sequence that is gone end quietly
+}
+
+}  // namespace

@@ -42,4 +42,27 @@ TEST(CommanderTest, ADisposedGateTellsNobody) {
     EXPECT_THROW((void)gate.Subscribe(Recorder(seen, "late")), lang::ObjectDisposedException);
 }
 
+TEST(CommanderTest, ASubscriberBeingToldMayCallBackIntoTheGate) {
+    Commander gate;
+    std::vector<std::string> seen;
+    rx::Disposable inner;
+    auto reentrant = gate.Subscribe(rx::Observer<rx::Unit>::Make(
+        [&](const rx::Unit&) {
+            gate.Done();  // already completing: nothing more
+            inner = gate.Subscribe(Recorder(seen, "inner"));
+            seen.push_back(gate.IsCompleted().Value() ? "flag true" : "flag false");
+        },
+        [](std::exception_ptr) {},
+        [&] {
+            seen.push_back("outer done");
+            gate.Dispose();
+        }));
+    auto after = gate.Subscribe(Recorder(seen, "after"));
+    gate.Done();
+    EXPECT_EQ(seen, (std::vector<std::string>{"inner unit", "inner done", "flag false", "outer done",
+                                              "after unit", "after done"}));
+    EXPECT_TRUE(gate.IsCompleted().Value());
+    EXPECT_THROW((void)gate.Subscribe(Recorder(seen, "late")), lang::ObjectDisposedException);
+}
+
 }  // namespace

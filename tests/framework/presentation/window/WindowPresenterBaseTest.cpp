@@ -6,7 +6,9 @@
 
 #include "framework/presentation/window/ScreenTemplateMissingException.h"
 #include "framework/presentation/window/WindowPresenterBase.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/lang/Exceptions.h"
 #include "platform/rx/observables/Throw.h"
 #include "platform/rx/observables/TimerFrame.h"
 #include "platform/rx/operators/AsUnitObservable.h"
@@ -187,6 +189,42 @@ TEST_F(WindowPresenterBaseTest, AMissingScreenTemplateFailsBeforeAnythingMoves) 
         EXPECT_EQ(Log().Take({"MoveOut", "Close"}), Strings{}) << queue;
         EXPECT_TRUE(a->CanControl().Value()) << queue;
         EXPECT_EQ(window.ActiveScreen(), a) << queue;
+        engine::Destroy(&window.gameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(WindowPresenterBaseTest, ATemplateWithoutAScreenComponentFailsBeforeAnythingMoves) {
+    RegisterTemplate("UI/Screen/Plain", [](engine::GameObject& root) {
+        engine::GameObject::Create("Child", &root.transform());
+    });
+    for (bool queue : {false, true}) {
+        auto& window = OpenWindow("Modeless");
+        auto* a = OpenScreen(window, "A");
+        ClearLog();
+        Log().Take();
+        const auto objectsBefore = engine::Engine::Current().liveInstanceCount();
+        std::string error;
+        bool emitted = false;
+        auto open = queue ? window.OpenBackInScreenAsObservable("UI/Screen/Plain")
+                          : window.OpenScreenAsObservable("UI/Screen/Plain");
+        open.Subscribe([&](const auto&) { emitted = true; },
+                       [&](std::exception_ptr e) {
+                           try {
+                               std::rethrow_exception(e);
+                           } catch (const lang::NullReferenceException& missing) {
+                               error = missing.what();
+                           }
+                       })
+            .Detach();
+        EXPECT_FALSE(emitted) << queue;
+        EXPECT_EQ(error, "the screen template 'UI/Screen/Plain' has no screen component") << queue;
+        EXPECT_TRUE(LogContains("has no screen component")) << queue;
+        EXPECT_EQ(Log().Take({"MoveOut", "Close"}), Strings{}) << queue;
+        EXPECT_TRUE(a->CanControl().Value()) << queue;
+        EXPECT_EQ(window.ActiveScreen(), a) << queue;
+        EXPECT_EQ(window.transform().childCount(), 1) << queue;  // only A
+        EXPECT_EQ(engine::Engine::Current().liveInstanceCount(), objectsBefore) << queue;
         engine::Destroy(&window.gameObject());
         RunFrames(1);
     }

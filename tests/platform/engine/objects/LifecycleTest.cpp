@@ -121,8 +121,29 @@ TEST_F(LifecycleTest, ExceptionsInCallbacksAreLoggedAndTheLoopGoesOn) {
     auto* recorder = object.AddComponent<Recorder>(journal, "a");
     recorder->onUpdate = [](Recorder&) { throw std::runtime_error("update failed"); };
     RunFrames(2);
-    EXPECT_EQ(LogTexts(engine::LogType::Error), (std::vector<std::string>{"update failed", "update failed"}));
+    EXPECT_EQ(LogTexts(engine::LogType::Error),
+              (std::vector<std::string>{"Update of a component on 'A': update failed",
+                                        "Update of a component on 'A': update failed"}));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:LateUpdate"), 2);
+}
+
+// A thrown int stands for anything that is not a std::exception: logged, and the frame goes on.
+TEST_F(LifecycleTest, AnythingThrownByACallbackOrScheduledWorkIsLoggedAndTheFrameGoesOn) {
+    auto& object = engine::GameObject::Create("A");
+    auto* recorder = object.AddComponent<Recorder>(journal, "a");
+    recorder->onStart = [](Recorder&) { throw 7; };
+    auto& scheduler = *rx::FrameScheduler::Current();
+    scheduler.AtFrame(1, rx::FramePhase::Update, [] { throw 8; });
+    bool laterWorkRan = false;
+    scheduler.AtFrame(1, rx::FramePhase::Update, [&] { laterWorkRan = true; });
+    EXPECT_NO_THROW(RunFrames(1));
+    EXPECT_EQ(LogTexts(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Start of a component on 'A': an exception that is not a std::exception",
+                  "work scheduled for the frame (a timer, a frame stream or a wait): an exception that is "
+                  "not a std::exception"}));
+    EXPECT_TRUE(laterWorkRan);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:LateUpdate"), 1);
 }
 
 struct Single : engine::Component {

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
 #include "tests/platform/engine/objects/Recorder.h"
 #include "tests/support/EngineHarness.h"
 
@@ -164,7 +170,70 @@ TEST_F(SceneManagerTest, ThrowingListenersDoNotStopALoad) {
     RunFrames(1);
     EXPECT_TRUE(completed);
     EXPECT_EQ(LogTexts(engine::LogType::Error),
-              (std::vector<std::string>{"listener failed", "callback failed"}));
+              (std::vector<std::string>{"a listener of a scene load: listener failed",
+                                        "a completion callback of a scene operation: callback failed"}));
+}
+
+TEST_F(SceneManagerTest, ManyLoadsKeepTheSceneBookkeepingFlat) {
+    const auto round = [this] {
+        for (const char* name : {"Boot", "Title", "Home"}) LoadScene(name);
+        LoadScene("Boot", LoadSceneMode::Additive);
+        auto unload = Scenes().UnloadSceneAsync(Scenes().GetSceneAt(1));
+        RunFrames(1);
+        journal.clear();
+    };
+    for (int i = 0; i < 5; ++i) round();  // enough unloads to fill what is kept of them
+    const auto records = Scenes().recordCount();
+    const auto objects = GetEngine().liveInstanceCount();
+    const auto work = rx::FrameScheduler::Current()->PendingCount();
+    const engine::Scene early = Scenes().GetActiveScene();
+    for (int i = 0; i < 200; ++i) round();
+    EXPECT_EQ(Scenes().recordCount(), records);
+    // The loaded scene, the persistent one, the staging area and the latest unloaded ones.
+    EXPECT_EQ(records, 3u + engine::SceneManager::KeptUnloadedScenes);
+    EXPECT_EQ(GetEngine().liveInstanceCount(), objects);
+    EXPECT_EQ(rx::FrameScheduler::Current()->PendingCount(), work);
+    // A scene kept from long ago reads as gone.
+    EXPECT_FALSE(early.IsValid());
+    EXPECT_FALSE(early.isLoaded());
+    EXPECT_EQ(early.name(), "");
+}
+
+// A thrown int stands for anything that is not a std::exception.
+TEST_F(SceneManagerTest, ABuilderThatThrowsAnythingLeavesTheLoadWholeAndTheManagerUsable) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"Standard", [] { throw std::runtime_error("builder failed"); }, "builder failed"},
+        {"Other", [] { throw 42; }, "an exception that is not a std::exception"},
+    };
+    for (const Case& c : cases) {
+        RegisterScene(std::string("Bad") + c.name, [this, fail = c.fail](engine::Scene) {
+            engine::GameObject::Create("Half").AddComponent<Recorder>(journal, "half");
+            fail();
+        });
+        journal.clear();
+        auto operation = Scenes().LoadSceneAsync(std::string("Bad") + c.name);
+        RunFrames(1);
+        EXPECT_TRUE(operation->isDone()) << c.name;
+        const std::string path = std::string("Scenes/Bad") + c.name + ".scene";
+        EXPECT_EQ(LogTexts(engine::LogType::Error).back(), "the builder of scene '" + path + "': " + c.logged);
+        // What was built woke with the scene and the events went out as for any load.
+        EXPECT_EQ(Scenes().GetActiveScene().path(), path) << c.name;
+        EXPECT_THAT(journal, ::testing::IsSupersetOf(std::vector<std::string>{
+                                 "half:Awake", "loaded Bad" + std::string(c.name) + " single"}));
+
+        // Objects made afterwards go to the active scene, not to the failed build's, and the next
+        // load runs as usual.
+        auto& later = engine::GameObject::Create("Later");
+        EXPECT_EQ(later.scene(), Scenes().GetActiveScene()) << c.name;
+        LoadScene("Home");
+        EXPECT_EQ(Scenes().GetActiveScene().name(), "Home") << c.name;
+        EXPECT_EQ(Scenes().sceneCount(), 1) << c.name;
+    }
 }
 
 }  // namespace
