@@ -17,10 +17,8 @@ public:
     static T* Instance() {
         try {
             return OwnBinder().template AutomaticFetchOfManager<T>();
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
         } catch (...) {
-            engine::Debug::LogError("Database: the manager's start-up failed");
+            engine::Debug::LogException(std::current_exception(), "the start-up of a database manager");
         }
         return nullptr;
     }

@@ -7,14 +7,6 @@
 namespace Dravo::Audio::detail {
 
 // A play's failure, as the players report it: its message in the error log.
-inline void LogFailure(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        engine::Debug::LogException(e);
-    } catch (...) {
-        engine::Debug::LogError("unknown failure");
-    }
-}
+inline void LogFailure(const std::exception_ptr& error) { engine::Debug::LogException(error); }
 
 }  // namespace Dravo::Audio::detail
