@@ -50,6 +50,8 @@ public:
     const AssetFileInfo& FileInfo() const { return info_; }
     // The content path, which is the catalogue address unless a derived file says otherwise.
     const std::string& FileName() const { return info_.FileName; }
+    // Where the file is loaded from; a derived file may place it elsewhere.
+    virtual std::string Address() const { return info_.FileName; }
     AssetFileType FileType() const { return info_.FileType; }
     AssetFileLoadPriority Priority() const { return priority_; }
     void SetPriority(AssetFileLoadPriority priority) { priority_ = priority; }
