@@ -1,5 +1,7 @@
 #include "content/scenario/Scenario.h"
 
+#include "content/scenario/SampleAvatars.h"
+
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
 #include "game/story/scenario/ScenarioEngineStarter.h"
@@ -68,7 +70,11 @@ void BuildHook(engine::GameObject& root) {
     engine::GameObject& starterObject = Child("ScenarioEngineStarter", extensions);
     auto* starter = starterObject.AddComponent<ScenarioEngineStarter>();
     if (starter != nullptr) {
-        starter->chapterKeyList = {"Scenario/Chapters/Game.chapter"};
+        // The chapters of the catalogue label "ScenarioContents".
+        starter->chapterKeyList = {"Scenario/Chapters/Game.chapter", "Scenario/Chapters/Tutorial.chapter",
+                                   "Scenario/Chapters/Aoi.chapter",  "Scenario/Chapters/Hiyori.chapter",
+                                   "Scenario/Chapters/Ruri.chapter", "Scenario/Chapters/Tsumugi.chapter",
+                                   "Scenario/Chapters/Kanon.chapter", "Scenario/Chapters/Mikoto.chapter"};
         starter->engine = play;
     }
 
@@ -111,6 +117,7 @@ void BuildHook(engine::GameObject& root) {
 
 void Register(engine::Engine& engine) {
     engine.Resources().RegisterTemplate("Hook/ScenarioManager/ScenarioHook", &BuildHook);
+    SampleAvatars::Register(engine);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);
 }
