@@ -39,16 +39,32 @@ std::string MakeChapter(int chapter) {
     for (int row = 0; row < kRows; ++row) {
         const std::string label = name + "_L" + std::to_string(row / 50);
         switch (row % 50) {
-            case 0: text += "*" + label + "\n"; break;
-            case 1: text += "Character\tレイヤー\tPose_Idle\n"; break;
-            case 20: text += "Param\tLove\t" + std::to_string(row) + "\n"; break;
-            case 21: text += "JumpIf\tLove\t-1\t" + label + "\n"; break;
-            case 40: text += "Selection\t" + label + "\t\t\tもう一度\n"; break;
-            case 41: text += "Selection\t" + name + "_L" + std::to_string(row / 50 + 1) + "\t\t\t次へ\n"; break;
-            default: text += "Text\tレイヤー\t\t\t今日はどの衣装にしようかな。行 " + std::to_string(row) + "\t\t\t\tSMILE1\n"; break;
+            case 0:
+                text += "*" + label + "\n";
+                break;
+            case 1:
+                text += "Character\tレイヤー\tPose_Idle\n";
+                break;
+            case 20:
+                text += "Param\tLove\t" + std::to_string(row) + "\n";
+                break;
+            case 21:
+                text += "JumpIf\tLove\t-1\t" + label + "\n";
+                break;
+            case 40:
+                text += "Selection\t" + label + "\t\t\tもう一度\n";
+                break;
+            case 41:
+                text += "Selection\t" + name + "_L" + std::to_string(row / 50 + 1) + "\t\t\t次へ\n";
+                break;
+            default:
+                text += "Text\tレイヤー\t\t\t今日はどの衣装にしようかな。行 " + std::to_string(row) +
+                        "\t\t\t\tSMILE1\n";
+                break;
         }
     }
-    text += "*" + name + "_L" + std::to_string(kRows / 50) + "\nEndScenario\n#Params\nLabel\tType\tValue\tCount\nLove\tInt\t0\t\n";
+    text += "*" + name + "_L" + std::to_string(kRows / 50) +
+            "\nEndScenario\n#Params\nLabel\tType\tValue\tCount\nLove\tInt\t0\t\n";
     return text;
 }
 
@@ -73,7 +89,10 @@ void ReadTheBytes(benchmark::State& state) {
         std::int64_t cells = 0;
         for (const std::string& chapter : Chapters()) {
             const std::string copy = chapter;
-            for (const char* p = copy.data(); (p = static_cast<const char*>(std::memchr(p, '\n', copy.data() + copy.size() - p))) != nullptr; ++p)
+            for (const char* p = copy.data();
+                 (p = static_cast<const char*>(std::memchr(p, '\n', copy.data() + copy.size() - p))) !=
+                 nullptr;
+                 ++p)
                 ++cells;
             for (char c : copy) cells += c == '\t';
             bytes += static_cast<std::int64_t>(copy.size());
@@ -95,7 +114,8 @@ void ParseAndBoot(benchmark::State& state) {
     const double perSet = NanosPerIteration(state, [&] {
         auto scenarios = std::make_shared<scenario::ImportedScenarios>();
         for (const std::string& chapter : Chapters()) {
-            scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(chapter)));
+            scenarios->AddChapter(
+                std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(chapter)));
             bytes += static_cast<std::int64_t>(chapter.size());
         }
         play->BootFromExportData(scenarios, "");

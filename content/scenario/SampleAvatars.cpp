@@ -35,8 +35,8 @@ void BuildAvatar(engine::GameObject& root, const Cast& cast) {
                                     BlendShapePreset::Sorrow, BlendShapePreset::Blink})
         proxy->AddClip(preset);
     for (std::string_view clip : SampleAvatars::CustomExpressions) proxy->AddClip(std::string(clip));
-    for (BlendShapePreset vowel : {BlendShapePreset::A, BlendShapePreset::I, BlendShapePreset::U, BlendShapePreset::E,
-                                   BlendShapePreset::O})
+    for (BlendShapePreset vowel : {BlendShapePreset::A, BlendShapePreset::I, BlendShapePreset::U,
+                                   BlendShapePreset::E, BlendShapePreset::O})
         proxy->AddClip(vowel);
     root.AddComponent<avatar::AvatarMeta>()->Title = cast.Name;
     root.AddComponent<Selvora::Scripts::Scenario::AvatarEyeBlink>();

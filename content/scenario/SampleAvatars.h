@@ -18,11 +18,11 @@ struct SampleAvatars {
     static constexpr std::string_view Folder = "Avatars/";
     // The avatar's own expression clips, in the order the character command sets them.
     static constexpr std::array<std::string_view, 33> CustomExpressions = {
-        "SURPRISED", "EXTRA",    "SMILE1",    "SMILE2",    "SMILE3",    "SMILE4",    "SMILE5",
-        "SMILE6",    "SMILE7",   "SMILE8",    "SMILE9",    "ANGER1",    "ANGER2",    "ANGER3",
-        "ANGER4",    "ANGER5",   "ANGER6",    "SAD1",      "SAD2",      "SAD3",      "SAD4",
-        "SURPRISE1", "SURPRISE2", "SURPRISE3", "SURPRISE4", "THINK1",   "THINK2",    "THINK3",
-        "TROUBLE1",  "TROUBLE2", "TROUBLE3",  "TROUBLE4",  "TROUBLE5"};
+        "SURPRISED", "EXTRA",     "SMILE1",    "SMILE2",    "SMILE3",  "SMILE4", "SMILE5",
+        "SMILE6",    "SMILE7",    "SMILE8",    "SMILE9",    "ANGER1",  "ANGER2", "ANGER3",
+        "ANGER4",    "ANGER5",    "ANGER6",    "SAD1",      "SAD2",    "SAD3",   "SAD4",
+        "SURPRISE1", "SURPRISE2", "SURPRISE3", "SURPRISE4", "THINK1",  "THINK2", "THINK3",
+        "TROUBLE1",  "TROUBLE2",  "TROUBLE3",  "TROUBLE4",  "TROUBLE5"};
 
     static void Register(engine::Engine& engine);
 };

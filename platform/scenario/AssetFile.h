@@ -82,9 +82,12 @@ protected:
     void SetObject(lang::Object object);
 
     // Catalogue loads a derived file can use; `done` gets null when the load failed.
-    static void LoadTextAt(const std::string& address, std::function<void(std::shared_ptr<const engine::TextAsset>)> done);
-    static void LoadTextureAt(const std::string& address, std::function<void(std::shared_ptr<const ui::Texture>)> done);
-    static void LoadSoundAt(const std::string& address, std::function<void(std::shared_ptr<const engine::AudioClip>)> done);
+    static void LoadTextAt(const std::string& address,
+                           std::function<void(std::shared_ptr<const engine::TextAsset>)> done);
+    static void LoadTextureAt(const std::string& address,
+                              std::function<void(std::shared_ptr<const ui::Texture>)> done);
+    static void LoadSoundAt(const std::string& address,
+                            std::function<void(std::shared_ptr<const engine::AudioClip>)> done);
     // Any object at the address: an object tree, a chapter's data from a chapter file, or else
     // the text or picture or sound itself; empty when the load failed.
     static void LoadObjectAt(const std::string& address, std::function<void(lang::Object)> done);

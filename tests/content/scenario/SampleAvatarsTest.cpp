@@ -37,7 +37,8 @@ TEST_F(SampleAvatarsTest, EachAvatarCarriesTheExpressionsAndTheVowelsAndIsNamedA
         EXPECT_EQ(clips.size(), 43u);  // no clip twice
         for (const char* name : {"Neutral", "Angry", "Fun", "Sorrow", "Blink", "A", "I", "U", "E", "O"})
             EXPECT_TRUE(clips.contains(name)) << name;
-        for (std::string_view name : SampleAvatars::CustomExpressions) EXPECT_TRUE(clips.contains(std::string(name)));
+        for (std::string_view name : SampleAvatars::CustomExpressions)
+            EXPECT_TRUE(clips.contains(std::string(name)));
         const std::string title = model.GetComponent<avatar::AvatarMeta>()->Title;
         EXPECT_FALSE(title.empty());
         titles.insert(title);

@@ -57,25 +57,27 @@ TEST_F(ScenarioContentsTest, EveryChapterParsesWithoutARowError) {
 
 TEST_F(ScenarioContentsTest, TheClubHubAndItsMenuLabels) {
     for (std::string_view label :
-         {std::string_view("Game"), CustomCommandManager::ScenarioMenuLabelTalk, CustomCommandManager::ScenarioMenuLabelQuestion,
-          CustomCommandManager::ScenarioMenuLabelOrder, CustomCommandManager::ScenarioMenuLabelPresent})
+         {std::string_view("Game"), CustomCommandManager::ScenarioMenuLabelTalk,
+          CustomCommandManager::ScenarioMenuLabelQuestion, CustomCommandManager::ScenarioMenuLabelOrder,
+          CustomCommandManager::ScenarioMenuLabelPresent})
         ExpectLabel(std::string(label));
-    for (const char* parameter : {"selected_character", "player_name", "ActionCount", "MaxActionCount", "ScenarioStart",
-                                  "IsTutorialCompleted", "IsSpReleased"})
+    for (const char* parameter : {"selected_character", "player_name", "ActionCount", "MaxActionCount",
+                                  "ScenarioStart", "IsTutorialCompleted", "IsSpReleased"})
         EXPECT_TRUE(play->GetParam().IsDeclared(parameter)) << parameter;
 }
 
 TEST_F(ScenarioContentsTest, TheTutorialStepsAndEveryCharactersTutorial) {
-    for (const char* step : {"Tutorial_Prologue", "Tutorial_GoPatrol", "Tutorial_PatrolComplete", "Tutorial_TapMission",
-                             "Tutorial_NextWork", "Tutorial_NextWorkDispatch", "Tutorial_ItemWork",
-                             "Tutorial_CompleteWork", "Tutorial_WorkMission", "Tutorial_NextCosBase",
-                             "Tutorial_NextCosBaseMission", "Tutorial_NextPuzzle", "Tutorial_NextPuzzleMission",
-                             "Tutorial_NextLevelUp", "Tutorial_NextLevelUpMission", "Tutorial_NextAvatar",
-                             "Tutorial_NextHome"})
+    for (const char* step :
+         {"Tutorial_Prologue", "Tutorial_GoPatrol", "Tutorial_PatrolComplete", "Tutorial_TapMission",
+          "Tutorial_NextWork", "Tutorial_NextWorkDispatch", "Tutorial_ItemWork", "Tutorial_CompleteWork",
+          "Tutorial_WorkMission", "Tutorial_NextCosBase", "Tutorial_NextCosBaseMission",
+          "Tutorial_NextPuzzle", "Tutorial_NextPuzzleMission", "Tutorial_NextLevelUp",
+          "Tutorial_NextLevelUpMission", "Tutorial_NextAvatar", "Tutorial_NextHome"})
         ExpectLabel(step);
     const auto& characters = master.at("Characters").as_array();
     ASSERT_FALSE(characters.empty());
-    for (const auto& character : characters) ExpectLabel("Tutorial_" + std::string(character.at("Spell").as_string()));
+    for (const auto& character : characters)
+        ExpectLabel("Tutorial_" + std::string(character.at("Spell").as_string()));
 }
 
 TEST_F(ScenarioContentsTest, EveryEpisodeOfTheMaster) {

@@ -16,8 +16,8 @@ namespace {
 using scenario::testing::ScenarioContent;
 
 std::string ChapterText(const std::string& name) {
-    return "#Chapter\t" + name + "\n#Sheet\tMain\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\n*" + name +
-           "\nText\t\t\t\t" + name + "\n";
+    return "#Chapter\t" + name + "\n#Sheet\tMain\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\n*" +
+           name + "\nText\t\t\t\t" + name + "\n";
 }
 
 ScenarioContent::Entry Chapter(const std::string& address, const std::string& name) {
@@ -99,7 +99,8 @@ TEST_P(StarterTableTest, BootsFromTheChaptersAtTheirAddresses) {
     starter->rootResourceDir = "Scenario";
     if (c.local) {
         auto local = std::make_shared<scenario::ImportedScenarios>();
-        local->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(ChapterText("Local"))));
+        local->AddChapter(std::make_shared<const scenario::ChapterData>(
+            scenario::ChapterData::Parse(ChapterText("Local"))));
         starter->localScenarios = local;
     }
 
@@ -150,27 +151,67 @@ TEST_P(StarterTableTest, BootsFromTheChaptersAtTheirAddresses) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StarterTableTest,
     ::testing::Values(
-        StarterCase{"LocalScenariosRequestNoChapter", "Scenario/", {"A.chapter"}, {Chapter("Scenario/A.chapter", "A")},
-                    true, {"Local"}, {}, false, false, 30, ""},
+        StarterCase{"LocalScenariosRequestNoChapter",
+                    "Scenario/",
+                    {"A.chapter"},
+                    {Chapter("Scenario/A.chapter", "A")},
+                    true,
+                    {"Local"},
+                    {},
+                    false,
+                    false,
+                    30,
+                    ""},
         StarterCase{"AnEmptyChapterListBootsEmpty", "Scenario/", {}, {}, false, {}, {}, true, false, 30, ""},
-        StarterCase{"AnEmptyRootAddressIsTheFileName", "", {"Scenario/Game.chapter"},
-                    {Chapter("Scenario/Game.chapter", "Game")}, false, {"Game"}, {"LoadScenario/Game.chapter"}, true,
-                    false, std::nullopt, ""},
-        StarterCase{"TheRootIsJoinedWithNoSlashAdded", "Scenario/Chapters", {"Game.chapter"},
-                    {Chapter("Scenario/ChaptersGame.chapter", "Game"), Chapter("Scenario/Chapters/Game.chapter", "Wrong")},
-                    false, {"Game"}, {"LoadScenario/ChaptersGame.chapter"}, true, false, std::nullopt, ""},
-        StarterCase{"AFileWithoutChapterDataIsSkippedAndFlagged", "Scenario/",
+        StarterCase{"AnEmptyRootAddressIsTheFileName",
+                    "",
+                    {"Scenario/Game.chapter"},
+                    {Chapter("Scenario/Game.chapter", "Game")},
+                    false,
+                    {"Game"},
+                    {"LoadScenario/Game.chapter"},
+                    true,
+                    false,
+                    std::nullopt,
+                    ""},
+        StarterCase{"TheRootIsJoinedWithNoSlashAdded",
+                    "Scenario/Chapters",
+                    {"Game.chapter"},
+                    {Chapter("Scenario/ChaptersGame.chapter", "Game"),
+                     Chapter("Scenario/Chapters/Game.chapter", "Wrong")},
+                    false,
+                    {"Game"},
+                    {"LoadScenario/ChaptersGame.chapter"},
+                    true,
+                    false,
+                    std::nullopt,
+                    ""},
+        StarterCase{"AFileWithoutChapterDataIsSkippedAndFlagged",
+                    "Scenario/",
                     {"One.chapter", "Two.chapter", "Three.chapter"},
-                    {Chapter("Scenario/One.chapter", "One"), {"Scenario/Two.chapter", "Text", "no chapter here", false, false},
+                    {Chapter("Scenario/One.chapter", "One"),
+                     {"Scenario/Two.chapter", "Text", "no chapter here", false, false},
                      Chapter("Scenario/Three.chapter", "Three")},
-                    false, {"One", "Three"},
-                    {"LoadScenario/One.chapter", "LoadScenario/Two.chapter", "LoadScenario/Three.chapter"}, true, true,
-                    std::nullopt, ""},
-        StarterCase{"AChapterThatNeverLoadsFailsTheRoutineWithItsAddress", "Scenario/", {"One.chapter", "Gone.chapter"},
-                    {Chapter("Scenario/One.chapter", "One"), {"Scenario/Gone.chapter", "Text", std::nullopt, false, true}},
-                    false, {}, {"LoadScenario/One.chapter", "LoadScenario/Gone.chapter", "LoadScenario/Gone.chapter",
-                                "LoadScenario/Gone.chapter", "LoadScenario/Gone.chapter"},
-                    true, false, std::nullopt, "Scenario/Gone.chapter"}),
+                    false,
+                    {"One", "Three"},
+                    {"LoadScenario/One.chapter", "LoadScenario/Two.chapter", "LoadScenario/Three.chapter"},
+                    true,
+                    true,
+                    std::nullopt,
+                    ""},
+        StarterCase{"AChapterThatNeverLoadsFailsTheRoutineWithItsAddress",
+                    "Scenario/",
+                    {"One.chapter", "Gone.chapter"},
+                    {Chapter("Scenario/One.chapter", "One"),
+                     {"Scenario/Gone.chapter", "Text", std::nullopt, false, true}},
+                    false,
+                    {},
+                    {"LoadScenario/One.chapter", "LoadScenario/Gone.chapter", "LoadScenario/Gone.chapter",
+                     "LoadScenario/Gone.chapter", "LoadScenario/Gone.chapter"},
+                    true,
+                    false,
+                    std::nullopt,
+                    "Scenario/Gone.chapter"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StarterTest, AFileWithoutChapterDataLogsItsName) {
@@ -179,7 +220,8 @@ TEST_F(StarterTest, AFileWithoutChapterDataLogsItsName) {
     starter->chapterKeyList = {"Two.chapter"};
     starter->LoadEngineAsync().Forget();
     RunFor(2);
-    EXPECT_EQ(LogTexts(engine::LogType::Error), (std::vector<std::string>{"Two.chapter is  not scenario file"}));
+    EXPECT_EQ(LogTexts(engine::LogType::Error),
+              (std::vector<std::string>{"Two.chapter is  not scenario file"}));
 }
 
 TEST_F(StarterTest, ADownloadOnlyFileIsDownloadedAndNeverLoaded) {
@@ -194,7 +236,8 @@ TEST_F(StarterTest, ADownloadOnlyFileIsDownloadedAndNeverLoaded) {
     ASSERT_TRUE(location.has_value());
     EXPECT_FALSE(content->Catalog().IsOnDevice(*location));
     int completed = 0;
-    scenario::AssetFileManager::Load(file, [&](const scenario::AssetFile* done) { completed += done == file.get(); });
+    scenario::AssetFileManager::Load(
+        file, [&](const scenario::AssetFile* done) { completed += done == file.get(); });
     RunFor(0.5);
 
     EXPECT_EQ(completed, 1);
@@ -205,7 +248,8 @@ TEST_F(StarterTest, ADownloadOnlyFileIsDownloadedAndNeverLoaded) {
     EXPECT_EQ(file->Texture(), nullptr);
     EXPECT_FALSE(file->LoadedObject().HasValue());
     EXPECT_TRUE(LogContains("DownLoadScenario/Voice.wav"));
-    for (const std::string& line : LogTexts(engine::LogType::Info)) EXPECT_FALSE(line.starts_with("Load")) << line;
+    for (const std::string& line : LogTexts(engine::LogType::Info))
+        EXPECT_FALSE(line.starts_with("Load")) << line;
 }
 
 TEST_F(StarterTest, AnUnloadedFileLoadsAgain) {

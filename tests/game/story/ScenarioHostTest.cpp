@@ -37,7 +37,8 @@ void BuildHook(engine::GameObject& root) {
     engine::GameObject& view = Child("View", ui);
     view.AddComponent<ScenarioLoadWaitView>();
     view.SetActive(false);
-    root.AddComponent<ScenarioComponentHook>()->SetReferences(&manageres, &engines, &extensions, &ui, starter);
+    root.AddComponent<ScenarioComponentHook>()->SetReferences(&manageres, &engines, &extensions, &ui,
+                                                              starter);
 }
 
 class ScenarioHostTest : public qx::testing::EngineTest {
@@ -46,7 +47,9 @@ protected:
         EngineTest::SetUp();
         RegisterTemplate("Hook/ScenarioManager/TestHook", &BuildHook);
         ScenarioManager::Initialize();
-        component = Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr).GetScenarioEngine().GetScenarioComponent();
+        component = Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr)
+                        .GetScenarioEngine()
+                        .GetScenarioComponent();
         ASSERT_NE(component, nullptr);
     }
     ScenarioComponent* component = nullptr;
@@ -60,8 +63,9 @@ TEST_F(ScenarioHostTest, TheHookGathersTheEngineObjectsOfTheTemplate) {
     EXPECT_EQ(FindScenarioEngine(), component->ScenarioEngines.Engine());
     // One engine for the process: a second initialiser finds the same manager.
     ScenarioComponentHook::Initialize();
-    EXPECT_EQ(Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr).GetScenarioEngine().GetScenarioComponent(),
-              component);
+    EXPECT_EQ(
+        Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr).GetScenarioEngine().GetScenarioComponent(),
+        component);
 }
 
 TEST_F(ScenarioHostTest, AnAccessorKeepsItsComponentUntilItIsDestroyed) {

@@ -37,13 +37,16 @@ protected:
     void SetUp() override {
         ScenarioEngineTest::SetUp();
         findAsset = scenario::AssetFileManager::Current().GetCustomLoadManager().AddFindAssetCallback(
-            [this](scenario::AssetFileManager&, const scenario::AssetFileInfo& info, const scenario::SettingData*,
-                   std::shared_ptr<scenario::AssetFile>& file) { file = std::make_shared<HeldFile>(info, pending); });
+            [this](scenario::AssetFileManager&, const scenario::AssetFileInfo& info,
+                   const scenario::SettingData*, std::shared_ptr<scenario::AssetFile>& file) {
+                file = std::make_shared<HeldFile>(info, pending);
+            });
         engine::GameObject& object = engine::GameObject::Create("ScenarioLoadWaitView");
         view = object.AddComponent<ScenarioLoadWaitView>();
         view->loadingBar = engine::GameObject::Create("Bar", &object.transform()).AddComponent<ui::Image>();
         view->textMain = engine::GameObject::Create("Main", &object.transform()).AddComponent<ui::RichText>();
-        view->textCount = engine::GameObject::Create("Count", &object.transform()).AddComponent<ui::RichText>();
+        view->textCount =
+            engine::GameObject::Create("Count", &object.transform()).AddComponent<ui::RichText>();
         view->engine = play;
         object.SetActive(false);
     }
@@ -98,7 +101,8 @@ TEST_P(CountTest, CountsAgainstTheLargestNumberSeenAndFinishesASecondAfterTheLas
     int frame = 0;
     for (; frame < c.finishedFrame; ++frame) {
         ASSERT_EQ(view->CurrentState(), State::Downloding) << "frame " << frame;
-        if (static_cast<std::size_t>(frame) < c.running.size()) SetRunning(c.running[static_cast<std::size_t>(frame)]);
+        if (static_cast<std::size_t>(frame) < c.running.size())
+            SetRunning(c.running[static_cast<std::size_t>(frame)]);
         RunFrames(1);
         if (static_cast<std::size_t>(frame) < c.counts.size()) {
             EXPECT_EQ(Count(), c.counts[static_cast<std::size_t>(frame)]) << "frame " << frame + 1;
@@ -112,14 +116,19 @@ TEST_P(CountTest, CountsAgainstTheLargestNumberSeenAndFinishesASecondAfterTheLas
     EXPECT_EQ(Count(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CountTest,
-    ::testing::Values(
-        CountCase{"NoDownloads", {0}, {"0/1"}, {0}, 61},
-        CountCase{"ThreeTwoOneNone", {3, 3, 2, 1, 0}, {"0/1", "0/3", "1/3", "2/3", "3/3"}, {0, 0, 1 / 3.0f, 2 / 3.0f, 1}, 65},
-        CountCase{"AGrowingMaximumMovesTheBarBack", {2, 2, 1, 4, 0}, {"0/1", "0/2", "1/2", "0/4", "4/4"}, {0, 0, 0.5f, 0, 1},
-                  65}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CountTest,
+                         ::testing::Values(CountCase{"NoDownloads", {0}, {"0/1"}, {0}, 61},
+                                           CountCase{"ThreeTwoOneNone",
+                                                     {3, 3, 2, 1, 0},
+                                                     {"0/1", "0/3", "1/3", "2/3", "3/3"},
+                                                     {0, 0, 1 / 3.0f, 2 / 3.0f, 1},
+                                                     65},
+                                           CountCase{"AGrowingMaximumMovesTheBarBack",
+                                                     {2, 2, 1, 4, 0},
+                                                     {"0/1", "0/2", "1/2", "0/4", "4/4"},
+                                                     {0, 0, 0.5f, 0, 1},
+                                                     65}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadWaitViewTest, OpenOnBootEndsAtOnceOnAnOpenedViewAndTheViewClosesItselfWhenDone) {
     BootEngine();
@@ -146,7 +155,8 @@ TEST_F(LoadWaitViewTest, WhileTheBootLoadsEachErrorFlagIsReportedOnceAndCleared)
     EXPECT_FALSE(starter->IsLoadErrorOnAwake);
     starter->IsLoadErrorOnAwake = true;
     RunFrames(3);
-    EXPECT_EQ(LogTexts(engine::LogType::Error), (std::vector<std::string>{"ロードエラー　要修正", "ロードエラー　要修正"}));
+    EXPECT_EQ(LogTexts(engine::LogType::Error),
+              (std::vector<std::string>{"ロードエラー　要修正", "ロードエラー　要修正"}));
     EXPECT_EQ(view->CurrentState(), State::Downloding);
 
     BootEngine();

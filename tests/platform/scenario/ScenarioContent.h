@@ -59,7 +59,8 @@ public:
             boost::json::object indexed{{"Type", entry.Type}, {"Path", file}};
             if (entry.Remote) {
                 indexed["Remote"] = true;
-                indexed["Size"] = entry.Missing ? 1 : static_cast<std::int64_t>(std::filesystem::file_size(path));
+                indexed["Size"] =
+                    entry.Missing ? 1 : static_cast<std::int64_t>(std::filesystem::file_size(path));
             }
             assets[entry.Address] = std::move(indexed);
         }
@@ -81,7 +82,8 @@ public:
 private:
     static std::vector<Entry> Entries(const std::map<std::string, std::string>& assets) {
         std::vector<Entry> entries;
-        for (const auto& [address, type] : assets) entries.push_back({address, type, std::nullopt, false, false});
+        for (const auto& [address, type] : assets)
+            entries.push_back({address, type, std::nullopt, false, false});
         return entries;
     }
 
