@@ -1,5 +1,6 @@
 #include "content/scenario/Scenario.h"
 
+#include "content/scenario/SampleAvatars.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
 #include "game/story/scenario/ScenarioEngineStarter.h"
@@ -68,7 +69,11 @@ void BuildHook(engine::GameObject& root) {
     engine::GameObject& starterObject = Child("ScenarioEngineStarter", extensions);
     auto* starter = starterObject.AddComponent<ScenarioEngineStarter>();
     if (starter != nullptr) {
-        starter->chapterKeyList = {"Scenario/Chapters/Game.chapter"};
+        // The chapters of the catalogue label "ScenarioContents".
+        starter->chapterKeyList = {"Scenario/Chapters/Game.chapter",  "Scenario/Chapters/Tutorial.chapter",
+                                   "Scenario/Chapters/Aoi.chapter",   "Scenario/Chapters/Hiyori.chapter",
+                                   "Scenario/Chapters/Ruri.chapter",  "Scenario/Chapters/Tsumugi.chapter",
+                                   "Scenario/Chapters/Kanon.chapter", "Scenario/Chapters/Mikoto.chapter"};
         starter->engine = play;
     }
 
@@ -80,7 +85,8 @@ void BuildHook(engine::GameObject& root) {
     engine::GameObject& input = Child(scenario::ScenarioInput::ObjectName, uiObject);
     input.AddComponent<ui::RectTransform>()->Stretch();
     input.AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
-    if (auto* tap = input.AddComponent<scenario::ScenarioInput>(); tap != nullptr && play != nullptr) tap->SetEngine(*play);
+    if (auto* tap = input.AddComponent<scenario::ScenarioInput>(); tap != nullptr && play != nullptr)
+        tap->SetEngine(*play);
     engine::GameObject& choices = Child("Selections", uiObject);
     choices.AddComponent<ui::RectTransform>()->Stretch();
     if (selection != nullptr) selection->SetButtonParent(&choices.transform());
@@ -111,6 +117,7 @@ void BuildHook(engine::GameObject& root) {
 
 void Register(engine::Engine& engine) {
     engine.Resources().RegisterTemplate("Hook/ScenarioManager/ScenarioHook", &BuildHook);
+    SampleAvatars::Register(engine);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);
 }

@@ -50,6 +50,8 @@ public:
     const AssetFileInfo& FileInfo() const { return info_; }
     // The content path, which is the catalogue address unless a derived file says otherwise.
     const std::string& FileName() const { return info_.FileName; }
+    // Where the file is loaded from; a derived file may place it elsewhere.
+    virtual std::string Address() const { return info_.FileName; }
     AssetFileType FileType() const { return info_.FileType; }
     AssetFileLoadPriority Priority() const { return priority_; }
     void SetPriority(AssetFileLoadPriority priority) { priority_ = priority; }
@@ -80,9 +82,12 @@ protected:
     void SetObject(lang::Object object);
 
     // Catalogue loads a derived file can use; `done` gets null when the load failed.
-    static void LoadTextAt(const std::string& address, std::function<void(std::shared_ptr<const engine::TextAsset>)> done);
-    static void LoadTextureAt(const std::string& address, std::function<void(std::shared_ptr<const ui::Texture>)> done);
-    static void LoadSoundAt(const std::string& address, std::function<void(std::shared_ptr<const engine::AudioClip>)> done);
+    static void LoadTextAt(const std::string& address,
+                           std::function<void(std::shared_ptr<const engine::TextAsset>)> done);
+    static void LoadTextureAt(const std::string& address,
+                              std::function<void(std::shared_ptr<const ui::Texture>)> done);
+    static void LoadSoundAt(const std::string& address,
+                            std::function<void(std::shared_ptr<const engine::AudioClip>)> done);
     // Any object at the address: an object tree, a chapter's data from a chapter file, or else
     // the text or picture or sound itself; empty when the load failed.
     static void LoadObjectAt(const std::string& address, std::function<void(lang::Object)> done);

@@ -111,7 +111,7 @@ void AssetFileManager::StartLoad(const std::shared_ptr<AssetFile>& file) {
         } else if (file->attempts_ <= MaxRetryCount) {
             manager.StartLoad(file);
         } else {
-            engine::Debug::LogError("AssetFileManager: " + file->FileName() + " could not be loaded after " +
+            engine::Debug::LogError("AssetFileManager: " + file->Address() + " could not be loaded after " +
                                     std::to_string(file->attempts_) + " attempts");
             manager.Finish(file, false);
         }

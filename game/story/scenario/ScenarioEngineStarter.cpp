@@ -43,7 +43,7 @@ task::Task<void> ScenarioEngineStarter::LoadChapterAsync(std::shared_ptr<scenari
     const task::CancellationToken token = life_.Token();
     while (!file->IsLoadEnd()) {
         if (file->IsLoadError() && !file->IsLoading())
-            throw lang::IOException("the scenario chapter " + file->FileName() + " could not be loaded");
+            throw lang::IOException("the scenario chapter " + file->Address() + " could not be loaded");
         co_await task::Yield(token);
     }
     if (const auto* chapter = file->LoadedObject().As<std::shared_ptr<const scenario::ChapterData>>()) {

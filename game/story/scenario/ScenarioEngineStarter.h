@@ -63,7 +63,7 @@ public:
                        const scenario::SettingData* setting);
 
     ScenarioCustomFileManager* CustomFileManager() const { return customFileManager_.Get(); }
-    std::string Address() const;
+    std::string Address() const override;
 
     bool CheckCacheOrLocal() const override { return false; }
     void LoadAsync(std::function<void()> onComplete, std::function<void()> onFailed) override;
