@@ -3,7 +3,7 @@
 namespace Dravo::Gesture {
 
 engine::GameObject& TouchUnit::Target() const {
-    engine::GameObject* replaced = _replaceTarget.Get();
+    engine::GameObject* replaced = replaceTarget_.Get();
     return replaced != nullptr ? *replaced : gameObject();
 }
 

@@ -29,7 +29,7 @@ public:
     IPressEventSystem& PressEventSystem() { return _pressEventSystem; }
     // The replacement object when the template set one (and it lives), else its own object.
     engine::GameObject& Target() const;
-    void SetReplaceTarget(engine::GameObject* target) { _replaceTarget = target; }
+    void SetReplaceTarget(engine::GameObject* target) { replaceTarget_ = target; }
 
     void OnBeginDrag(ui::PointerEventData& eventData) override;
     void OnDrag(ui::PointerEventData& eventData) override;
@@ -42,7 +42,7 @@ private:
     Gesture::TapEventSystem _tapEventSystem;
     Gesture::StrokeEventSystem _strokeEventSystem;
     Gesture::PressEventSystem _pressEventSystem;
-    engine::Handle<engine::GameObject> _replaceTarget;
+    engine::Handle<engine::GameObject> replaceTarget_;
 };
 
 }  // namespace Dravo::Gesture

@@ -43,7 +43,7 @@ void ScenePresenter::SetupStack(std::vector<WindowRef>& stack) {
             if (!window || found == stack.end()) return;
             stack.erase(found);
             if (stack.empty()) return;
-            _runs.Add(_windowEvent->WindowTrigger()
+            runs_.Add(_windowEvent->WindowTrigger()
                           .OnCloseIn()
                           .ExecuteAsObservable(stack.front(), Same)
                           .Subscribe([](const rx::Unit&) {}));
@@ -57,7 +57,7 @@ void ScenePresenter::SetupStack(std::vector<WindowRef>& stack) {
             // A copy: an OnOpenOut receiver may open or close windows.
             const std::vector<WindowRef> others(stack.begin() + 1, stack.end());
             for (const WindowRef& other : others)
-                _runs.Add(_windowEvent->WindowTrigger().OnOpenOut().PublishAsyncAsObservable(other).Subscribe(
+                runs_.Add(_windowEvent->WindowTrigger().OnOpenOut().PublishAsyncAsObservable(other).Subscribe(
                     [](const rx::Unit&) {}));
         })
         .AddTo(*this);

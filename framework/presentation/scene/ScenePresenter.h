@@ -49,7 +49,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { _runs.Dispose(); }
+    void OnDestroy() override { runs_.Dispose(); }
 
 private:
     void SetupStack(std::vector<WindowRef>& stack);
@@ -60,7 +60,7 @@ private:
     std::shared_ptr<Window::WindowEvent> _windowEvent;
     std::shared_ptr<Screen::ScreenEvent> _screenEvent;
     // The sequence runs the presenter starts; they end with it.
-    rx::CompositeDisposable _runs;
+    rx::CompositeDisposable runs_;
 };
 
 }  // namespace Dravo::URP::Scene

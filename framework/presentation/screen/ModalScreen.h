@@ -20,7 +20,7 @@ public:
     }
     rx::Observable<rx::Unit> CloseAsObservable() override { return ScreenPresenterBase::CloseAsObservable(); }
     // Disposed when the screen's object is destroyed, however that comes about.
-    rx::CompositeDisposable& Disposables() override { return _disposables; }
+    rx::CompositeDisposable& Disposables() override { return disposables_; }
     const std::shared_ptr<void>& lifeToken() const override { return Component::lifeToken(); }
 
     // Set by the template.
@@ -28,12 +28,12 @@ public:
     void SetBodyText(ui::RichText* label) { _bodyText = label; }
 
 protected:
-    void OnDestroy() override { _disposables.Dispose(); }
+    void OnDestroy() override { disposables_.Dispose(); }
 
 private:
     engine::Handle<ui::RichText> _titleText;
     engine::Handle<ui::RichText> _bodyText;
-    rx::CompositeDisposable _disposables;
+    rx::CompositeDisposable disposables_;
 };
 
 }  // namespace Dravo::URP::Screen

@@ -11,10 +11,10 @@ public:
     ScreenEvent(const ScreenEvent&) = delete;
     ScreenEvent& operator=(const ScreenEvent&) = delete;
 
-    Screen::ScreenTrigger& ScreenTrigger() { return _screenTrigger; }
+    Screen::ScreenTrigger& ScreenTrigger() { return screenTrigger_; }
 
 private:
-    Screen::ScreenTrigger _screenTrigger;
+    Screen::ScreenTrigger screenTrigger_;
 };
 
 }  // namespace Dravo::URP::Screen

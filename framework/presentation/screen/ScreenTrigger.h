@@ -20,35 +20,35 @@ public:
     ScreenTrigger& operator=(const ScreenTrigger&) = delete;
 
     // Published by SetupAsObservable, once per screen.
-    Event::AsyncEventBus<ScreenRef>& Initialize() { return _initialize; }
+    Event::AsyncEventBus<ScreenRef>& Initialize() { return initialize_; }
     // Run when the screen's initialisation completes.
-    Procedure::Sequence<ScreenRef, ScreenRef>& OnMoveIn() { return _onMoveIn; }
+    Procedure::Sequence<ScreenRef, ScreenRef>& OnMoveIn() { return onMoveIn_; }
     // For a window's top screen, before another is pushed over it.
-    Event::AsyncEventBus<ScreenRef>& OnMoveOut() { return _onMoveOut; }
+    Event::AsyncEventBus<ScreenRef>& OnMoveOut() { return onMoveOut_; }
     // For the screen that became top after the one above it was destroyed.
-    Procedure::Sequence<ScreenRef, ScreenRef>& OnBackIn() { return _onBackIn; }
+    Procedure::Sequence<ScreenRef, ScreenRef>& OnBackIn() { return onBackIn_; }
     // By CloseAsObservable.
-    Event::AsyncEventBus<ScreenRef>& OnBackOut() { return _onBackOut; }
+    Event::AsyncEventBus<ScreenRef>& OnBackOut() { return onBackOut_; }
     // By ForceCloseAsObservable.
-    Event::AsyncEventBus<ScreenRef>& OnForceClose() { return _onForceClose; }
+    Event::AsyncEventBus<ScreenRef>& OnForceClose() { return onForceClose_; }
     // By the scene presenter, for the top screen when the back key goes down.
-    Event::EventBus<ScreenRef>& OnAndroidBack() { return _onAndroidBack; }
+    Event::EventBus<ScreenRef>& OnAndroidBack() { return onAndroidBack_; }
     // At the end of a close or force-close, before the screen's object is destroyed.
-    Event::EventBus<ScreenRef>& OnDestroyed() { return _onDestroyed; }
-    Event::AsyncEventBus<ScreenRef>& OnShow() { return _onShow; }
-    Event::AsyncEventBus<ScreenRef>& OnClose() { return _onClose; }
+    Event::EventBus<ScreenRef>& OnDestroyed() { return onDestroyed_; }
+    Event::AsyncEventBus<ScreenRef>& OnShow() { return onShow_; }
+    Event::AsyncEventBus<ScreenRef>& OnClose() { return onClose_; }
 
 private:
-    Event::AsyncEventBus<ScreenRef> _initialize;
-    Procedure::Sequence<ScreenRef, ScreenRef> _onMoveIn;
-    Event::AsyncEventBus<ScreenRef> _onMoveOut;
-    Procedure::Sequence<ScreenRef, ScreenRef> _onBackIn;
-    Event::AsyncEventBus<ScreenRef> _onBackOut;
-    Event::AsyncEventBus<ScreenRef> _onForceClose;
-    Event::EventBus<ScreenRef> _onAndroidBack;
-    Event::EventBus<ScreenRef> _onDestroyed;
-    Event::AsyncEventBus<ScreenRef> _onShow;
-    Event::AsyncEventBus<ScreenRef> _onClose;
+    Event::AsyncEventBus<ScreenRef> initialize_;
+    Procedure::Sequence<ScreenRef, ScreenRef> onMoveIn_;
+    Event::AsyncEventBus<ScreenRef> onMoveOut_;
+    Procedure::Sequence<ScreenRef, ScreenRef> onBackIn_;
+    Event::AsyncEventBus<ScreenRef> onBackOut_;
+    Event::AsyncEventBus<ScreenRef> onForceClose_;
+    Event::EventBus<ScreenRef> onAndroidBack_;
+    Event::EventBus<ScreenRef> onDestroyed_;
+    Event::AsyncEventBus<ScreenRef> onShow_;
+    Event::AsyncEventBus<ScreenRef> onClose_;
 };
 
 }  // namespace Dravo::URP::Screen

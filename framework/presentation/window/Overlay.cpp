@@ -38,14 +38,14 @@ void Overlay::Awake() {
     trigger.OnDestroyed()
         .ReceiveAsObservable()
         .Subscribe([this, self](const WindowRef& window) {
-            if (window == self) _hold.Dispose();
+            if (window == self) hold_.Dispose();
         })
         .AddTo(*this);
 }
 
 void Overlay::Hold() {
-    if (!_hold.IsDisposed()) return;
-    _hold = Di::DiExtends::GetManager<Guard::InputGuard>(*this).OverlayGuard().GuardService().Guard(
+    if (!hold_.IsDisposed()) return;
+    hold_ = Di::DiExtends::GetManager<Guard::InputGuard>(*this).OverlayGuard().GuardService().Guard(
         Handle().Guid());
 }
 

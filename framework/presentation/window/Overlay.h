@@ -27,7 +27,7 @@ private:
     // One hold per overlay, however often it shows again, released when it is destroyed.
     void Hold();
 
-    rx::Disposable _hold;
+    rx::Disposable hold_;
 };
 
 }  // namespace Dravo::URP::Window

@@ -11,10 +11,10 @@ public:
     WindowEvent(const WindowEvent&) = delete;
     WindowEvent& operator=(const WindowEvent&) = delete;
 
-    Window::WindowTrigger& WindowTrigger() { return _windowTrigger; }
+    Window::WindowTrigger& WindowTrigger() { return windowTrigger_; }
 
 private:
-    Window::WindowTrigger _windowTrigger;
+    Window::WindowTrigger windowTrigger_;
 };
 
 }  // namespace Dravo::URP::Window

@@ -25,37 +25,37 @@ public:
     WindowTrigger& operator=(const WindowTrigger&) = delete;
 
     // When the window wakes.
-    Event::AsyncEventBus<WindowRef>& Initialize() { return _initialize; }
+    Event::AsyncEventBus<WindowRef>& Initialize() { return initialize_; }
     // On the window's first frame, once Initialize has run.
-    Procedure::Sequence<WindowRef, WindowRef>& OnOpen() { return _onOpen; }
+    Procedure::Sequence<WindowRef, WindowRef>& OnOpen() { return onOpen_; }
     // For every other window of a stack whose window changed its screen.
-    Event::AsyncEventBus<WindowRef>& OnOpenOut() { return _onOpenOut; }
+    Event::AsyncEventBus<WindowRef>& OnOpenOut() { return onOpenOut_; }
     // For the window that became the top of its stack after another left it.
-    Procedure::Sequence<WindowRef, WindowRef>& OnCloseIn() { return _onCloseIn; }
+    Procedure::Sequence<WindowRef, WindowRef>& OnCloseIn() { return onCloseIn_; }
     // After all its screens were force-closed.
-    Event::AsyncEventBus<WindowRef>& OnForceClose() { return _onForceClose; }
+    Event::AsyncEventBus<WindowRef>& OnForceClose() { return onForceClose_; }
     // When the window's object is destroyed.
-    Event::EventBus<WindowRef>& OnDestroyed() { return _onDestroyed; }
+    Event::EventBus<WindowRef>& OnDestroyed() { return onDestroyed_; }
     // When one of its stack screens begins moving or backing in.
-    Event::EventBus<WindowRef>& OnScreenWillChange() { return _onScreenWillChange; }
+    Event::EventBus<WindowRef>& OnScreenWillChange() { return onScreenWillChange_; }
     // When one of its stack screens has moved or backed in.
-    Event::EventBus<WindowRef>& OnScreenDidChanged() { return _onScreenDidChanged; }
+    Event::EventBus<WindowRef>& OnScreenDidChanged() { return onScreenDidChanged_; }
     // A screen of the window's stack was destroyed.
-    Event::EventBus<ScreenRef>& OnScreenDestroyed() { return _onScreenDestroyed; }
+    Event::EventBus<ScreenRef>& OnScreenDestroyed() { return onScreenDestroyed_; }
     // The window's screen stack became empty.
-    Event::EventBus<WindowRef>& OnScreenAllDestroyed() { return _onScreenAllDestroyed; }
+    Event::EventBus<WindowRef>& OnScreenAllDestroyed() { return onScreenAllDestroyed_; }
 
 private:
-    Event::AsyncEventBus<WindowRef> _initialize;
-    Procedure::Sequence<WindowRef, WindowRef> _onOpen;
-    Event::AsyncEventBus<WindowRef> _onOpenOut;
-    Procedure::Sequence<WindowRef, WindowRef> _onCloseIn;
-    Event::AsyncEventBus<WindowRef> _onForceClose;
-    Event::EventBus<WindowRef> _onDestroyed;
-    Event::EventBus<WindowRef> _onScreenWillChange;
-    Event::EventBus<WindowRef> _onScreenDidChanged;
-    Event::EventBus<ScreenRef> _onScreenDestroyed;
-    Event::EventBus<WindowRef> _onScreenAllDestroyed;
+    Event::AsyncEventBus<WindowRef> initialize_;
+    Procedure::Sequence<WindowRef, WindowRef> onOpen_;
+    Event::AsyncEventBus<WindowRef> onOpenOut_;
+    Procedure::Sequence<WindowRef, WindowRef> onCloseIn_;
+    Event::AsyncEventBus<WindowRef> onForceClose_;
+    Event::EventBus<WindowRef> onDestroyed_;
+    Event::EventBus<WindowRef> onScreenWillChange_;
+    Event::EventBus<WindowRef> onScreenDidChanged_;
+    Event::EventBus<ScreenRef> onScreenDestroyed_;
+    Event::EventBus<WindowRef> onScreenAllDestroyed_;
 };
 
 }  // namespace Dravo::URP::Window

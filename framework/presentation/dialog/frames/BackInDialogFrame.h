@@ -41,14 +41,14 @@ public:
 
     explicit BackInDialogFrame(std::string windowPath) : _windowPath(std::move(windowPath)) {}
     // For a window that is already open.
-    explicit BackInDialogFrame(WindowRef window) : _windowPresenter(std::move(window)) {}
+    explicit BackInDialogFrame(WindowRef window) : windowPresenter_(std::move(window)) {}
     virtual ~BackInDialogFrame() = default;
     BackInDialogFrame(const BackInDialogFrame&) = delete;
     BackInDialogFrame& operator=(const BackInDialogFrame&) = delete;
 
     const std::string& WindowPath() const { return _windowPath; }
-    const WindowRef& WindowPresenter() const { return _windowPresenter; }
-    void SetWindowPresenter(WindowRef window) { _windowPresenter = std::move(window); }
+    const WindowRef& WindowPresenter() const { return windowPresenter_; }
+    void SetWindowPresenter(WindowRef window) { windowPresenter_ = std::move(window); }
 
     // Cold. On subscription: opens the window when needed and queues the screen, inactive, at
     // the bottom of its stack; gives one unit and completes at once. `openAction` is called with
@@ -100,7 +100,7 @@ public:
                     observer.OnCompleted();
                     return rx::Disposable::Empty();
                 }
-                self->_openSubject.AsObservable()
+                self->openSubject_.AsObservable()
                     .Subscribe([observer](const engine::Handle<T>& frame) { observer.OnNext(frame); })
                     .AddTo(window);
                 const WindowRef windowRef(&window);
@@ -134,14 +134,14 @@ protected:
                                          "' is not the dialog this queue shows");
     }
     // Publishes the frame interface to the ShowAsObservable subscriber.
-    virtual void OpenAction(T& frame) { _openSubject.Observer().OnNext(engine::Handle<T>(&frame)); }
+    virtual void OpenAction(T& frame) { openSubject_.Observer().OnNext(engine::Handle<T>(&frame)); }
 
 private:
     Dravo::URP::Window::WindowPresenterBase& OpenWindowIfEmpty() {
-        if (auto* window = _windowPresenter.Get()) return *window;
+        if (auto* window = windowPresenter_.Get()) return *window;
         auto& ui = Dravo::Di::DiExtends::GetManager<Dravo::URP::Ui::Ui>(*this);
         auto& window = ui.ScenePresenter().OpenWindow(_windowPath);
-        _windowPresenter = WindowRef(&window);
+        windowPresenter_ = WindowRef(&window);
         return window;
     }
 
@@ -162,8 +162,8 @@ private:
     }
 
     std::string _windowPath;
-    WindowRef _windowPresenter;
-    Dravo::Event::SubjectProperty<engine::Handle<T>> _openSubject;
+    WindowRef windowPresenter_;
+    Dravo::Event::SubjectProperty<engine::Handle<T>> openSubject_;
 };
 
 }  // namespace Common::Ui::Dialog

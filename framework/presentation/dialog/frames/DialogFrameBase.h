@@ -40,7 +40,7 @@ public:
         : _windowPath(std::move(windowPath)), _screenPath(std::move(screenPath)) {}
     // For a window that is already open; the frame never opens one of its own.
     DialogFrameBase(WindowRef window, std::string screenPath)
-        : _screenPath(std::move(screenPath)), _windowPresenter(std::move(window)) {}
+        : _screenPath(std::move(screenPath)), windowPresenter_(std::move(window)) {}
     virtual ~DialogFrameBase() = default;
     DialogFrameBase(const DialogFrameBase&) = delete;
     DialogFrameBase& operator=(const DialogFrameBase&) = delete;
@@ -49,8 +49,8 @@ public:
     const std::string& WindowPath() const { return _windowPath; }
     const std::string& ScreenPath() const { return _screenPath; }
     // Null until the first opening of a frame made from a path, and once the window is gone.
-    const WindowRef& WindowPresenter() const { return _windowPresenter; }
-    void SetWindowPresenter(WindowRef window) { _windowPresenter = std::move(window); }
+    const WindowRef& WindowPresenter() const { return windowPresenter_; }
+    void SetWindowPresenter(WindowRef window) { windowPresenter_ = std::move(window); }
 
     // Cold. On subscription: opens the window when the frame has none (or it is gone), pushes the
     // screen into it and, once the screen is up, binds it (OpenAction) and delivers its frame
@@ -115,15 +115,15 @@ protected:
 
 private:
     Dravo::URP::Window::WindowPresenterBase& OpenWindowIfEmpty() {
-        if (auto* window = _windowPresenter.Get()) return *window;
+        if (auto* window = windowPresenter_.Get()) return *window;
         auto& ui = Dravo::Di::DiExtends::GetManager<Dravo::URP::Ui::Ui>(*this);
         auto& window = ui.ScenePresenter().OpenWindow(_windowPath);
-        _windowPresenter = WindowRef(&window);
+        windowPresenter_ = WindowRef(&window);
         return window;
     }
 
     void CloseWindow() {
-        if (auto* window = _windowPresenter.Get())
+        if (auto* window = windowPresenter_.Get())
             window->CloseAsObservable().Subscribe([](const rx::Unit&) {}).Detach();
     }
 
@@ -147,7 +147,7 @@ private:
 
     std::string _windowPath;
     std::string _screenPath;
-    WindowRef _windowPresenter;
+    WindowRef windowPresenter_;
 };
 
 }  // namespace Common::Ui::Dialog

@@ -18,7 +18,7 @@ rx::Unit Same(const rx::Unit& unit) { return unit; }
 
 }  // namespace
 
-Input::Input() : _validation(&Input::ValidationMethod) {}
+Input::Input() : validation_(&Input::ValidationMethod) {}
 
 bool Input::ValidationMethod(const Dictionary& dictionary) {
     const auto entry = dictionary.find(InputFieldKey);
@@ -39,7 +39,7 @@ rx::Observable<Input::Dictionary> Input::SuccessAsObservable() const {
     return _sequence.Complete()
         .AsObservable()
         .Where([self](const rx::Unit&) { return self.Get() != nullptr; })
-        .Select([self](const rx::Unit&) { return self->_inputDictionary; });
+        .Select([self](const rx::Unit&) { return self->inputDictionary_; });
 }
 
 rx::Observable<std::exception_ptr> Input::FailureAsObservable() const {
@@ -65,9 +65,9 @@ void Input::Awake() {
         .AddTo(Disposables());
     _sequence.Do()
         .Recieve([this, fieldRef](const rx::Unit&) {
-            _inputDictionary.clear();
-            _inputDictionary[InputFieldKey] = fieldRef ? fieldRef->text() : std::string();
-            if (!_validation(_inputDictionary))
+            inputDictionary_.clear();
+            inputDictionary_[InputFieldKey] = fieldRef ? fieldRef->text() : std::string();
+            if (!validation_(inputDictionary_))
                 return rx::Throw<rx::Unit>(lang::ArgumentException("Validation failed."));
             return rx::Return(rx::Unit{});
         })

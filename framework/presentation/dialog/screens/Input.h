@@ -19,12 +19,12 @@ public:
 
     Input();
 
-    const Dictionary& InputDictionary() const override { return _inputDictionary; }
+    const Dictionary& InputDictionary() const override { return inputDictionary_; }
     rx::Observable<Dictionary> SuccessAsObservable() const override;
     rx::Observable<std::exception_ptr> FailureAsObservable() const override;
     ui::Button* OkButton() const override { return _okButton.Get(); }
     ui::Button* NoButton() const override { return _noButton.Get(); }
-    std::function<bool(const Dictionary&)>& Validation() override { return _validation; }
+    std::function<bool(const Dictionary&)>& Validation() override { return validation_; }
 
     // Set by the template.
     void SetOkButton(ui::Button* button) { _okButton = button; }
@@ -41,11 +41,11 @@ private:
     void Run();
 
     Procedure::Sequence<rx::Unit, rx::Unit> _sequence;
-    std::function<bool(const Dictionary&)> _validation;
+    std::function<bool(const Dictionary&)> validation_;
     engine::Handle<ui::Button> _okButton;
     engine::Handle<ui::Button> _noButton;
     engine::Handle<ui::InputField> _inputField;
-    Dictionary _inputDictionary;
+    Dictionary inputDictionary_;
 };
 
 }  // namespace Dravo::URP::DIalog

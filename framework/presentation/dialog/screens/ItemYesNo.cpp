@@ -6,7 +6,7 @@ namespace Dravo::URP::DIalog {
 
 void ItemYesNo::Start() {
     ModalScreen::Start();
-    detail::AnswerOnce(_okButton.Get(), _noButton.Get(), _clickSubject.Observer(), Disposables());
+    detail::AnswerOnce(_okButton.Get(), _noButton.Get(), clickSubject_.Observer(), Disposables());
 }
 
 }  // namespace Dravo::URP::DIalog

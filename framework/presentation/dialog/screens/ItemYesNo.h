@@ -18,7 +18,7 @@ public:
     ui::RichText* TxtPossessionNum() const override { return _txtPossessionNum.Get(); }
     ui::Button* OkButton() const override { return _okButton.Get(); }
     ui::Button* NoButton() const override { return _noButton.Get(); }
-    const Event::IReadOnlySubjectProperty<YesNoEnum>& ClickSubject() const override { return _clickSubject; }
+    const Event::IReadOnlySubjectProperty<YesNoEnum>& ClickSubject() const override { return clickSubject_; }
 
     // Set by the template.
     void SetImage(ui::Image* image) { _image = image; }
@@ -35,7 +35,7 @@ protected:
     void Start() override;
 
 private:
-    Event::SubjectProperty<YesNoEnum> _clickSubject;
+    Event::SubjectProperty<YesNoEnum> clickSubject_;
     engine::Handle<ui::Image> _image;
     engine::Handle<ui::RichText> _imageText;
     engine::Handle<ui::RichText> _txtLabelRequired;

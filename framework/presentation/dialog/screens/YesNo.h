@@ -13,7 +13,7 @@ public:
     ui::Button* OkButton() const override { return _okButton.Get(); }
     ui::Button* NoButton() const override { return _noButton.Get(); }
     ui::RichText* Precautions() const override { return _precautions.Get(); }
-    const Event::IReadOnlySubjectProperty<YesNoEnum>& ClickSubject() const override { return _clickSubject; }
+    const Event::IReadOnlySubjectProperty<YesNoEnum>& ClickSubject() const override { return clickSubject_; }
 
     // Set by the template.
     void SetOkButton(ui::Button* button) { _okButton = button; }
@@ -25,7 +25,7 @@ protected:
     void Start() override;
 
 private:
-    Event::SubjectProperty<YesNoEnum> _clickSubject;
+    Event::SubjectProperty<YesNoEnum> clickSubject_;
     engine::Handle<ui::Button> _okButton;
     engine::Handle<ui::Button> _noButton;
     engine::Handle<ui::RichText> _precautions;
