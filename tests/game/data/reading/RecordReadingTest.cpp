@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lang/Exceptions.h"
 #include "framework/core/json/JsonNode.h"
 #include "game/data/reading/RecordReading.h"
 #include "tests/support/EngineHarness.h"
@@ -42,7 +43,7 @@ TEST_P(RecordReadingReaders, ReadOrFailAsTheFieldKindSays) {
     if (c.expected) {
         EXPECT_EQ(Read(c.reader, row), c.expected);
     } else {
-        EXPECT_ANY_THROW(Read(c.reader, row));
+        EXPECT_THROW(Read(c.reader, row), lang::Exception);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lang/Exceptions.h"
 #include "game/server/exceptions/ResponseStateErrorException.h"
 #include "game/server/response/StringResponse.h"
 #include "game/server/response/UserLevelResponse.h"
@@ -43,9 +44,9 @@ TEST_F(EnvelopeTableTest, EnvelopeProfileAndLevelsFromOneBody) {
     };
     for (const Case& c : cases) {
         if (!c.builds) {
-            EXPECT_ANY_THROW(StringResponse{c.body}) << c.body;
-            EXPECT_ANY_THROW(UserResponse{c.body}) << c.body;
-            EXPECT_ANY_THROW(UserLevelResponse{c.body}) << c.body;
+            EXPECT_THROW(StringResponse{c.body}, lang::Exception) << c.body;
+            EXPECT_THROW(UserResponse{c.body}, lang::Exception) << c.body;
+            EXPECT_THROW(UserLevelResponse{c.body}, lang::Exception) << c.body;
             continue;
         }
         const StringResponse envelope(c.body);
