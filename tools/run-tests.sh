@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the sanitizer preset and the release preset (game and
-# benchmarks), runs the fuzz targets briefly, then every test under CTest.
+# benchmarks), runs the fuzz targets briefly and the thread hand-off under ThreadSanitizer, then
+# every test under CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -12,4 +13,8 @@ cmake --build --preset release -j "$jobs"
 # Every fuzz target for 30 seconds, all at once; fails on any finding. (Warnings are the sanitizer
 # build's business: the fuzz build does not stop on clang's own.)
 bash tools/run-fuzz.sh 30
+# The push token hand-off again under ThreadSanitizer (its own small program).
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/test_push_handoff
 ctest --preset debug-asan -j "$jobs"

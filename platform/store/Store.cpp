@@ -55,6 +55,7 @@ void Store::Deliver(int afterFrames, std::function<void()> action) {
 void Store::Initialize(std::shared_ptr<IStoreListener> listener, const std::vector<ProductDefinition>& definitions) {
     listener_ = listener;
     record_.initializedWith.clear();
+    ++record_.initializations;
     for (const auto& definition : definitions) record_.initializedWith.push_back(definition.id);
     Deliver(initAfterFrames_, [this, definitions] {
         auto listener = listener_.lock();

@@ -102,6 +102,7 @@ struct PurchaseOutcome {
 // A record of what the store was asked to do, for the tests.
 struct StoreRecord {
     std::vector<std::string> initializedWith;                // product ids of the latest initialisation
+    int initializations = 0;                                 // times Initialize was asked
     std::vector<std::string> purchasesStarted;               // product ids, in order
     std::vector<std::optional<std::string>> payloads;        // developer payloads, beside them
     std::vector<std::string> confirmedTransactions;          // transaction ids, in order

@@ -30,6 +30,7 @@ const std::map<std::string, FormShape>& KnownFormShapes() {
     static const std::map<std::string, FormShape> shapes{
         // No identity and no token: it runs before any account exists.
         {"api/masters/download", {{"version"}, {"model"}}},
+        {"api/billings/android_check_receipt", WithIdentity({{"dia_id"}, {"receipts"}})},
     };
     return shapes;
 }

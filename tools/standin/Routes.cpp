@@ -3,6 +3,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "tools/standin/Answers.h"
+#include "tools/standin/routes/Billing.h"
 
 namespace qx::standin {
 
@@ -21,6 +22,7 @@ Answer MasterDownload(World& world, const Request&) {
 const std::map<std::string, Route>& KnownRoutes() {
     static const std::map<std::string, Route> routes{
         {"api/masters/download", MasterDownload},
+        {"api/billings/android_check_receipt", routes::CheckReceipt},
     };
     return routes;
 }

@@ -26,6 +26,7 @@ struct Account {
 struct World {
     boost::json::object master;  // the master tables, without the envelope
     std::map<std::int64_t, Account> accounts;
+    std::map<std::string, std::int64_t> creditedReceipts;  // store receipt -> the player it credited
 
     // Reads the sample documents (an empty path leaves that part empty). Every account gets a
     // fresh token: a token written in a document is known to everyone who can read it.

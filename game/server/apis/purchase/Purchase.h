@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "game/server/apis/MethodBase.h"
+#include "game/server/apis/purchase/ReceiptRequest.h"
+#include "game/server/response/UserLevelResponse.h"
 #include "platform/http/IHttpClient.h"
 
 namespace VxModule::Network::Apis::Purchase {
@@ -15,6 +17,12 @@ public:
     Purchase(std::shared_ptr<const HeaderDictionary> header, std::string sitePath,
           std::shared_ptr<http::IHttpClient> client)
         : Selvora::VxModule::Network::Apis::MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
+
+    // Indicated: the loading and connection-error dialogs.
+    rx::Observable<Selvora::VxModule::Network::Response::UserLevelResponse> ReceiptAsObservable(
+        const ReceiptRequest& request) const {
+        return PostAsObservable<Selvora::VxModule::Network::Response::UserLevelResponse>(request);
+    }
 };
 
 }  // namespace VxModule::Network::Apis::Purchase
