@@ -149,7 +149,8 @@ protected:
     // The five malformed answers at `path`, each consumed through the pipeline by a caller whose
     // success callback stores what it is given: no crash, no value but for {} (whose envelope
     // reads as a refusal), no connection-error dialog, the held records and the stored token
-    // as they were.
+    // as they were. A collection key names the one given a wrong type (none for an answer
+    // without collections).
     template <class T>
     void ExpectMalformedEndsSilently(const std::string& path, std::function<rx::Observable<T>()> call,
                                      const std::string& collectionKey, std::function<void(const T&)> store,

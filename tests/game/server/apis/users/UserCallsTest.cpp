@@ -8,7 +8,7 @@
 #include "game/server/apis/users/User.h"
 #include "game/server/response/LoginResponse.h"
 #include "tests/game/data/users/RecordTest.h"
-#include "tests/game/server/apis/StandinCallTest.h"
+#include "tests/game/server/apis/CallTestHelpers.h"
 
 namespace qx::testing {
 namespace {
@@ -20,15 +20,6 @@ using Selvora::Scripts::Utility::NuvelaData;
 using Selvora::Scripts::Utility::NuvelaExtensions;
 
 using UserCallsTest = StandinCallTest;
-
-template <class R, class... A>
-std::function<std::unique_ptr<Net::RequestBase>()> Make(A... args) {
-    return [=] { return std::unique_ptr<Net::RequestBase>(new R(args...)); };
-}
-template <class R, class... A>
-std::function<std::unique_ptr<Net::RequestBase>()> WithBase(A... args) {
-    return [=] { return std::unique_ptr<Net::RequestBase>(new R(Nuvela::RequestBase(), args...)); };
-}
 
 TEST_F(UserCallsTest, EveryRequestPostsItsFieldsInOrder) {
     const std::vector<std::pair<std::string, std::string>> identity{
