@@ -210,14 +210,20 @@ void StandinCallTest::ExpectMalformedEndsSilently(const std::string& path,
                                                   std::function<bool()> heldIntact) {
     using Kind = qx::standin::Fault::Kind;
     ASSERT_TRUE(heldIntact()) << "the fixture holds the records first";
-    for (Kind kind :
-         {Kind::BodyEmptyObject, Kind::BodyArray, Kind::BodyHtml, Kind::BodyCutShort, Kind::WrongTypeAtKey}) {
+    std::vector<qx::standin::Fault> faults{{Kind::BodyEmptyObject, "", {}},
+                                           {Kind::BodyArray, "", {}},
+                                           {Kind::BodyHtml, "", {}},
+                                           {Kind::BodyCutShort, "", {}},
+                                           {Kind::WrongTypeAtKey, "User", {}}};
+    if (!collectionKey.empty()) faults.push_back({Kind::WrongTypeAtKey, collectionKey, {}});
+    for (const qx::standin::Fault& fault : faults) {
+        const Kind kind = fault.kind;
         SCOPED_TRACE(static_cast<int>(kind));
+        SCOPED_TRACE(fault.key);
         StoreIdentity();
         const std::string token = StoredToken();
         const int confirmsBefore = Screens(Confirm);
-        Server().Script(path,
-                        {qx::standin::Fault{kind, kind == Kind::WrongTypeAtKey ? collectionKey : "", {}}});
+        Server().Script(path, {fault});
         int stored = 0;
         const auto got = Piped<T>(call(), [&](const T& answer) {
             ++stored;
@@ -229,19 +235,21 @@ void StandinCallTest::ExpectMalformedEndsSilently(const std::string& path,
             ASSERT_EQ(got.values.size(), 1u);
             EXPECT_TRUE(got.values[0].IsResultError());
             EXPECT_EQ(stored, 0);
-        } else if (kind == Kind::WrongTypeAtKey) {
+        } else if (kind == Kind::WrongTypeAtKey && fault.key != "User") {
             // A collection never fails the answer; the holder keeps what it has.
             EXPECT_EQ(got.values.size(), 1u);
             EXPECT_EQ(stored, 1);
-        } else {
+        } else if (kind != Kind::WrongTypeAtKey) {
             EXPECT_TRUE(got.values.empty());
             EXPECT_EQ(stored, 0);
             EXPECT_EQ(Screens(Confirm), confirmsBefore) << "no dialog for an unreadable answer";
         }
         EXPECT_TRUE(heldIntact());
-        EXPECT_FALSE(StoredToken().empty());
-        if (kind != Kind::WrongTypeAtKey) {
+        // A profile that could not be read carries no token: the stored one stays.
+        if (kind != Kind::WrongTypeAtKey || fault.key == "User") {
             EXPECT_EQ(StoredToken(), token);
+        } else {
+            EXPECT_FALSE(StoredToken().empty());
         }
     }
 }
