@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev          # stored settings
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  libsimdjson-dev         # the benchmarks' raw parse baseline
   libcurl4-openssl-dev    # the client's HTTPS posts
   libcpp-httplib-dev      # the stand-in server's HTTPS server (Debian builds it with OpenSSL)
   libssl-dev              # the stand-in server's test CA and certificates

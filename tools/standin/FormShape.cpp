@@ -1,5 +1,13 @@
 #include "tools/standin/FormShape.h"
 
+#include "tools/standin/routes/Ads.h"
+#include "tools/standin/routes/Exchanges.h"
+#include "tools/standin/routes/Gachas.h"
+#include "tools/standin/routes/Items.h"
+#include "tools/standin/routes/Messages.h"
+#include "tools/standin/routes/Missions.h"
+#include "tools/standin/routes/Users.h"
+
 namespace qx::standin {
 
 FormShape WithIdentity(std::vector<FormField> own) {
@@ -8,7 +16,8 @@ FormShape WithIdentity(std::vector<FormField> own) {
     return shape;
 }
 
-std::optional<std::string> CheckForm(const std::string& path, const FormShape& shape, const FormFields& form) {
+std::optional<std::string> CheckForm(const std::string& path, const FormShape& shape,
+                                     const FormFields& form) {
     const std::string head = "form of " + path + ": ";
     std::size_t next = 0;
     for (const FormField& field : shape) {
@@ -16,8 +25,8 @@ std::optional<std::string> CheckForm(const std::string& path, const FormShape& s
             ++next;
         } else if (!field.optional) {
             if (next == form.size()) return head + "missing field \"" + field.name + "\"";
-            return head + "expected \"" + field.name + "\" as field " + std::to_string(next + 1) + ", got \"" +
-                   form[next].first + "\"";
+            return head + "expected \"" + field.name + "\" as field " + std::to_string(next + 1) +
+                   ", got \"" + form[next].first + "\"";
         }
     }
     if (next < form.size()) {
@@ -27,12 +36,22 @@ std::optional<std::string> CheckForm(const std::string& path, const FormShape& s
 }
 
 const std::map<std::string, FormShape>& KnownFormShapes() {
-    static const std::map<std::string, FormShape> shapes{
-        // No identity and no token: it runs before any account exists.
-        {"api/masters/download", {{"version"}, {"model"}}},
-        {"api/billings/android_check_receipt", WithIdentity({{"dia_id"}, {"receipts"}})},
-    };
-    return shapes;
+    static const std::map<std::string, FormShape> known = [] {
+        std::map<std::string, FormShape> table{
+            // No identity and no token: it runs before any account exists.
+            {"api/masters/download", {{"version"}, {"model"}}},
+            {"api/billings/android_check_receipt", WithIdentity({{"dia_id"}, {"receipts"}})},
+        };
+        routes::AddUsersFormShapes(table);
+        routes::AddAdsFormShapes(table);
+        routes::AddItemsFormShapes(table);
+        routes::AddGachasFormShapes(table);
+        routes::AddExchangesFormShapes(table);
+        routes::AddMessagesFormShapes(table);
+        routes::AddMissionsFormShapes(table);
+        return table;
+    }();
+    return known;
 }
 
 }  // namespace qx::standin

@@ -3,7 +3,14 @@
 #include <boost/json/serialize.hpp>
 
 #include "tools/standin/Answers.h"
+#include "tools/standin/routes/Ads.h"
 #include "tools/standin/routes/Billing.h"
+#include "tools/standin/routes/Exchanges.h"
+#include "tools/standin/routes/Gachas.h"
+#include "tools/standin/routes/Items.h"
+#include "tools/standin/routes/Messages.h"
+#include "tools/standin/routes/Missions.h"
+#include "tools/standin/routes/Users.h"
 
 namespace qx::standin {
 
@@ -20,11 +27,21 @@ Answer MasterDownload(World& world, const Request&) {
 }  // namespace
 
 const std::map<std::string, Route>& KnownRoutes() {
-    static const std::map<std::string, Route> routes{
-        {"api/masters/download", MasterDownload},
-        {"api/billings/android_check_receipt", routes::CheckReceipt},
-    };
-    return routes;
+    static const std::map<std::string, Route> known = [] {
+        std::map<std::string, Route> table{
+            {"api/masters/download", MasterDownload},
+            {"api/billings/android_check_receipt", routes::CheckReceipt},
+        };
+        routes::AddUsers(table);
+        routes::AddAds(table);
+        routes::AddItems(table);
+        routes::AddGachas(table);
+        routes::AddExchanges(table);
+        routes::AddMessages(table);
+        routes::AddMissions(table);
+        return table;
+    }();
+    return known;
 }
 
 }  // namespace qx::standin

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
-
-#include <boost/json/object.hpp>
 
 namespace qx::standin {
 
@@ -13,6 +14,11 @@ namespace qx::standin {
 struct Account {
     boost::json::object data;
     std::string previousToken;  // accepted in lenient mode
+    // Account and player-data calls: the Japan-time day of the last login (-1: none yet), the
+    // take-over code and password, the dia spent, newest first.
+    std::int64_t loginDay = -1;
+    std::string takeoverCode{}, takeoverPass{};
+    boost::json::array diaHistory{};
 
     std::int64_t Id() const;
     boost::json::object& Profile();
@@ -27,6 +33,11 @@ struct World {
     boost::json::object master;  // the master tables, without the envelope
     std::map<std::int64_t, Account> accounts;
     std::map<std::string, std::int64_t> creditedReceipts;  // store receipt -> the player it credited
+    // The clock of the day check and of the times the calls write, in UTC seconds since 1970;
+    // 0 reads the wall clock. Tests set it.
+    std::int64_t utcNowSeconds = 0;
+    // Draws and generated codes: the same sequence on every run.
+    std::mt19937 random{20240101u};
 
     // Reads the sample documents (an empty path leaves that part empty). Every account gets a
     // fresh token: a token written in a document is known to everyone who can read it.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/core/json/JsonNode.h"
 
@@ -14,6 +15,8 @@ public:
     // Fails only when the root is not a JSON object (the body was no JSON, or an array or a plain
     // value); every field of the envelope falls back by itself otherwise.
     explicit ResultResponse(const Dravo::Json::JsonNode& root);
+    // The bare envelope of an answer that carries nothing else; fails as well when the body is no JSON.
+    explicit ResultResponse(std::string_view body) : ResultResponse(Dravo::Json::JsonNode::Parse(body)) {}
 
     const std::optional<std::string>& Code() const { return code_; }
     const std::optional<std::string>& Status() const { return status_; }

@@ -23,7 +23,7 @@ using test::Posted;
 using test::PostSettings;
 using Kind = Fault::Kind;
 
-constexpr const char* kBuy = "api/items/buy";
+constexpr const char* kBuy = "api/test/buy";  // a path without a route of its own
 constexpr const char* kMaster = "api/masters/download";
 constexpr std::int64_t kPlayer = 1001;
 const char* const kSuccess = R"({"Result":{"Status":"Success","Message":"","Code":"200"}})";
@@ -65,7 +65,7 @@ protected:
     static FormFields Buy(const std::string& token, const std::string& item = "3") {
         return {{"onetime_token", token}, {"user_id", "1001"}, {"uid", "sample-uid-1001"}, {"item_id", item}};
     }
-    // "api/items/buy" as a test call: counts what it acts on, answers a success carrying "User".
+    // "api/test/buy" as a test call: counts what it acts on, answers a success carrying "User".
     void ServeBuy() {
         server->SetCatchAll([this](const Request& request) {
             if (request.path == kBuy) ++buys;
@@ -405,7 +405,7 @@ TEST_F(StandinServerTest, PrintedLinesCarryNoSecret) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
-    EXPECT_EQ(lines[0], "api/items/buy onetime_token=<redacted> user_id=1001 uid=<redacted> item_id=3 [authorized] -> success");
+    EXPECT_EQ(lines[0], "api/test/buy onetime_token=<redacted> user_id=1001 uid=<redacted> item_id=3 [authorized] -> success");
 }
 
 TEST_F(StandinServerTest, CertificateModesFailVerificationWithTheCaGiven) {

@@ -5,22 +5,58 @@
 #include <utility>
 
 #include "game/server/apis/MethodBase.h"
+#include "game/server/apis/ad/CheckPlayRequest.h"
+#include "game/server/apis/ad/PlayRequest.h"
+#include "game/server/apis/ad/PuzzleDoubleUpRequest.h"
+#include "game/server/apis/ad/WorkCompleteRequest.h"
+#include "game/server/response/ResultResponse.h"
+#include "game/server/response/ads/AdPlayResponse.h"
+#include "game/server/response/ads/AdPuzzleDoubleUpResponse.h"
+#include "game/server/response/ads/AdWorkCompleteResponse.h"
 #include "platform/http/IHttpClient.h"
 
 namespace Selvora::VxModule::Network::Apis::Ad {
 
-// The calls of the group, filled in with their requests and responses.
+// The group's calls, in the order of its call table.
 class IAd {
 public:
     virtual ~IAd() = default;
+    virtual rx::Observable<Response::ResultResponse> CheckAsObservable(
+        const CheckPlayRequest& request) const = 0;
+    virtual rx::Observable<Response::Ads::AdPlayResponse> PlayAsObservable(
+        const PlayRequest& request) const = 0;
+    virtual rx::Observable<Response::Ads::AdWorkCompleteResponse> WorkCompleteAsObservable(
+        const WorkCompleteRequest& request) const = 0;
+    virtual rx::Observable<Response::Ads::AdPuzzleDoubleUpResponse> PuzzleDoubleUpAsObservable(
+        const PuzzleDoubleUpRequest& request) const = 0;
 };
 
-// Posts to "api/ads/check_play", "api/ads/play", "api/works/ad_comp", "api/puzzle_games/ad_comp".
+// Reports of watched rewarded videos; every call is indicated.
 class Ad : public MethodBase, public IAd {
 public:
     Ad(std::shared_ptr<const HeaderDictionary> header, std::string sitePath,
-          std::shared_ptr<http::IHttpClient> client)
+       std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
+
+    rx::Observable<Response::ResultResponse> CheckAsObservable(
+        const CheckPlayRequest& request) const override {
+        return PostAsObservable<Response::ResultResponse>(request);
+    }
+
+    rx::Observable<Response::Ads::AdPlayResponse> PlayAsObservable(
+        const PlayRequest& request) const override {
+        return PostAsObservable<Response::Ads::AdPlayResponse>(request);
+    }
+
+    rx::Observable<Response::Ads::AdWorkCompleteResponse> WorkCompleteAsObservable(
+        const WorkCompleteRequest& request) const override {
+        return PostAsObservable<Response::Ads::AdWorkCompleteResponse>(request);
+    }
+
+    rx::Observable<Response::Ads::AdPuzzleDoubleUpResponse> PuzzleDoubleUpAsObservable(
+        const PuzzleDoubleUpRequest& request) const override {
+        return PostAsObservable<Response::Ads::AdPuzzleDoubleUpResponse>(request);
+    }
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Ad

@@ -5,22 +5,41 @@
 #include <utility>
 
 #include "game/server/apis/MethodBase.h"
+#include "game/server/apis/gachas/GachaExecutionRequest.h"
+#include "game/server/apis/gachas/GachaListRequest.h"
+#include "game/server/response/GachaResponse.h"
+#include "game/server/response/UserGachaResponse.h"
 #include "platform/http/IHttpClient.h"
 
 namespace Selvora::VxModule::Network::Apis::Gachas {
 
-// The calls of the group, filled in with their requests and responses.
+// The group's calls, in the order of its call table.
 class IGacha {
 public:
     virtual ~IGacha() = default;
+    virtual rx::Observable<Response::GachaResponse> GachaListAsObservable(
+        const GachaListRequest& request) const = 0;
+    virtual rx::Observable<Response::UserGachaResponse> ExecutionAsObservable(
+        const GachaExecutionRequest& request) const = 0;
 };
 
-// Posts to "api/gachas/gacha_list", "api/gachas/index".
+// The gacha line-up (indicated) and the draw (quiet).
 class Gacha : public MethodBase, public IGacha {
 public:
     Gacha(std::shared_ptr<const HeaderDictionary> header, std::string sitePath,
           std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
+
+    rx::Observable<Response::GachaResponse> GachaListAsObservable(
+        const GachaListRequest& request) const override {
+        return PostAsObservable<Response::GachaResponse>(request);
+    }
+
+    // Quiet: no loading or connection-error dialog.
+    rx::Observable<Response::UserGachaResponse> ExecutionAsObservable(
+        const GachaExecutionRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::UserGachaResponse>(request);
+    }
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Gachas

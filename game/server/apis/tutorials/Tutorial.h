@@ -5,22 +5,29 @@
 #include <utility>
 
 #include "game/server/apis/MethodBase.h"
+#include "game/server/apis/tutorials/StartRequest.h"
+#include "game/server/response/StringResponse.h"
 #include "platform/http/IHttpClient.h"
 
 namespace Selvora::VxModule::Network::Apis::Tutorials {
 
-// The calls of the group, filled in with their requests and responses.
+// The group's calls, in the order of its call table.
 class ITutorial {
 public:
     virtual ~ITutorial() = default;
+    virtual rx::Observable<Network::StringResponse> StartAsObservable(const StartRequest& request) const = 0;
 };
 
-// Posts to "api/users/add" (the unused start with a name and a character).
+// The second way of making an account; nothing in the game calls it.
 class Tutorial : public MethodBase, public ITutorial {
 public:
     Tutorial(std::shared_ptr<const HeaderDictionary> header, std::string sitePath,
-          std::shared_ptr<http::IHttpClient> client)
+             std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
+
+    rx::Observable<Network::StringResponse> StartAsObservable(const StartRequest& request) const override {
+        return PostAsObservable<Network::StringResponse>(request);
+    }
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Tutorials

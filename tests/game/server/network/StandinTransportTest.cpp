@@ -5,10 +5,12 @@
 #include <thread>
 #include <vector>
 
+#include "game/server/apis/items/BuyRequest.h"
 #include "game/server/apis/masters/DownloadRequest.h"
 #include "game/server/exceptions/PostFailureException.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/MasterResponse.h"
+#include "game/server/response/UserItemResponse.h"
 #include "game/server/response/UserResponse.h"
 #include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/transport/TransportFixture.h"
@@ -168,19 +170,7 @@ TEST_F(StandinTransportTest, TheMasterDownloadIsRepeatedAfterADroppedConnectionW
     EXPECT_EQ(Screens(Confirm), 0);
 }
 
-// An authenticated purchase request: the identity, then "item_id".
-class BuyLike : public Net::Apis::ApiRequestBase {
-public:
-    explicit BuyLike(const Net::Apis::ApiRequestBase& base) : ApiRequestBase(base) {}
-    PostDictionary GetPostDictionary() const override {
-        PostDictionary fields = ApiRequestBase::GetPostDictionary();
-        fields.emplace_back("item_id", "7");
-        return fields;
-    }
-    std::string SendPath() const override { return "api/items/buy"; }
-};
-
-// An item purchase that the server acts on and then drops before answering; the transport
+// An item purchase (in dia) that the server acts on and then drops before answering; the transport
 // repeats it with the same form and token.
 struct DropCase {
     const char* name;
@@ -198,9 +188,6 @@ TEST_P(ActThenDropTest, ARepeatOfASpentTokenIsRefusedReplayedOrActedTwice) {
     options.tokens = c.tokens;
     options.replay = c.replay;
     StartServer(options);
-    Server().SetCatchAll([](const standin::Request&) {
-        return standin::Answer{200, R"({"Result":{"Status":"Success","Message":"","Code":"200"}})", true};
-    });
     standin::Fault drop;
     drop.kind = standin::Fault::Kind::ActThenDrop;
     Server().Script("api/items/buy", {drop});
@@ -220,12 +207,12 @@ TEST_P(ActThenDropTest, ARepeatOfASpentTokenIsRefusedReplayedOrActedTwice) {
     std::optional<std::string> newToken;
     bool ended = false;
     auto subscription =
-        NuvelaExtensions::DoAipResponse<UserResponse>(
-            Provided().Item().PostAsObservable<UserResponse>(BuyLike(base)),
-            [&](const UserResponse& answer) {
+        NuvelaExtensions::DoAipResponse<Net::Response::UserItemResponse>(
+            Provided().Item().BuyAsObservable(Net::Apis::Items::BuyRequest(base, 4, 1, Net::Apis::Items::BuyRequest::BuyTypeEnum::Dia)),
+            [&](const Net::Response::UserItemResponse& answer) {
                 if (answer.UserData()) newToken = answer.UserData()->OneTimeToken();
             })
-            .Subscribe([](const UserResponse&) {}, [&] { ended = true; });
+            .Subscribe([](const Net::Response::UserItemResponse&) {}, [&] { ended = true; });
     Until([&] { return ended; });
 
     const auto log = LogAt("api/items/buy");

@@ -1,0 +1,94 @@
+// The all-data answer from body text to the player's records: UserAllResponse read (one parse),
+// then the profile merged with its token stored and the sixteen collections set as the title
+// scene stores them after login, beside the raw baseline: simdjson's DOM parse of the same
+// bytes, its parser allocated and the padded copy made once, outside the timing. store_ratio is
+// the read and store's time over the baseline's; the target is at most 2.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/data/manager/UserDataManager.h"
+#include "game/data/rules/NuvelaExtensions.h"
+#include "game/server/response/UserAllResponse.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+
+namespace {
+
+using Selvora::VxModule::Database::UserDataManager;
+using Selvora::VxModule::Network::Response::UserAllResponse;
+using Clock = std::chrono::steady_clock;
+
+std::string ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+double MillisPer(Clock::duration total, const benchmark::State& state) {
+    return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+}
+
+// The title scene's order; the character-costume collection is carried but not stored.
+void Store(UserDataManager& user, const UserAllResponse& all) {
+    Selvora::Scripts::Utility::NuvelaExtensions::SetUserData(user, all.UserData());
+    user.SetUserLevelData(all.UserLevelData());
+    user.SetUserCharacterData(all.UserCharacterData());
+    user.SetUserItemData(all.UserItemData());
+    user.SetUserStaffData(all.UserStaffData());
+    user.SetUserWorkData(all.UserWorkData());
+    user.SetUserPresentData(all.UserPresentData());
+    user.SetUserGameData(all.UserGameData());
+    user.SetUserProssessionAvatarData(all.UserProssessionAvatarData());
+    user.SetUserMessageData(all.UserMessageData());
+    user.SetUserTalkData(all.UserTalkData());
+    user.SetUserOrderMissionData(all.UserOrderMissionData());
+    user.SetUserMissionCounterData(all.UserMissionCounterData());
+    user.SetUserBillingEpisodeData(all.UserBillingEpisodeData());
+    user.SetUserStillVoiceData(all.UserStillVoiceData());
+    user.SetUserExCoinData(all.UserExCoinData());
+    user.SetUserAdData(all.UserAdData());
+}
+
+void BM_UserAllResponseStoreRatio(benchmark::State& state) {
+    const std::string body = ReadFile(QX_SAMPLE_PLAYER_JSON);
+    const simdjson::padded_string padded(body);
+    simdjson::dom::parser parser;
+    if (body.empty() || parser.allocate(body.size()) != simdjson::SUCCESS) {
+        state.SkipWithError("no sample all-data answer (it is written at build time)");
+        return;
+    }
+    engine::EngineOptions options;
+    options.PersistentDataPath = std::filesystem::temp_directory_path() / "qx-bench-user-all";
+    engine::Engine engine(options);
+    UserDataManager* user = engine::GameObject::Create("UserDataManager").AddComponent<UserDataManager>();
+    if (user == nullptr) {
+        state.SkipWithError("no UserDataManager");
+        return;
+    }
+    Clock::duration raw{}, store{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(padded).get(root));
+        raw += Clock::now() - start;
+
+        start = Clock::now();
+        Store(*user, UserAllResponse(body));
+        store += Clock::now() - start;
+    }
+    state.counters["baseline_ms"] = MillisPer(raw, state);
+    state.counters["store_ms"] = MillisPer(store, state);
+    state.counters["store_ratio"] = MillisPer(store, state) / MillisPer(raw, state);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_UserAllResponseStoreRatio)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserMessageData.h"
+#include "game/server/response/ApiResponseBase.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The player's fixed messages; no profile.
+class MessageResponse : public ApiResponseBase {
+public:
+    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    explicit MessageResponse(std::string_view body) : MessageResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserMessageData>& UserMessageData() const {
+        return userMessageData_;
+    }
+
+private:
+    explicit MessageResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserMessageData> userMessageData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserItemData.h"
+#include "game/server/response/UserResponse.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The answer of an item purchase and of an item use: the items the player now holds.
+class UserItemResponse : public UserResponse {
+public:
+    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    explicit UserItemResponse(std::string_view body) : UserItemResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserItemData>& UserItemData() const { return userItemData_; }
+
+private:
+    explicit UserItemResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserItemData> userItemData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserPresentData.h"
+#include "game/server/response/UserResponse.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The per-model download of the present box.
+class UserPresentResponse : public UserResponse {
+public:
+    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    explicit UserPresentResponse(std::string_view body)
+        : UserPresentResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserPresentData>& UserPresentData() const {
+        return userPresentData_;
+    }
+
+private:
+    explicit UserPresentResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserPresentData> userPresentData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserItemData.h"
+#include "game/data/users/UserStaffData.h"
+#include "game/server/response/UserResponse.h"
+
+namespace Selvora::VxModule::Network::Response {
+
+// The items and staff the player now holds.
+class UserStaffResponse : public UserResponse {
+public:
+    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    explicit UserStaffResponse(std::string_view body)
+        : UserStaffResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserItemData>& UserItemData() const { return userItemData_; }
+    const std::shared_ptr<const Database::Users::UserStaffData>& UserStaffData() const {
+        return userStaffData_;
+    }
+
+private:
+    explicit UserStaffResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserItemData> userItemData_;
+    std::shared_ptr<const Database::Users::UserStaffData> userStaffData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response

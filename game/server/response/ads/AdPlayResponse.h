@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserAdData.h"
+#include "game/data/users/UserPresentData.h"
+#include "game/server/response/UserResponse.h"
+
+namespace Selvora::VxModule::Network::Response::Ads {
+
+// The answer of a watched video: the reward arrives as a present.
+class AdPlayResponse : public UserResponse {
+public:
+    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    explicit AdPlayResponse(std::string_view body) : AdPlayResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserPresentData>& UserPresentData() const {
+        return userPresentData_;
+    }
+    const std::shared_ptr<const Database::Users::UserAdData>& UserAdData() const { return userAdData_; }
+
+private:
+    explicit AdPlayResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserPresentData> userPresentData_;
+    std::shared_ptr<const Database::Users::UserAdData> userAdData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response::Ads

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/core/json/JsonNode.h"
+#include "game/data/users/UserAdData.h"
+#include "game/data/users/UserItemData.h"
+#include "game/server/response/UserResponse.h"
+
+namespace Selvora::VxModule::Network::Response::Ads {
+
+// The answer of a puzzle result doubled by a watched video.
+class AdPuzzleDoubleUpResponse : public UserResponse {
+public:
+    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    explicit AdPuzzleDoubleUpResponse(std::string_view body)
+        : AdPuzzleDoubleUpResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    const std::shared_ptr<const Database::Users::UserAdData>& UserAdData() const { return userAdData_; }
+    const std::shared_ptr<const Database::Users::UserItemData>& UserItemData() const { return userItemData_; }
+
+private:
+    explicit AdPuzzleDoubleUpResponse(const Dravo::Json::JsonNode& root);
+
+    std::shared_ptr<const Database::Users::UserAdData> userAdData_;
+    std::shared_ptr<const Database::Users::UserItemData> userItemData_;
+};
+
+}  // namespace Selvora::VxModule::Network::Response::Ads

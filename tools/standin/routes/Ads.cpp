@@ -1,0 +1,99 @@
+#include "tools/standin/routes/Ads.h"
+
+#include "tools/standin/routes/Rules.h"
+
+namespace qx::standin::routes {
+
+namespace {
+
+using namespace rules;
+
+constexpr std::int64_t kCategories = 8;  // Akiba 1 ... Tap 8
+constexpr std::int64_t kWork = 4;
+constexpr std::int64_t kPuzzle = 3;
+constexpr std::int64_t kNextPlaySeconds = 3600;
+// What a watched video gives, as a present: one of item 22.
+constexpr std::int64_t kRewardItem = 22;
+
+// The category's view counted: played now, the next one an hour later.
+void Watched(World& world, Account& account, std::int64_t category) {
+    boost::json::array& ads = Rows(account, "UserAds");
+    boost::json::object* row = FindRow(ads, "AdSettingID", category);
+    if (row == nullptr) {
+        ads.push_back(boost::json::object{{"AdSettingID", category}});
+        row = &ads.back().as_object();
+    }
+    (*row)["StartDays"] = JapanTimeText(world);
+    (*row)["NextPlayDays"] = JapanTimeText(world, kNextPlaySeconds);
+}
+
+std::optional<std::int64_t> Category(const Request& request) {
+    const std::optional<std::int64_t> category = FieldInt(request, "ad_category_id");
+    if (!category || *category < 1 || *category > kCategories) return std::nullopt;
+    return category;
+}
+
+Answer CheckPlay(World& world, const Request& request) {
+    Account* account = Caller(world, request);
+    const std::optional<std::int64_t> category = Category(request);
+    if (account == nullptr || !category) return Refusal("no such ad category");
+    const boost::json::object* row = FindRow(Rows(*account, "UserAds"), "AdSettingID", *category);
+    const auto* next = row ? row->if_contains("NextPlayDays") : nullptr;
+    if (next && next->is_string() && std::string(next->as_string()) > JapanTimeText(world))
+        return Refusal("まだ動画を再生できません");
+    return Success({}, false);
+}
+
+Answer Play(World& world, const Request& request) {
+    Account* account = Caller(world, request);
+    const std::optional<std::int64_t> category = Category(request);
+    if (account == nullptr || !category) return Refusal("no such ad category");
+    Watched(world, *account, *category);
+    boost::json::array& presents = Rows(*account, "UserPresents");
+    presents.push_back(boost::json::object{{"ID", NextId(presents)},
+                                           {"ItemID", kRewardItem},
+                                           {"StaffID", 0},
+                                           {"AvatarID", 0},
+                                           {"StillVoiceID", 0},
+                                           {"Value", 1},
+                                           {"ReceiptDays", JapanTimeText(world)}});
+    return WithCollections(*account, {"UserPresents", "UserAds"}, true);
+}
+
+// The staff member's work ends now.
+Answer WorkComplete(World& world, const Request& request) {
+    Account* account = Caller(world, request);
+    const std::int64_t staffId = FieldInt(request, "staff_id").value_or(0);
+    boost::json::object* staff =
+        account ? FindRow(Rows(*account, "UserStaffs"), "StaffID", staffId) : nullptr;
+    if (staff == nullptr) return Refusal("not one of the player's staff");
+    (*staff)["EndDays"] = JapanTimeText(world);
+    Watched(world, *account, kWork);
+    return WithCollections(*account, {"UserAds", "UserStaffs"}, true);
+}
+
+// The stand-in keeps no puzzle result to double: the view is counted, the items stay.
+Answer PuzzleDoubleUp(World& world, const Request& request) {
+    Account* account = Caller(world, request);
+    if (account == nullptr) return Refusal("unknown player");
+    Watched(world, *account, kPuzzle);
+    return WithCollections(*account, {"UserAds", "UserItems"}, true);
+}
+
+}  // namespace
+
+void AddAds(std::map<std::string, Route>& routes) {
+    routes.emplace("api/ads/check_play", CheckPlay);
+    routes.emplace("api/ads/play", Play);
+    routes.emplace("api/works/ad_comp", WorkComplete);
+    routes.emplace("api/puzzle_games/ad_comp", PuzzleDoubleUp);
+}
+
+void AddAdsFormShapes(std::map<std::string, FormShape>& shapes) {
+    shapes.emplace("api/ads/check_play", WithIdentity({{"ad_category_id"}}));
+    shapes.emplace("api/ads/play", WithIdentity({{"ad_category_id"}}));
+    shapes.emplace("api/works/ad_comp", WithIdentity({{"staff_id"}}));
+    shapes.emplace("api/puzzle_games/ad_comp", WithIdentity({}));
+}
+
+}  // namespace qx::standin::routes
