@@ -1,5 +1,7 @@
 #include "tools/standin/FormShape.h"
 
+#include "tools/standin/routes/Feature.h"
+
 namespace qx::standin {
 
 FormShape WithIdentity(std::vector<FormField> own) {
@@ -27,10 +29,17 @@ std::optional<std::string> CheckForm(const std::string& path, const FormShape& s
 }
 
 const std::map<std::string, FormShape>& KnownFormShapes() {
-    static const std::map<std::string, FormShape> shapes{
-        // No identity and no token: it runs before any account exists.
-        {"api/masters/download", {{"version"}, {"model"}}},
-    };
+    static const std::map<std::string, FormShape> shapes = [] {
+        std::map<std::string, FormShape> table{
+            // No identity and no token: it runs before any account exists.
+            {"api/masters/download", {{"version"}, {"model"}}},
+        };
+        AddClubFormShapes(table);
+        AddCostumeFormShapes(table);
+        AddStaffWorkFormShapes(table);
+        AddMiniGameFormShapes(table);
+        return table;
+    }();
     return shapes;
 }
 

@@ -3,6 +3,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "tools/standin/Answers.h"
+#include "tools/standin/routes/Feature.h"
 
 namespace qx::standin {
 
@@ -19,9 +20,14 @@ Answer MasterDownload(World& world, const Request&) {
 }  // namespace
 
 const std::map<std::string, Route>& KnownRoutes() {
-    static const std::map<std::string, Route> routes{
-        {"api/masters/download", MasterDownload},
-    };
+    static const std::map<std::string, Route> routes = [] {
+        std::map<std::string, Route> table{{"api/masters/download", MasterDownload}};
+        AddClubRoutes(table);
+        AddCostumeRoutes(table);
+        AddStaffWorkRoutes(table);
+        AddMiniGameRoutes(table);
+        return table;
+    }();
     return routes;
 }
 
