@@ -57,6 +57,11 @@ const boost::json::object* MasterRow(const World& world, std::string_view table,
     return nullptr;
 }
 
+boost::json::object* HeldStaff(Account& account, const Request& request) {
+    const std::optional<std::int64_t> staffId = Number(request, "staff_id");
+    return staffId ? RowWith(Rows(account, "UserStaffs"), "StaffID", *staffId) : nullptr;
+}
+
 std::int64_t IntOf(const boost::json::object& row, std::string_view key) {
     const boost::json::value* value = row.if_contains(key);
     return value != nullptr && value->is_int64() ? value->as_int64() : 0;

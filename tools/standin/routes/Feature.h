@@ -39,6 +39,9 @@ boost::json::object* RowWith(boost::json::array& rows, std::string_view idKey, s
 // The first row of a master table whose "ID" is `id`.
 const boost::json::object* MasterRow(const World& world, std::string_view table, std::int64_t id);
 
+// The player's staff member named by the form's "staff_id"; none when not hired.
+boost::json::object* HeldStaff(Account& account, const Request& request);
+
 // A whole number of a row; 0 when the key is missing or holds no integer.
 std::int64_t IntOf(const boost::json::object& row, std::string_view key);
 

@@ -13,11 +13,6 @@ using namespace feature;
 constexpr std::int64_t kClearItemId = 1;
 constexpr std::int64_t kClearValuePerEnemy = 10;
 
-boost::json::object* HeldStaff(Account& account, const Request& request) {
-    const std::optional<std::int64_t> staffId = Number(request, "staff_id");
-    return staffId ? RowWith(Rows(account, "UserStaffs"), "StaffID", *staffId) : nullptr;
-}
-
 Answer PuzzleStart(World& world, const Request& request) {
     Account& account = *Player(world, request);
     if (HeldStaff(account, request) == nullptr) return Refusal("no such staff member");

@@ -11,11 +11,6 @@ namespace {
 
 using namespace feature;
 
-boost::json::object* HeldStaff(Account& account, const Request& request) {
-    const std::optional<std::int64_t> staffId = Number(request, "staff_id");
-    return staffId ? RowWith(Rows(account, "UserStaffs"), "StaffID", *staffId) : nullptr;
-}
-
 Answer StaffBuy(World& world, const Request& request) {
     Account& account = *Player(world, request);
     const std::int64_t staffId = Number(request, "staff_id").value_or(0);

@@ -11,6 +11,7 @@
 
 #include "game/data/manager/UserCollections.h"
 #include "game/server/response/UserAllResponse.h"
+#include "game/server/response/WorkRecompenseResponse.h"
 #include "tests/game/server/apis/CallFixture.h"
 
 namespace qx::testing {
@@ -597,6 +598,56 @@ TEST_P(QuietOrIndicatedTest, FiveFailedAttemptsShowTheConnectionErrorExactlyWhen
 
 INSTANTIATE_TEST_SUITE_P(Paths, QuietOrIndicatedTest, ::testing::ValuesIn(PathCases()),
                          [](const auto& info) { return PathName(info.param.path); });
+
+// ---- What the calls did, as the answers tell it
+
+TEST_F(PathTest, TheAnswersFollowWhatTheCallsDid) {
+    HoldTheSamplePlayer();
+    // Costume 61 costs 170 dia and 2600 money; the player has 1200 free dia and 25000 money.
+    std::int32_t owned = 0;
+    EXPECT_TRUE(Store(Provided().Avatar().BuyAsObservable(Avatars::BuyRequest(Base(), 61))).success);
+    EXPECT_EQ(User().Data().DiaFree(), 1030);
+    EXPECT_EQ(User().Data().Money(), 22400);
+    for (const auto& row : *User().UserProssessionAvatarData()->UserProssessionAvatars())
+        if (row.AvatarID() == 61) owned = row.Value();
+    EXPECT_GE(owned, 1);
+
+    // Work 2 is released for 2000 money; staff 41, idle, goes to work 1 and comes back with its
+    // compensation of 100.
+    EXPECT_TRUE(Store(Provided().Work().BuyAsObservable(
+                          Works::BuyRequest(Base(), 2, Works::BuyRequest::BuyTypeEnum::Money)))
+                    .success);
+    EXPECT_EQ(User().Data().Money(), 20400);
+    EXPECT_TRUE(
+        Store(Provided().Work().ConsignAsObservable(Works::ConsignRequest(Base(), {{41, 1}}))).success);
+    std::int32_t rewardMoney = -1;
+    std::size_t rewardItems = 0;
+    const Outcome collected = Run<Net::Response::WorkRecompenseResponse>(
+        Provided().Work().RecompenseAsObservable(
+            Works::RecompenseRequest(Base(), Works::RecompenseRequest::ModeTypeEnum::One, 41)),
+        [&](const Net::Response::WorkRecompenseResponse& answer) {
+            rewardMoney = answer.RewardMoney();
+            rewardItems = answer.RewardItems() ? answer.RewardItems()->size() : 0;
+            StoreCollections(answer);
+        });
+    EXPECT_TRUE(collected.success);
+    EXPECT_EQ(rewardMoney, 100);
+    EXPECT_EQ(rewardItems, 2u) << "work 1's two work items";
+    EXPECT_EQ(User().Data().Money(), 20500);
+    for (const auto& staff : *User().UserStaffData()->UserStaffs()) {
+        if (staff.StaffID() == 41) {
+            EXPECT_EQ(staff.UserWorkID(), 0);
+        }
+    }
+
+    // Costume 62 costs 180 dia: with 100 it is refused and nothing changes.
+    Server().WithWorld([](standin::World& world) {
+        world.First()->Profile()["DiaFree"] = 0;
+        world.First()->Profile()["DiaToll"] = 100;
+    });
+    EXPECT_FALSE(Store(Provided().Avatar().BuyAsObservable(Avatars::BuyRequest(Base(), 62))).success);
+    EXPECT_EQ(User().Data().Money(), 20500);
+}
 
 // ---- Malformed answers, one path of each group
 
