@@ -7,6 +7,7 @@
 #include "tools/standin/routes/Messages.h"
 #include "tools/standin/routes/Missions.h"
 #include "tools/standin/routes/Users.h"
+#include "tools/standin/routes/Feature.h"
 
 namespace qx::standin {
 
@@ -49,6 +50,10 @@ const std::map<std::string, FormShape>& KnownFormShapes() {
         routes::AddExchangesFormShapes(table);
         routes::AddMessagesFormShapes(table);
         routes::AddMissionsFormShapes(table);
+        AddClubFormShapes(table);
+        AddCostumeFormShapes(table);
+        AddStaffWorkFormShapes(table);
+        AddMiniGameFormShapes(table);
         return table;
     }();
     return known;

@@ -11,6 +11,7 @@
 #include "tools/standin/routes/Messages.h"
 #include "tools/standin/routes/Missions.h"
 #include "tools/standin/routes/Users.h"
+#include "tools/standin/routes/Feature.h"
 
 namespace qx::standin {
 
@@ -39,6 +40,10 @@ const std::map<std::string, Route>& KnownRoutes() {
         routes::AddExchanges(table);
         routes::AddMessages(table);
         routes::AddMissions(table);
+        AddClubRoutes(table);
+        AddCostumeRoutes(table);
+        AddStaffWorkRoutes(table);
+        AddMiniGameRoutes(table);
         return table;
     }();
     return known;

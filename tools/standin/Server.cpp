@@ -335,6 +335,10 @@ bool Server::Impl::WithUser(std::string& body, std::optional<std::int64_t> userI
     boost::json::object& object = root.as_object();
     if (auto* user = object.if_contains("User"); user != nullptr && user->is_object()) {
         user->as_object()["OnetimeToken"] = account->Token();
+    } else if (user != nullptr && user->is_array() && !user->as_array().empty() &&
+               user->as_array()[0].is_object()) {
+        // The costume purchase carries the profile as a one-element array.
+        user->as_array()[0].as_object()["OnetimeToken"] = account->Token();
     } else {
         object["User"] = account->Profile();
     }

@@ -21,6 +21,13 @@ struct ResponseReading {
                                                               std::string_view key) {
         return root[key].IsNull() ? nullptr : Shared<Container>(root);
     }
+
+    // A flag read when present: false for an absent or null key; any value but a JSON boolean
+    // fails the response.
+    static bool OptionalFlag(const Dravo::Json::JsonNode& root, std::string_view key) {
+        const Dravo::Json::JsonNode value = root[key];
+        return !value.IsNull() && value.Get<bool>();
+    }
 };
 
 }  // namespace Selvora::VxModule::Network::Response

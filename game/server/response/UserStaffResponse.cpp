@@ -5,8 +5,8 @@
 namespace Selvora::VxModule::Network::Response {
 
 UserStaffResponse::UserStaffResponse(const Dravo::Json::JsonNode& root) : UserResponse(root) {
-    userItemData_ = Response::ResponseReading::Shared<Database::Users::UserItemData>(root);
-    userStaffData_ = Response::ResponseReading::Shared<Database::Users::UserStaffData>(root);
+    userItemData_ = ResponseReading::Shared<Database::Users::UserItemData>(root);
+    userStaffData_ = ResponseReading::Shared<Database::Users::UserStaffData>(root);
 }
 
 }  // namespace Selvora::VxModule::Network::Response

@@ -10,10 +10,11 @@
 
 namespace Selvora::VxModule::Network::Response {
 
-// The items and staff the player now holds.
+// The items and the staff: the answer of a hire, a dispatch, a work item, a puzzle start and
+// the per-model staff download.
 class UserStaffResponse : public UserResponse {
 public:
-    // Fails when the body is not JSON or its root is not an object; the collections never fail it.
+    // Fails when the body is not JSON or its root is not an object.
     explicit UserStaffResponse(std::string_view body)
         : UserStaffResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

@@ -5,22 +5,94 @@
 #include <utility>
 
 #include "game/server/apis/MethodBase.h"
+#include "game/server/apis/clubs/EnterShopRequest.h"
+#include "game/server/apis/clubs/ExitShopRequest.h"
+#include "game/server/apis/clubs/GetQuestionRequest.h"
+#include "game/server/apis/clubs/GetTalkRequest.h"
+#include "game/server/apis/clubs/OrderRequest.h"
+#include "game/server/apis/clubs/PlayEpisodeRequest.h"
+#include "game/server/apis/clubs/PresentRequest.h"
+#include "game/server/apis/clubs/QuestionRequest.h"
+#include "game/server/apis/clubs/TalkRequest.h"
+#include "game/server/response/ClubExitResponse.h"
+#include "game/server/response/ClubOrderResponse.h"
+#include "game/server/response/ClubPresentResponse.h"
+#include "game/server/response/GetQuestionResponse.h"
+#include "game/server/response/GetTalkResponse.h"
+#include "game/server/response/PlayEpisodeResponse.h"
+#include "game/server/response/QuestionResponse.h"
+#include "game/server/response/TalkResponse.h"
+#include "game/server/response/UserResponse.h"
 #include "platform/http/IHttpClient.h"
 
 namespace Selvora::VxModule::Network::Apis::Clubs {
 
-// The calls of the group, filled in with their requests and responses.
+// The calls of the group, in the order of its call table.
 class IClub {
 public:
     virtual ~IClub() = default;
+    virtual rx::Observable<Response::UserResponse> EnterShopAsObservable(
+        const EnterShopRequest& request) const = 0;
+    virtual rx::Observable<Response::GetTalkResponse> GetTalkAsObservable(
+        const GetTalkRequest& request) const = 0;
+    virtual rx::Observable<Response::TalkResponse> TalkAsObservable(const TalkRequest& request) const = 0;
+    virtual rx::Observable<Response::GetQuestionResponse> GetQuestionAsObservable(
+        const GetQuestionRequest& request) const = 0;
+    virtual rx::Observable<Response::QuestionResponse> QuestionAsObservable(
+        const QuestionRequest& request) const = 0;
+    virtual rx::Observable<Response::ClubOrderResponse> OrderAsObservable(
+        const OrderRequest& request) const = 0;
+    virtual rx::Observable<Response::ClubPresentResponse> PresentAsObservable(
+        const PresentRequest& request) const = 0;
+    virtual rx::Observable<Response::PlayEpisodeResponse> PlayEpisodeAsObservable(
+        const PlayEpisodeRequest& request) const = 0;
+    virtual rx::Observable<Response::ClubExitResponse> ExitShopAsObservable(
+        const ExitShopRequest& request) const = 0;
 };
 
-// Posts to "api/clubs/..." (nine calls of one club visit).
+// Posts to "api/clubs/...": the nine calls of one club visit. Enter and exit are indicated; the
+// seven between them, sent by the scenario commands, are quiet.
 class Club : public MethodBase, public IClub {
 public:
     Club(std::shared_ptr<const HeaderDictionary> header, std::string sitePath,
-          std::shared_ptr<http::IHttpClient> client)
+         std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
+
+    rx::Observable<Response::UserResponse> EnterShopAsObservable(
+        const EnterShopRequest& request) const override {
+        return PostAsObservable<Response::UserResponse>(request);
+    }
+    rx::Observable<Response::GetTalkResponse> GetTalkAsObservable(
+        const GetTalkRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::GetTalkResponse>(request);
+    }
+    rx::Observable<Response::TalkResponse> TalkAsObservable(const TalkRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::TalkResponse>(request);
+    }
+    rx::Observable<Response::GetQuestionResponse> GetQuestionAsObservable(
+        const GetQuestionRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::GetQuestionResponse>(request);
+    }
+    rx::Observable<Response::QuestionResponse> QuestionAsObservable(
+        const QuestionRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::QuestionResponse>(request);
+    }
+    rx::Observable<Response::ClubOrderResponse> OrderAsObservable(
+        const OrderRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::ClubOrderResponse>(request);
+    }
+    rx::Observable<Response::ClubPresentResponse> PresentAsObservable(
+        const PresentRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::ClubPresentResponse>(request);
+    }
+    rx::Observable<Response::PlayEpisodeResponse> PlayEpisodeAsObservable(
+        const PlayEpisodeRequest& request) const override {
+        return PostNonIndicatorAsObservable<Response::PlayEpisodeResponse>(request);
+    }
+    rx::Observable<Response::ClubExitResponse> ExitShopAsObservable(
+        const ExitShopRequest& request) const override {
+        return PostAsObservable<Response::ClubExitResponse>(request);
+    }
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Clubs

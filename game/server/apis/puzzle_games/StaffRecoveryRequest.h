@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/data/shared/ApiRequestBase.h"
+
+namespace Selvora::VxModule::Network::Apis::PuzzleGames {
+
+// A resting staff member restored: "staff_id".
+class StaffRecoveryRequest : public ApiRequestBase {
+public:
+    StaffRecoveryRequest(const ApiRequestBase& requestBase, std::int32_t staffId)
+        : ApiRequestBase(requestBase), staffId_(staffId) {}
+
+    PostDictionary GetPostDictionary() const override {
+        PostDictionary fields = ApiRequestBase::GetPostDictionary();
+        fields.emplace_back("staff_id", std::to_string(staffId_));
+        return fields;
+    }
+    std::string SendPath() const override { return "api/puzzle_games/staff_recovery"; }
+
+private:
+    std::int32_t staffId_;
+};
+
+}  // namespace Selvora::VxModule::Network::Apis::PuzzleGames

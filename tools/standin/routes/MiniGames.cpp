@@ -1,0 +1,99 @@
+// The puzzle battle and the tapping game report here; the rewards are fixed rules, no draw.
+#include <boost/json/object.hpp>
+
+#include "tools/standin/routes/Feature.h"
+
+namespace qx::standin {
+
+namespace {
+
+using namespace feature;
+
+// The money item a cleared battle pays, 10 per enemy beaten.
+constexpr std::int64_t kClearItemId = 1;
+constexpr std::int64_t kClearValuePerEnemy = 10;
+
+Answer PuzzleStart(World& world, const Request& request) {
+    Account& account = *Player(world, request);
+    if (HeldStaff(account, request) == nullptr) return Refusal("no such staff member");
+    return Reply(Success(account, {"UserItems", "UserStaffs"}), true);
+}
+
+Answer PuzzleClear(World& world, const Request& request) {
+    Account& account = *Player(world, request);
+    const std::int64_t beaten = Number(request, "value").value_or(-1);
+    if (beaten < 0) return Refusal("the number of enemies beaten cannot be read");
+    boost::json::array got;
+    if (beaten > 0) {
+        got.push_back(
+            boost::json::object{{"item_id", kClearItemId}, {"value", beaten * kClearValuePerEnemy}});
+        GiveItem(account, kClearItemId, beaten * kClearValuePerEnemy);
+    }
+    boost::json::object body = Success(account, {});
+    body["GetItems"] = std::move(got);
+    for (const char* key :
+         {"UserItems", "UserStaffs", "UserLevels", "UserOrderMissions", "UserMissionCounters"}) {
+        body[key] = Rows(account, key);
+    }
+    body["MissionInfo"] = false;
+    return Reply(body, true);
+}
+
+// No scene sends them; they answer the envelope alone.
+Answer EnvelopeOnly(World& world, const Request& request) {
+    return Reply(Success(*Player(world, request), {}), false);
+}
+
+Answer StaffRecovery(World& world, const Request& request) {
+    Account& account = *Player(world, request);
+    boost::json::object* staff = HeldStaff(account, request);
+    if (staff == nullptr) return Refusal("no such staff member");
+    (*staff)["PuzzleStartDays"] = "";
+    return Reply(Success(account, {"UserStaffs", "UserItems"}), true);
+}
+
+// The work experience goes to the first level row; no level is gained here.
+Answer TapEnd(World& world, const Request& request) {
+    Account& account = *Player(world, request);
+    const std::optional<std::int64_t> workExp = Number(request, "work_exp");
+    if (!workExp || *workExp < 0 || !Number(request, "tap_count")) return Refusal("the play cannot be read");
+    boost::json::array& levels = Rows(account, "UserLevels");
+    if (!levels.empty() && levels[0].is_object()) {
+        boost::json::object& level = levels[0].as_object();
+        level["WorkExp"] = IntOf(level, "WorkExp") + *workExp;
+    }
+    boost::json::object body = Success(account, {});
+    body["LevelUpCount"] = 0;
+    for (const char* key :
+         {"UserGames", "UserItems", "UserLevels", "UserOrderMissions", "UserMissionCounters"}) {
+        body[key] = Rows(account, key);
+    }
+    body["MissionInfo"] = false;
+    return Reply(body, true);
+}
+
+}  // namespace
+
+void AddMiniGameRoutes(RouteTable& routes) {
+    routes.insert({{"api/puzzle_games/game_start", PuzzleStart},
+                   {"api/puzzle_games/game_clear", PuzzleClear},
+                   {"api/puzzle_games/game_over", EnvelopeOnly},
+                   {"api/puzzle_games/revival", EnvelopeOnly},
+                   {"api/puzzle_games/staff_recovery", StaffRecovery},
+                   {"api/tap_games/game_start", EnvelopeOnly},
+                   {"api/tap_games/game_end", TapEnd}});
+}
+
+void AddMiniGameFormShapes(FormShapeTable& shapes) {
+    shapes.insert({{"api/puzzle_games/game_start", WithIdentity({{"staff_id"}})},
+                   {"api/puzzle_games/game_clear", WithIdentity({{"value"}})},
+                   {"api/puzzle_games/game_over", WithIdentity({})},
+                   {"api/puzzle_games/revival", WithIdentity({})},
+                   {"api/puzzle_games/staff_recovery", WithIdentity({{"staff_id"}})},
+                   // The tapping game lays out its identity around its own fields.
+                   {"api/tap_games/game_start", {{"onetime_token"}, {"user_id"}, {"uid"}}},
+                   {"api/tap_games/game_end",
+                    {{"onetime_token"}, {"work_exp"}, {"GetItems"}, {"tap_count"}, {"user_id"}, {"uid"}}}});
+}
+
+}  // namespace qx::standin
