@@ -1,6 +1,7 @@
 #include "game/story/scenario/CustomCommandManager.h"
 
 #include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
+#include "game/story/commands/ScenarioCommandSelvoraVoice.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
     // The command classes are added here as they are built.
     const std::string_view id = CommandIds[index];
     if (id == CommandSelvora) return std::make_unique<ScenarioCommandSelvoraCharacter>(row, setting);
+    if (id == CommandSelvoraVoice) return std::make_unique<ScenarioCommandSelvoraVoice>(row);
     return nullptr;
 }
 
