@@ -20,7 +20,7 @@ ScenarioCommandSelvoraCharacter::ScenarioCommandSelvoraCharacter(const scenario:
                                                                  scenario::SettingData& setting)
     : Command(row), setting_(&setting) {
     // In the row itself, so the "Text" command built on it after this shows the line as it is.
-    if (row_.ParseCellOptional("Arg1", "") == Protagonist) {
+    if (row_.ParseCellOptional("Arg1", "") == ProtagonistLabel) {
         for (std::string_view column : {"Arg3", "Expression", "Pose", "Command"}) row_.SetCell(column, "");
     }
 }
@@ -41,7 +41,7 @@ void ScenarioCommandSelvoraCharacter::Run(scenario::PlayEngine& engine) {
 
 scenario::SheetRow ScenarioCommandSelvoraCharacter::CharacterRow() const {
     scenario::SheetRow copy(row_.SheetOf(), row_.RowIndex(), row_.Cells());
-    if (row_.ParseCellOptional("Arg1", "") != SelectedCharacter) return copy;
+    if (row_.ParseCellOptional("Arg1", "") != SelectedCharacterLabel) return copy;
     const std::int32_t id = NuvelaData::SelectedCharacterId();
     const auto character = NuvelaData::MasterCharacterData(id);
     if (character != nullptr && character->Name().has_value() && !character->Name()->empty()) {

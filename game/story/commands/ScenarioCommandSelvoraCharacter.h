@@ -59,8 +59,8 @@ public:
     // How long a row looks for an avatar before it gives up and lets the scenario go on.
     static constexpr double SearchSeconds = 5.0;
 
-    static constexpr std::string_view Protagonist = "主人公";
-    static constexpr std::string_view SelectedCharacter = "レイヤー";
+    static constexpr std::string_view ProtagonistLabel = "主人公";
+    static constexpr std::string_view SelectedCharacterLabel = "レイヤー";
 
     ScenarioCommandSelvoraCharacter(const scenario::SheetRow& row, scenario::SettingData& setting);
 
