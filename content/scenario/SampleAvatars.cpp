@@ -1,7 +1,9 @@
 #include "content/scenario/SampleAvatars.h"
 
+#include <array>
 #include <string>
 
+#include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
 #include "game/story/scenario/AvatarEyeBlink.h"
 #include "game/story/scenario/AvatarLipSync.h"
 #include "platform/avatar/AvatarMeta.h"
@@ -31,10 +33,10 @@ constexpr std::array<Cast, 6> kCast{{{"Aoi", "水無瀬 あおい"},
 
 void BuildAvatar(engine::GameObject& root, const Cast& cast) {
     auto* proxy = root.AddComponent<avatar::BlendShapeProxy>();
-    for (BlendShapePreset preset : {BlendShapePreset::Neutral, BlendShapePreset::Angry, BlendShapePreset::Fun,
-                                    BlendShapePreset::Sorrow, BlendShapePreset::Blink})
-        proxy->AddClip(preset);
-    for (std::string_view clip : SampleAvatars::CustomExpressions) proxy->AddClip(std::string(clip));
+    using Character = Selvora::Scripts::Scenario::ScenarioCommandSelvoraCharacter;
+    for (const Character::PresetExpression& preset : Character::PresetExpressions)
+        proxy->AddClip(preset.Preset);
+    for (std::string_view clip : Character::CustomExpressions) proxy->AddClip(std::string(clip));
     for (BlendShapePreset vowel : {BlendShapePreset::A, BlendShapePreset::I, BlendShapePreset::U,
                                    BlendShapePreset::E, BlendShapePreset::O})
         proxy->AddClip(vowel);

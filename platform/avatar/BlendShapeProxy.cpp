@@ -41,10 +41,9 @@ const BlendShapeProxy::Clip* BlendShapeProxy::Find(const ShapeKey& key) const {
 }
 
 void BlendShapeProxy::ImmediatelySetValue(const ShapeKey& key, float weight) {
-    weight = std::clamp(weight, 0.0f, 1.0f);
     const engine::Engine* running = engine::Engine::TryCurrent();
     writes_.push_back({running != nullptr ? running->clock().FrameCount : 0, key.Name, weight});
-    if (Clip* clip = Find(key)) clip->Weight = weight;
+    if (Clip* clip = Find(key)) clip->Weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 float BlendShapeProxy::GetValue(const ShapeKey& key) const {

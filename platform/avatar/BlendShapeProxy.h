@@ -29,7 +29,8 @@ public:
     void AddClip(std::string name);
     const std::vector<Clip>& Clips() const { return clips_; }
 
-    // A key the avatar has no clip for is recorded and otherwise ignored; weights are clamped.
+    // The weight is recorded as given (a ramp may overshoot) and kept clamped to 0..1; a key the
+    // avatar has no clip for is recorded and otherwise ignored.
     void ImmediatelySetValue(const ShapeKey& key, float weight);
     // 0 for a key the avatar has no clip for.
     float GetValue(const ShapeKey& key) const;

@@ -1,5 +1,7 @@
 #include "game/story/scenario/CustomCommandManager.h"
 
+#include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
+#include "game/story/commands/ScenarioCommandSelvoraVoice.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
 
@@ -27,9 +29,9 @@ void CustomCommandManager::CreateCustomCommand(const std::string& id, const scen
 std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t index, const scenario::SheetRow& row,
                                                                      scenario::SettingData& setting) {
     // The command classes are added here as they are built.
-    (void)index;
-    (void)row;
-    (void)setting;
+    const std::string_view id = CommandIds[index];
+    if (id == CommandSelvora) return std::make_unique<ScenarioCommandSelvoraCharacter>(row, setting);
+    if (id == CommandSelvoraVoice) return std::make_unique<ScenarioCommandSelvoraVoice>(row);
     return nullptr;
 }
 

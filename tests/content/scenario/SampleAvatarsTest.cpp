@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenario/SampleAvatars.h"
+#include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
 #include "game/story/scenario/AvatarLipSync.h"
 #include "platform/avatar/AvatarMeta.h"
 #include "platform/avatar/BlendShapeProxy.h"
@@ -37,7 +38,8 @@ TEST_F(SampleAvatarsTest, EachAvatarCarriesTheExpressionsAndTheVowelsAndIsNamedA
         EXPECT_EQ(clips.size(), 43u);  // no clip twice
         for (const char* name : {"Neutral", "Angry", "Fun", "Sorrow", "Blink", "A", "I", "U", "E", "O"})
             EXPECT_TRUE(clips.contains(name)) << name;
-        for (std::string_view name : SampleAvatars::CustomExpressions)
+        for (std::string_view name :
+             Selvora::Scripts::Scenario::ScenarioCommandSelvoraCharacter::CustomExpressions)
             EXPECT_TRUE(clips.contains(std::string(name)));
         const std::string title = model.GetComponent<avatar::AvatarMeta>()->Title;
         EXPECT_FALSE(title.empty());
