@@ -53,6 +53,14 @@ public:
             if (auto* found = dynamic_cast<T*>(behaviour)) return found;
         return nullptr;
     }
+    // Every behaviour instance of type T: the states' of each layer first, then the machines'.
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (const auto& behaviour : Behaviours())
+            if (auto* typed = dynamic_cast<T*>(behaviour)) found.push_back(typed);
+        return found;
+    }
 
     // Private to the animator; named here only so its source can see it.
     struct Runtime;
