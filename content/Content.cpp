@@ -5,6 +5,7 @@
 #include "content/samples/Samples.h"
 #include "content/scenario/Scenario.h"
 #include "content/scenes/Scenes.h"
+#include "content/shell/boot/Boot.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
@@ -29,6 +30,8 @@ void RegisterAll(engine::Engine& engine) {
     Dialog::Register(engine);
     Samples::Register(engine);
     Scenario::Register(engine);
+    Shell::Boot::Register(engine);
+    // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }
 
