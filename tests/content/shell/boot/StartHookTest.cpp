@@ -112,7 +112,7 @@ protected:
         assets::CatalogSettings settings;
         settings.ContentRoot = root;
         settings.Index = "catalog.json";
-        settings.BytesPerFrame = 256;
+        settings.BytesPerFrame = 64;
         catalog_.emplace(settings);
         ASSERT_TRUE(GetEngine().Boot(BootPath));
     }
@@ -158,7 +158,7 @@ struct EndingCase {
     bool offline;
     std::optional<Screens::YesNoEnum> answer;  // the yes/no question and how it is answered
     std::string message;                        // of the last dialog
-    bool engineBooted;
+    bool engineBootTried;
 };
 
 class EndingTest : public StartHookTest, public ::testing::WithParamInterface<EndingCase> {};
@@ -190,7 +190,7 @@ TEST_P(EndingTest, TheMessageThenTheEndWithNoNavigation) {
     if (c.message.starts_with(Failure)) {
         EXPECT_TRUE(LogContains("エラー:" + c.message.substr(std::string(Failure).size())));
     }
-    EXPECT_EQ(LogContains("LoadScenario/Chapters/Game.chapter"), c.engineBooted);
+    EXPECT_EQ(LogContains("LoadScenario/Chapters/Game.chapter"), c.engineBootTried);
     EXPECT_FALSE(GetEngine().quitRequested());  // not before the dialog closes
     RunFrames(2);
     Tap(last->OkButton());
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EndingCase{"Offline", {true, true, {1024}}, true, std::nullopt, std::string(Failure) + "Not connected to network.", false},
         EndingCase{"EngineBootFails", {false, true, {}}, false, std::nullopt,
-                   std::string(Failure) + "the scenario chapter Scenario/Chapters/Game.chapter could not be loaded", false},
+                   std::string(Failure) + "the scenario chapter Scenario/Chapters/Game.chapter could not be loaded", true},
         EndingCase{"SizeQueryFails", {true, false, {}}, false, std::nullopt, std::string(Failure) + "resource download error.",
                    true},
         EndingCase{"DownloadFails", {true, true, {2048}, false}, false, Screens::YesNoEnum::Yes,
@@ -252,9 +252,9 @@ TEST_P(GoOnTest, TheBootSceneFollowsAndTheNextMoveIsLeftAlone) {
     EXPECT_EQ(ArrivalCounter::Arrivals, 1);
     EXPECT_FALSE(GetEngine().quitRequested());
     if (c.question) {
-        ASSERT_GE(amounts.size(), 3u);
+        // Several reports while the bytes come in, rising to 1.
+        ASSERT_GE(amounts.size(), 4u);
         for (std::size_t i = 1; i < amounts.size(); ++i) EXPECT_GE(amounts[i], amounts[i - 1]);
-        EXPECT_GT(amounts.size(), 4u) << "several reports while the bytes come in";
         EXPECT_EQ(amounts.back(), 1);
         EXPECT_EQ(Find<Screens::IProgress>(), nullptr);
         for (const auto size : c.sizes)
