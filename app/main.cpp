@@ -405,5 +405,6 @@ int main(int argc, char** argv) {
     stamp();
     std::printf("END after %lld frames%s\n", ran, engine.quitRequested() ? " (quit)" : "");
     std::fflush(stdout);
-    return 0;
+    // A game that ended itself after a failure (the content check) says so to the shell.
+    return engine.App().exitCode();
 }

@@ -6,6 +6,7 @@
 #include "content/scenario/Scenario.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
+#include "content/shell/boot/Boot.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
@@ -30,8 +31,10 @@ void RegisterAll(engine::Engine& engine) {
     Dialog::Register(engine);
     Samples::Register(engine);
     Scenario::Register(engine);
-    Scenes::Register(engine);
+    Shell::Boot::Register(engine);
     Services::Register(engine);
+    // Last: the scenes no screen's content has built yet.
+    Scenes::Register(engine);
 }
 
 }  // namespace Content

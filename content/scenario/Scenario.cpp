@@ -1,6 +1,7 @@
 #include "content/scenario/Scenario.h"
 
 #include "content/scenario/SampleAvatars.h"
+#include "game/shell/start/ScenarioResourceStartHook.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
 #include "game/story/scenario/ScenarioEngineStarter.h"
@@ -111,6 +112,9 @@ void BuildHook(engine::GameObject& root) {
 
     if (auto* hook = root.AddComponent<ScenarioComponentHook>())
         hook->SetReferences(&manageres, &engines, &extensions, &uiObject, starter);
+    // After the component is gathered: the content check boots the engine through it.
+    if (auto* start = root.AddComponent<Selvora::Scripts::ResourceLoad::ScenarioResourceStartHook>())
+        start->SetLoadingOrder(1);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace Content::Scenes {
 
 void Register(engine::Engine& engine) {
-    for (const std::string& path : SceneInfo::SceneNames()) engine.Scenes().Register(path, [](engine::Scene) {});
+    for (const std::string& path : SceneInfo::SceneNames())
+        if (!engine.Scenes().IsRegistered(path)) engine.Scenes().Register(path, [](engine::Scene) {});
 }
 
 }  // namespace Content::Scenes

@@ -16,7 +16,10 @@ Application::Application(Engine& engine)
 
 Application& Application::Current() { return Engine::Current().App(); }
 
-void Application::Quit() { engine_.RequestQuit(); }
+void Application::Quit(int exitCode) {
+    exitCode_ = exitCode;
+    engine_.RequestQuit();
+}
 
 void Application::OpenURL(std::string_view url) {
     if (urlHandler_) {

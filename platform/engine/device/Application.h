@@ -26,8 +26,9 @@ public:
     void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
     bool isDebugBuild() const { return debugBuild_; }
 
-    // The main loop stops after the current frame.
-    void Quit();
+    // The main loop stops after the current frame; the client exits with `exitCode`.
+    void Quit(int exitCode = 0);
+    int exitCode() const { return exitCode_; }
 
     // Opens a link or a "mailto:" address through the handler. The default headless handler logs
     // the URL's scheme and host only: paths, queries, user names and passwords may carry ids or
@@ -62,6 +63,7 @@ private:
     std::filesystem::path persistentDataPath_;
     UrlHandler urlHandler_;
     std::string clipboard_;
+    int exitCode_ = 0;
     InternetReachability reachability_ = InternetReachability::ViaLocalArea;
     std::string deviceModel_ = "Headless";
     std::string operatingSystem_ = "Headless OS";

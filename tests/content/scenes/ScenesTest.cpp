@@ -24,6 +24,10 @@ class ScenesTest : public qx::testing::EngineTest {};
 // Every scene of the catalogue is there to move to: a move to each, in turn, arrives.
 TEST_F(ScenesTest, AMoveToEverySceneOfTheCatalogueArrives) {
     GetEngine().AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &SceneFlow::Initialize);
+    // The boot scene's own content downloads the master data; an empty one stands in for it here,
+    // and Register leaves a path already registered as it is.
+    const std::string& boot = SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize);
+    GetEngine().Scenes().Register(boot, [](engine::Scene) {});
     Register(GetEngine());
     ASSERT_TRUE(GetEngine().Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize)));
     RunFrames(3);
