@@ -5,6 +5,7 @@
 #include "content/samples/Samples.h"
 #include "content/scenario/Scenario.h"
 #include "content/scenes/Scenes.h"
+#include "content/shell/Shell.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
@@ -30,6 +31,7 @@ void RegisterAll(engine::Engine& engine) {
     Samples::Register(engine);
     Scenario::Register(engine);
     Scenes::Register(engine);
+    Shell::Register(engine);
 }
 
 }  // namespace Content
