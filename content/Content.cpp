@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
 #include "content/shell/boot/Boot.h"
+#include "content/shell/Shell.h"
 #include "content/sound/Sound.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
@@ -33,6 +34,7 @@ void RegisterAll(engine::Engine& engine) {
     Scenario::Register(engine);
     Shell::Boot::Register(engine);
     Services::Register(engine);
+    Shell::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

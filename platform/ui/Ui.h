@@ -51,6 +51,7 @@
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/physics/Physics2DRaycaster.h"
 #include "platform/ui/rendering/Graphics.h"
 #include "platform/ui/rendering/Material.h"

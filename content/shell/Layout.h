@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/math/Vector2.h"
+
+namespace engine {
+class GameObject;
+}
+namespace ui {
+class Button;
+class Image;
+class RichText;
+class Toggle;
+class ToggleGroup;
+}  // namespace ui
+
+// The pieces the shell's templates are laid out of, for a 1080 x 1920 portrait reference screen.
+namespace Content::Shell::Layout {
+
+inline constexpr engine::Vector2 ReferenceResolution{1080, 1920};
+
+// A root canvas on the object: camera rendering, the reference scaler, a raycaster.
+void CameraCanvas(engine::GameObject& root, int sortingOrder);
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                          engine::Vector2 size);
+ui::RichText* Label(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                    engine::Vector2 size = {600, 80});
+ui::Image* Picture(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                   engine::Vector2 size = {160, 160});
+// A button with its image and a caption label "Text".
+ui::Button* Button(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                   engine::Vector2 size = {360, 120});
+ui::Toggle* Toggle(engine::GameObject& parent, std::string name, engine::Vector2 position, ui::ToggleGroup* group);
+
+}  // namespace Content::Shell::Layout

@@ -1,0 +1,13 @@
+#include "content/shell/Shell.h"
+
+#include "content/shell/Chrome.h"
+#include "content/shell/Panels.h"
+
+namespace Content::Shell {
+
+void Register(engine::Engine& engine) {
+    Chrome::Register(engine);
+    Panels::Register(engine);
+}
+
+}  // namespace Content::Shell

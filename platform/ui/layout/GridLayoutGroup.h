@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/objects/Component.h"
+
+namespace ui {
+
+// The layout settings of a grid of equal cells on a UI object: each cell's size and the spacing
+// between cells. Nothing here places children; readers (a paged view) take the settings.
+class GridLayoutGroup final : public engine::Component {
+public:
+    engine::Vector2 cellSize() const { return cellSize_; }
+    void SetCellSize(engine::Vector2 size) { cellSize_ = size; }
+    engine::Vector2 spacing() const { return spacing_; }
+    void SetSpacing(engine::Vector2 spacing) { spacing_ = spacing; }
+
+private:
+    engine::Vector2 cellSize_{100, 100};
+    engine::Vector2 spacing_;
+};
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <boost/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/data/facade/NuvelaData.h"
+#include "platform/engine/resources/Resources.h"
+#include "game/data/users/UserData.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/scenario/LanguageManager.h"
+#include "tests/game/data/manager/DataTest.h"
+
+namespace Selvora::Testing {
+
+// The data fixture with what shell tests add: a whole profile merged in one call, a language
+// table whose texts are "<key> text", and the sound device that records what would be heard.
+class ShellTest : public DataTest {
+protected:
+    struct Profile {
+        std::string Name = "Player";
+        std::int32_t Money = 0;
+        std::int32_t DiaToll = 0;
+        std::int32_t DiaFree = 0;
+        std::int32_t CharaTicket = 0;
+        std::string TicketConsumptionTime;  // "" for none
+        std::int32_t TutorialFlg = 99;
+    };
+
+    void SetUp() override {
+        DataTest::SetUp();
+        GetEngine().Resources().RegisterText(std::string(scenario::LanguageManager::TablePath), Language());
+    }
+
+    // Every key a shell test shows has a text that names it.
+    static std::string Language() {
+        boost::json::object texts;
+        for (const char* key :
+             {"Ok", "Back", "Home", "Akibahara", "Menu", "Cancel", "Yes", "Confirm", "Detail", "ChapterTitle",
+              "Message_EmptyItemToShop", "Message_EmptyCafeTicketToShop"}) {
+            texts[key] = {{"Japanese", std::string(key) + " text"}};
+        }
+        texts["ChapterTitle"] = {{"Japanese", "Chapter {0}"}};
+        boost::json::object table;
+        table["Languages"] = boost::json::array{"Japanese"};
+        table["Texts"] = std::move(texts);
+        return boost::json::serialize(table);
+    }
+
+    static void SetProfile(const Profile& profile) {
+        boost::json::object user{{"ID", 1},
+                                 {"Uid", "uid"},
+                                 {"Name", profile.Name},
+                                 {"CharacterID", 1},
+                                 {"UrageCharacterID", 1},
+                                 {"DiaToll", profile.DiaToll},
+                                 {"DiaFree", profile.DiaFree},
+                                 {"Money", profile.Money},
+                                 {"CharaTicket", profile.CharaTicket},
+                                 {"TicketConsumptionTime", profile.TicketConsumptionTime},
+                                 {"PuzzleNum", 0},
+                                 {"PuzzleConsumptionTime", ""},
+                                 {"OnetimeToken", "token"},
+                                 {"TutorialFlg", profile.TutorialFlg}};
+        User().Set(VxModule::Database::Users::UserData(Parse(boost::json::serialize(user))));
+    }
+
+    static void SetTutorialFlag(std::int32_t flag) {
+        Profile profile;
+        profile.TutorialFlg = flag;
+        SetProfile(profile);
+    }
+
+    audio::AudioOutput audio_;
+};
+
+}  // namespace Selvora::Testing
