@@ -89,8 +89,8 @@ public:
             bool done = false;
             try {
                 done = step(*state);
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
+            } catch (...) {
+                engine::Debug::LogException(std::current_exception(), "a step of an asset operation");
                 state->Status = AsyncOperationStatus::Failed;
                 done = true;
             }
@@ -120,8 +120,8 @@ private:
     static void Invoke(const Callback& callback, const AsyncOperation& handle) {
         try {
             callback(handle);
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception(), "a completion callback of an asset operation");
         }
     }
 

@@ -1,6 +1,7 @@
 #include "platform/scenario/AssetFileManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,8 @@ engine::Handle<AssetFileManager>& Held() {
 void Answer(AssetFile::Completion& callback, const AssetFile* file) {
     try {
         callback(file);
-    } catch (const std::exception& e) {
-        engine::Debug::LogException(e);
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception(), "a completion callback of an asset file");
     }
 }
 
@@ -118,8 +119,8 @@ void AssetFileManager::StartLoad(const std::shared_ptr<AssetFile>& file) {
     };
     try {
         file->LoadAsync([once] { once(true); }, [once] { once(false); });
-    } catch (const std::exception& e) {
-        engine::Debug::LogException(e);
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception(), "the load of " + file->Address());
         once(false);
     }
 }
