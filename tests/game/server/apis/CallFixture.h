@@ -21,19 +21,17 @@
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/CurlHttpClient.h"
-#include "tests/framework/presentation/dialog/DialogFixture.h"
+#include "tests/game/server/support/StandinCalls.h"
 #include "tools/standin/Server.h"
 
 namespace qx::testing {
 
 namespace Net = Selvora::VxModule::Network;
 
-// The client's calls against a stand-in server of the test's own, over TLS, with the sample
-// world. The sample player's identity and current token are stored as the title stores them, so
-// requests start from Nuvela::RequestBase and each success stores the next token. Frames run on
-// the virtual clock while the transfers take wall time, so Until() sleeps a millisecond between
-// frames.
-class CallTest : public DialogTest {
+// The client's calls against a stand-in server of the test's own (StandinCallsTest). The sample
+// player's identity and current token are stored as the title stores them, so requests start
+// from Nuvela::RequestBase and each success stores the next token.
+class CallTest : public StandinCallsTest {
 public:
     // What one call gave its caller through the answer pipeline.
     struct Outcome {
@@ -43,38 +41,15 @@ public:
     };
 
 protected:
-    static constexpr const char* Loading = "LoadingScreen";
-    static constexpr const char* Confirm = "ConfirmScreen";
-
     void SetUp() override {
-        DialogTest::SetUp();
+        StandinCallsTest::SetUp();
         Selvora::VxModule::Database::DatabaseComponentHook::RegisterTemplate(GetEngine().Resources());
         StartServer({});
     }
-    void TearDown() override {
-        DialogTest::TearDown();
-        connection_.reset();
-        server_.reset();
-    }
-
     // Once per test, before the first call: the groups keep the address they were made with.
     void StartServer(standin::Options options) {
-        connection_.reset();
-        server_.reset();
-        options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-        options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-        server_ = std::make_unique<standin::Server>(std::move(options));
-        server_->Start();
-        Net::ServerSettings settings;
-        settings.BaseAddress = server_->BaseUrl();
-        settings.UserName = server_->User();
-        settings.Password = server_->Password();
-        settings.Client.CaFile = server_->CaFile();
-        settings.Client.ConnectTimeout = std::chrono::seconds(5);
-        settings.Client.Timeout = std::chrono::seconds(30);
-        connection_ = std::make_unique<Net::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
-        server_->WithWorld([this](standin::World& world) {
+        StandinCallsTest::StartServer(std::move(options));
+        Server().WithWorld([this](standin::World& world) {
             playerId_ = world.First()->Id();
             uid_ = world.First()->Profile().at("Uid").as_string().c_str();
         });
@@ -86,13 +61,9 @@ protected:
     // Stores the player's current token, as a new login would.
     void Resync() {
         engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserToken,
-                                       server_->IssueTokenFor(playerId_));
+                                       Server().IssueTokenFor(playerId_));
     }
 
-    standin::Server& Server() { return *server_; }
-    Net::Apis::ProvidedApi& Provided() {
-        return Dravo::Di::DiExtends::GetManager<Net::Apis::Api>(*this).Provided();
-    }
     static Net::Apis::ApiRequestBase Base() { return Selvora::Scripts::Utility::Nuvela::RequestBase(); }
     static Selvora::VxModule::Database::UserDataManager& User() {
         return Selvora::Scripts::Utility::NuvelaData::UserDataManager();
@@ -130,31 +101,6 @@ protected:
         return outcome;
     }
 
-    template <class Done>
-    void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        RunFrames(5);
-    }
-
-    int Screens(const std::string& name) {
-        int count = 0;
-        for (auto* window : ModalWindows())
-            for (const auto& screen : ScreensIn(*window))
-                if (screen == name) ++count;
-        return count;
-    }
-
-    std::vector<standin::LoggedRequest> LogAt(const std::string& path) {
-        std::vector<standin::LoggedRequest> found;
-        for (auto& entry : Server().RequestLog())
-            if (entry.path == path) found.push_back(entry);
-        return found;
-    }
-
     // Log lines other than the transport's one trace line per call ("Api: ...").
     std::vector<std::string> LinesBesideTheTrace() const {
         std::vector<std::string> lines;
@@ -164,8 +110,6 @@ protected:
     }
 
 private:
-    std::unique_ptr<standin::Server> server_;
-    std::unique_ptr<Net::ServerConnection> connection_;
     std::int64_t playerId_ = 0;
     std::string uid_;
 };

@@ -20,54 +20,28 @@
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/CurlHttpClient.h"
+#include "tests/game/server/support/StandinCalls.h"
 #include "tests/game/server/transport/TransportFixture.h"
 #include "tools/standin/Server.h"
 
 namespace qx::testing {
 
-// The call groups against a stand-in server of their own, over the real HTTP layer and TLS,
-// trusting only the server's test CA. The device holds the sample player's identity and current
-// token as the title scene stores them, so requests start from Nuvela::RequestBase() as the
-// callers' do. Frames run on the virtual clock while transfers take wall time: Until() sleeps a
-// millisecond between frames.
-class StandinCallTest : public DialogTest {
+// The call groups against a stand-in server of their own (StandinCallsTest). The device holds the
+// sample player's identity and current token as the title scene stores them, so requests start
+// from Nuvela::RequestBase() as the callers' do.
+class StandinCallTest : public StandinCallsTest {
 protected:
     static constexpr std::int64_t SampleId = 1001;
-    static constexpr const char* Loading = "LoadingScreen";
-    static constexpr const char* Confirm = "ConfirmScreen";
 
     void SetUp() override {
-        DialogTest::SetUp();
+        StandinCallsTest::SetUp();
         // The data manager with its holders, for callers that store what they are given.
         Selvora::VxModule::Database::DatabaseComponentHook::RegisterTemplate(GetEngine().Resources());
-        qx::standin::Options options;
-        options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-        options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-        server_ = std::make_unique<qx::standin::Server>(std::move(options));
-        server_->Start();
-        Net::ServerSettings settings;
-        settings.BaseAddress = server_->BaseUrl();
-        settings.UserName = server_->User();
-        settings.Password = server_->Password();
-        settings.Client.CaFile = server_->CaFile();
-        settings.Client.ConnectTimeout = std::chrono::seconds(5);
-        settings.Client.Timeout = std::chrono::seconds(20);
-        connection_ = std::make_unique<Net::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
-        server_->WithWorld([this](qx::standin::World& world) {
+        StartServer({});
+        Server().WithWorld([this](qx::standin::World& world) {
             sampleUid_ = std::string(world.Find(SampleId)->Profile().at("Uid").as_string());
         });
         StoreIdentity();
-    }
-    void TearDown() override {
-        DialogTest::TearDown();
-        connection_.reset();
-        server_.reset();
-    }
-
-    qx::standin::Server& Server() { return *server_; }
-    Net::Apis::ProvidedApi& Provided() {
-        return Dravo::Di::DiExtends::GetManager<Net::Apis::Api>(*this).Provided();
     }
     const std::string& SampleUid() const { return sampleUid_; }
 
@@ -76,21 +50,11 @@ protected:
         engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::UserId, static_cast<int>(SampleId));
         engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserUid, sampleUid_);
         engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserToken,
-                                       server_->IssueTokenFor(SampleId));
+                                       Server().IssueTokenFor(SampleId));
     }
     static Net::Apis::ApiRequestBase Base() { return Selvora::Scripts::Utility::Nuvela::RequestBase(); }
     static std::string StoredToken() {
         return engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserToken);
-    }
-
-    template <class Done>
-    void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        RunFrames(5);
     }
 
     // The stream subscribed as is, run to its end.
@@ -120,17 +84,9 @@ protected:
     // The last request the server logged at `path`.
     qx::standin::LoggedRequest LastAt(const std::string& path) {
         qx::standin::LoggedRequest last;
-        for (auto& entry : server_->RequestLog())
+        for (auto& entry : Server().RequestLog())
             if (entry.path == path) last = entry;
         return last;
-    }
-
-    int Screens(const std::string& name) {
-        int count = 0;
-        for (auto* window : ModalWindows())
-            for (const auto& screen : ScreensIn(*window))
-                if (screen == name) ++count;
-        return count;
     }
 
     // One request of the form table: what it posts, in order. "$token", "$id", "$uid" and
@@ -175,8 +131,6 @@ protected:
     void ExpectIndicated(const std::string& path, const rx::Observable<T>& call, bool indicated);
 
 private:
-    std::unique_ptr<qx::standin::Server> server_;
-    std::unique_ptr<Net::ServerConnection> connection_;
     std::string sampleUid_;
 };
 

@@ -13,6 +13,7 @@
 #include "game/server/response/UserItemResponse.h"
 #include "game/server/response/UserResponse.h"
 #include "platform/http/CurlHttpClient.h"
+#include "tests/game/server/support/StandinCalls.h"
 #include "tests/game/server/transport/TransportFixture.h"
 #include "tools/standin/Server.h"
 
@@ -25,66 +26,12 @@ using Net::Response::UserResponse;
 using Selvora::Scripts::Utility::NuvelaExtensions;
 namespace standin = qx::standin;
 
-constexpr const char* Loading = "LoadingScreen";
-constexpr const char* Confirm = "ConfirmScreen";
-
 // The real HTTP layer over TLS against a stand-in server of this test, trusting only its test CA.
-// Frames run on the virtual clock while the transfers take wall time, so Until() sleeps a
-// millisecond between frames.
-class StandinTransportTest : public DialogTest {
+class StandinTransportTest : public StandinCallsTest {
 protected:
-    void StartServer(standin::Options options, std::chrono::milliseconds timeout = std::chrono::seconds(30),
-                     bool wrongPassword = false) {
-        connection_.reset();
-        server_.reset();
-        options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-        options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-        server_ = std::make_unique<standin::Server>(std::move(options));
-        server_->Start();
-        Net::ServerSettings settings;
-        settings.BaseAddress = server_->BaseUrl();
-        settings.UserName = server_->User();
-        settings.Password = wrongPassword ? server_->Password() + "x" : server_->Password();
-        settings.Client.CaFile = server_->CaFile();
-        settings.Client.ConnectTimeout = std::chrono::seconds(5);
-        settings.Client.Timeout = timeout;
-        connection_ = std::make_unique<Net::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
-    }
-    void TearDown() override {
-        DialogTest::TearDown();
-        connection_.reset();
-        server_.reset();
-    }
-
-    Net::Apis::ProvidedApi& Provided() {
-        return Dravo::Di::DiExtends::GetManager<Net::Apis::Api>(*this).Provided();
-    }
-    standin::Server& Server() { return *server_; }
-
-    template <class Done>
-    void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        RunFrames(5);
-    }
-
-    int Screens(const std::string& name) {
-        int count = 0;
-        for (auto* window : ModalWindows())
-            for (const auto& screen : ScreensIn(*window))
-                if (screen == name) ++count;
-        return count;
-    }
-
-    std::vector<standin::LoggedRequest> LogAt(const std::string& path) {
-        std::vector<standin::LoggedRequest> found;
-        for (auto& entry : Server().RequestLog())
-            if (entry.path == path) found.push_back(entry);
-        return found;
+    using StandinCallsTest::StartServer;
+    void StartServer(standin::Options options, std::chrono::milliseconds timeout, bool wrongPassword = false) {
+        StandinCallsTest::StartServer(std::move(options), Connection{timeout, wrongPassword});
     }
 
     // A failed master download: five attempts, the error dialog, and the failure of the last one.
