@@ -249,6 +249,9 @@ private:
     struct Shape {
         const Member* members = nullptr;
         std::uint32_t count = 0;
+        // Bit i: the key at position i was written without escapes, so the same bytes followed by
+        // a quote are that key and need no scan (the first 64 positions).
+        std::uint64_t plain = 0;
     };
 
     const char* SkipSpace(const char* p) const {
@@ -258,6 +261,14 @@ private:
             ++p;
         }
         return p;
+    }
+
+    // A container's value into its slot, field by field as it was written: one wide copy of
+    // narrower stores just made would wait for them to reach the cache.
+    static void Place(Value& to, const Value& from) {
+        to.kind = from.kind;
+        to.size = from.size;
+        to.unsignedInteger = from.unsignedInteger;
     }
 
     // p is before end.
@@ -315,26 +326,39 @@ private:
         const std::size_t start = members_.Size();
         std::uint32_t index = 0;
         bool predicted = true;  // every key so far was the shape's key at its position
+        std::uint64_t plain = 0;
         p = SkipSpace(p + 1);
         if (p == end_) return nullptr;
         if (*p != '}') {
             for (;;) {
                 if (*p != '"') return nullptr;
+                ++p;
                 const Key* expected = index < shape.count ? shape.members[index].key : nullptr;
                 const Key* key;
-                p = ReadKey(p + 1, expected, key);
-                if (p == nullptr) return nullptr;
+                const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+                if ((shape.plain & bit) != 0 && static_cast<std::size_t>(end_ - p) > expected->size &&
+                    p[expected->size] == '"' && SameText(p, expected->text, expected->size)) {
+                    key = expected;
+                    p += expected->size + 1;
+                    plain |= bit;
+                } else {
+                    bool escaped = false;
+                    p = ReadKey(p, expected, key, escaped);
+                    if (p == nullptr) return nullptr;
+                    if (!escaped) plain |= bit;
+                }
                 predicted = predicted && key == expected;
                 p = SkipSpace(p);
                 if (p == end_ || *p != ':') return nullptr;
                 p = SkipSpace(p + 1);
                 if (p == end_) return nullptr;
                 if (*p == '{' || *p == '[') {
-                    Member member;
-                    member.key = key;
-                    p = ReadValue(p, member.value);
+                    Value value;
+                    p = ReadValue(p, value);
                     if (p == nullptr) return nullptr;
-                    members_.Push(member);
+                    Member& member = members_.Add();
+                    member.key = key;
+                    Place(member.value, value);
                 } else {
                     Member& member = members_.Add();
                     member.key = key;
@@ -356,12 +380,14 @@ private:
         Member* members = members_.At(start);
         std::size_t count = members_.Size() - start;
         // The shape's keys are all different, so keys that all matched it need no merging.
+        const std::size_t read = count;
         if (!predicted) count = MergeDuplicates(members, count);
         out.kind = Kind::Object;
         out.size = static_cast<std::uint32_t>(count);
         out.members = doc_.arena.CopyAll(members, count);
         members_.Shrink(start);
-        if (count > 0) shapes_[depth_] = {out.members, static_cast<std::uint32_t>(count)};
+        // Merging moved members away from what the bits say.
+        if (count > 0) shapes_[depth_] = {out.members, static_cast<std::uint32_t>(count), count == read ? plain : 0};
         --depth_;
         return p + 1;
     }
@@ -378,7 +404,7 @@ private:
                     Value element;
                     p = ReadValue(p, element);
                     if (p == nullptr) return nullptr;
-                    elements_.Push(element);
+                    Place(elements_.Add(), element);
                 } else {
                     p = ReadScalar(p, elements_.Add());
                     if (p == nullptr) return nullptr;
@@ -435,7 +461,7 @@ private:
         return stop;
     }
 
-    const char* ReadKey(const char* p, const Key* predicted, const Key*& key) {
+    const char* ReadKey(const char* p, const Key* predicted, const Key*& key, bool& escaped) {
         const char* stop = ScanText(p);
         if (stop == nullptr || stop == end_) return nullptr;
         if (*stop == '"') [[likely]] {
@@ -447,6 +473,7 @@ private:
             }
             return stop + 1;
         }
+        escaped = true;
         stop = ReadEscaped(p, stop);
         if (stop == nullptr) return nullptr;
         key = keys_.Intern(scratch_, doc_.arena);
