@@ -281,7 +281,7 @@ private:
     // Anything but a container; p is before end. Scalars are read straight into their slot of the
     // pending children (a container's value is only known once it ends, and its children may move
     // the slots).
-    const char* ReadScalar(const char* p, Value& out) {
+    [[gnu::always_inline]] const char* ReadScalar(const char* p, Value& out) {
         switch (*p) {
             case '"':
                 return ReadString(p + 1, out);
@@ -308,7 +308,7 @@ private:
         }
     }
 
-    const char* ReadLiteral(const char* p, const char* word, std::size_t size, Kind kind, bool flag, Value& out) {
+    [[gnu::always_inline]] const char* ReadLiteral(const char* p, const char* word, std::size_t size, Kind kind, bool flag, Value& out) {
         if (static_cast<std::size_t>(end_ - p) < size || std::memcmp(p, word, size) != 0) return nullptr;
         out.kind = kind;
         out.size = 0;
@@ -325,7 +325,8 @@ private:
         const Shape shape = shapes_[depth_];
         const std::size_t start = members_.Size();
         std::uint32_t index = 0;
-        bool predicted = true;  // every key so far was the shape's key at its position
+        std::uint32_t next = 0;  // the shape's position the next key is expected at
+        bool predicted = true;   // every key so far was the shape's, at rising positions
         std::uint64_t plain = 0;
         p = SkipSpace(p + 1);
         if (p == end_) return nullptr;
@@ -333,21 +334,32 @@ private:
             for (;;) {
                 if (*p != '"') return nullptr;
                 ++p;
-                const Key* expected = index < shape.count ? shape.members[index].key : nullptr;
-                const Key* key;
+                const Key* key = nullptr;
                 const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
-                if ((shape.plain & bit) != 0 && static_cast<std::size_t>(end_ - p) > expected->size &&
-                    p[expected->size] == '"' && SameText(p, expected->text, expected->size)) {
-                    key = expected;
-                    p += expected->size + 1;
-                    plain |= bit;
-                } else {
+                // The expected key, or the one after it: rows may leave out an optional key.
+                for (std::uint32_t at = next; at < next + 2 && at < shape.count && at < 64; ++at) {
+                    const Key* candidate = shape.members[at].key;
+                    if ((shape.plain >> at & 1U) != 0 && static_cast<std::size_t>(end_ - p) > candidate->size &&
+                        p[candidate->size] == '"' && SameText(p, candidate->text, candidate->size)) {
+                        key = candidate;
+                        next = at + 1;
+                        p += candidate->size + 1;
+                        plain |= bit;
+                        break;
+                    }
+                }
+                if (key == nullptr) {
                     bool escaped = false;
-                    p = ReadKey(p, expected, key, escaped);
+                    p = ReadKey(p, next < shape.count ? shape.members[next].key : nullptr, key, escaped);
                     if (p == nullptr) return nullptr;
                     if (!escaped) plain |= bit;
+                    std::uint32_t at = next;
+                    while (at < shape.count && shape.members[at].key != key) ++at;
+                    if (at < shape.count)
+                        next = at + 1;
+                    else
+                        predicted = false;  // a key the shape does not have (where it stays)
                 }
-                predicted = predicted && key == expected;
                 p = SkipSpace(p);
                 if (p == end_ || *p != ':') return nullptr;
                 p = SkipSpace(p + 1);
@@ -443,7 +455,7 @@ private:
         }
     }
 
-    const char* ReadString(const char* p, Value& out) {
+    [[gnu::always_inline]] const char* ReadString(const char* p, Value& out) {
         const char* stop = ScanText(p);
         if (stop == nullptr || stop == end_) return nullptr;
         std::string_view text;
@@ -482,7 +494,7 @@ private:
 
     // A text with escapes, decoded into scratch_: start is after the opening quote, p at the first
     // byte ScanText stopped on. Returns the position after the closing quote.
-    const char* ReadEscaped(const char* start, const char* p) {
+    [[gnu::noinline]] const char* ReadEscaped(const char* start, const char* p) {
         scratch_.assign(start, p);
         for (;;) {
             if (p == end_) return nullptr;
@@ -549,25 +561,13 @@ private:
         return (d0 << 12) | (d1 << 8) | (d2 << 4) | d3;
     }
 
-    // Numbers as the reference reader reads them, both of its paths: with at least 33 bytes left
-    // after the sign it takes up to 16 digits at once and a fraction's digits while the whole
-    // stays within 18 digits; nearer the end it goes digit by digit and keeps a fraction's digits
-    // while the mantissa is at most 2^53 - 1. Integers come out the same either way: int64 when
-    // they fit, uint64 above INT64_MAX up to UINT64_MAX, a double beyond. The mantissa, the
-    // decimal exponent and the conversion are the reference's, so a text gives the same double.
-    const char* ReadNumber(const char* p, Value& out) {
+    // Most numbers are short integers, which both of the reference's paths (see ReadAnyNumber)
+    // read alike: up to 15 digits not followed by a point, an exponent or another digit.
+    [[gnu::always_inline]] const char* ReadNumber(const char* p, Value& out) {
         const char* const end = end_;
         const bool negative = *p == '-';
-        const char* cs = negative ? p + 1 : p;
-        std::uint64_t mantissa = 0;
-        std::int32_t bias = 0;
-        std::int32_t exponent = 0;
-        bool negativeExponent = false;
-        char c = 0;
-
-        // Most numbers are short integers, which read alike on both paths.
-        if (cs != end) {
-            const char* q = cs;
+        const char* q = negative ? p + 1 : p;
+        if (q != end) {
             if (*q == '0') {
                 ++q;
                 if (q == end || (*q != '.' && (*q | 32) != 'e')) return Integer(0, q, out);
@@ -582,6 +582,24 @@ private:
                 }
             }
         }
+        return ReadAnyNumber(p, out);
+    }
+
+    // Numbers as the reference reader reads them, both of its paths: with at least 33 bytes left
+    // after the sign it takes up to 16 digits at once and a fraction's digits while the whole
+    // stays within 18 digits; nearer the end it goes digit by digit and keeps a fraction's digits
+    // while the mantissa is at most 2^53 - 1. Integers come out the same either way: int64 when
+    // they fit, uint64 above INT64_MAX up to UINT64_MAX, a double beyond. The mantissa, the
+    // decimal exponent and the conversion are the reference's, so a text gives the same double.
+    [[gnu::noinline]] const char* ReadAnyNumber(const char* p, Value& out) {
+        const char* const end = end_;
+        const bool negative = *p == '-';
+        const char* cs = negative ? p + 1 : p;
+        std::uint64_t mantissa = 0;
+        std::int32_t bias = 0;
+        std::int32_t exponent = 0;
+        bool negativeExponent = false;
+        char c = 0;
 
         if (end - cs >= 16 + 1 + 16) {
             int integerDigits;
