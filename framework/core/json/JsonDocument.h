@@ -30,9 +30,26 @@ public:
     }
 
     const char* Copy(std::string_view text) {
-        if (text.empty()) return "";
-        auto* copy = static_cast<char*>(Allocate(text.size(), 1));
-        std::memcpy(copy, text.data(), text.size());
+        const std::size_t size = text.size();
+        if (size == 0) return "";
+        auto* copy = static_cast<char*>(Allocate(size, 1));
+        const char* from = text.data();
+        // Most texts are short: two overlapping moves instead of a call.
+        if (size >= 8 && size <= 16) {
+            std::uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + size - 8, 8);
+            std::memcpy(copy, &head, 8);
+            std::memcpy(copy + size - 8, &tail, 8);
+        } else if (size >= 4 && size < 8) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + size - 4, 4);
+            std::memcpy(copy, &head, 4);
+            std::memcpy(copy + size - 4, &tail, 4);
+        } else {
+            std::memcpy(copy, from, size);
+        }
         return copy;
     }
 
@@ -98,8 +115,10 @@ public:
     }
 
 private:
+    // 256 slots from the start: an answer's keys (about a hundred in the all-data answer) then
+    // never grow the table.
     void Grow() {
-        std::vector<const Key*> old(std::max<std::size_t>(64, slots_.size() * 2), nullptr);
+        std::vector<const Key*> old(std::max<std::size_t>(256, slots_.size() * 2), nullptr);
         old.swap(slots_);
         for (const Key* key : old) {
             if (key == nullptr) continue;
