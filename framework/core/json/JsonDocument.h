@@ -18,7 +18,8 @@ namespace Dravo::Json::detail {
 class Arena {
 public:
     // The first block takes `firstBlock` bytes, each later one `laterBlocks` (or what one request needs).
-    Arena(std::size_t firstBlock, std::size_t laterBlocks) : nextBlock_(firstBlock), laterBlocks_(laterBlocks) {}
+    Arena(std::size_t firstBlock, std::size_t laterBlocks)
+        : nextBlock_(firstBlock), laterBlocks_(laterBlocks) {}
 
     void* Allocate(std::size_t bytes, std::size_t align) {
         std::size_t offset = (used_ + align - 1) & ~(align - 1);
@@ -88,8 +89,8 @@ inline std::uint32_t KeyHash(std::string_view key) {
     } else if (!key.empty()) {
         std::memcpy(&head, key.data(), key.size());
     }
-    const std::uint64_t mixed =
-        (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ (key.size() * 0x165667B19E3779F9ULL);
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
+                                (key.size() * 0x165667B19E3779F9ULL);
     return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
 }
 

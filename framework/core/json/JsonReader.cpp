@@ -28,6 +28,7 @@ constexpr int MaxDepth = 32;
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Powers of ten as the compiler rounds their literals, from 1e-308 to 1e308.
+// clang-format off
 constexpr double PowersOfTen[] = {
     1e-308, 1e-307, 1e-306, 1e-305, 1e-304, 1e-303, 1e-302, 1e-301, 1e-300, 1e-299,
     1e-298, 1e-297, 1e-296, 1e-295, 1e-294, 1e-293, 1e-292, 1e-291, 1e-290, 1e-289,
@@ -92,6 +93,7 @@ constexpr double PowersOfTen[] = {
     1e292, 1e293, 1e294, 1e295, 1e296, 1e297, 1e298, 1e299, 1e300, 1e301,
     1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308,
 };
+// clang-format on
 
 double Pow10(int exponent) {
     if (exponent > 308) return __builtin_huge_val();
@@ -180,8 +182,9 @@ const char* FindSpecial(const char* p, const char* end) {
     while (end - p >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // A signed compare below the space finds the controls and every byte from 0x80 at once.
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
-                                         _mm_cmplt_epi8(bytes, space));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                         _mm_cmplt_epi8(bytes, space));
         const int mask = _mm_movemask_epi8(hit);
         if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
         p += 16;
@@ -194,18 +197,12 @@ const char* FindSpecial(const char* p, const char* end) {
     return end;
 }
 
-// Growable scratch for the children of the containers still open; a plain buffer, since every
-// value pushed is trivially copyable and the hot loop wants no more than a compare per push.
+// Growable scratch for the children of the containers still open: slots are added at the end
+// and filled in place, so adding costs a compare; what they hold is trivially copyable.
 template <class T>
 class Pending {
 public:
-    void Push(const T& item) {
-        if (size_ == capacity_) [[unlikely]]
-            Grow();
-        std::memcpy(static_cast<void*>(data_.get() + size_), &item, sizeof(T));
-        ++size_;
-    }
-    // A slot at the end, to be filled in place before anything else is pushed.
+    // A slot at the end, to be filled in place before the next is added.
     T& Add() {
         if (size_ == capacity_) [[unlikely]]
             Grow();
@@ -234,7 +231,8 @@ private:
 // compiler keeps them in registers across the arena's stores.
 class Reader {
 public:
-    Reader(std::string_view json, Document& doc) : begin_(json.data()), end_(json.data() + json.size()), doc_(doc) {}
+    Reader(std::string_view json, Document& doc)
+        : begin_(json.data()), end_(json.data() + json.size()), doc_(doc) {}
 
     bool ReadDocument() {
         const char* p = SkipSpace(begin_);
@@ -308,7 +306,8 @@ private:
         }
     }
 
-    [[gnu::always_inline]] const char* ReadLiteral(const char* p, const char* word, std::size_t size, Kind kind, bool flag, Value& out) {
+    [[gnu::always_inline]] const char* ReadLiteral(const char* p, const char* word, std::size_t size,
+                                                   Kind kind, bool flag, Value& out) {
         if (static_cast<std::size_t>(end_ - p) < size || std::memcmp(p, word, size) != 0) return nullptr;
         out.kind = kind;
         out.size = 0;
@@ -339,8 +338,9 @@ private:
                 // The expected key, or the one after it: rows may leave out an optional key.
                 for (std::uint32_t at = next; at < next + 2 && at < shape.count && at < 64; ++at) {
                     const Key* candidate = shape.members[at].key;
-                    if ((shape.plain >> at & 1U) != 0 && static_cast<std::size_t>(end_ - p) > candidate->size &&
-                        p[candidate->size] == '"' && SameText(p, candidate->text, candidate->size)) {
+                    if ((shape.plain >> at & 1U) != 0 &&
+                        static_cast<std::size_t>(end_ - p) > candidate->size && p[candidate->size] == '"' &&
+                        SameText(p, candidate->text, candidate->size)) {
                         key = candidate;
                         next = at + 1;
                         p += candidate->size + 1;
@@ -399,7 +399,8 @@ private:
         out.members = doc_.arena.CopyAll(members, count);
         members_.Shrink(start);
         // Merging moved members away from what the bits say.
-        if (count > 0) shapes_[depth_] = {out.members, static_cast<std::uint32_t>(count), count == read ? plain : 0};
+        if (count > 0)
+            shapes_[depth_] = {out.members, static_cast<std::uint32_t>(count), count == read ? plain : 0};
         --depth_;
         return p + 1;
     }
@@ -658,8 +659,9 @@ private:
             c = *cs;
             if (!IsDigit(c)) goto afterInteger;
             ++cs;
-            if (negative ? (mantissa > 922337203685477580ULL || (mantissa == 922337203685477580ULL && c > '8'))
-                         : (mantissa > 1844674407370955161ULL || (mantissa == 1844674407370955161ULL && c > '5')))
+            if (negative
+                    ? (mantissa > 922337203685477580ULL || (mantissa == 922337203685477580ULL && c > '8'))
+                    : (mantissa > 1844674407370955161ULL || (mantissa == 1844674407370955161ULL && c > '5')))
                 break;
             mantissa = 10 * mantissa + static_cast<std::uint64_t>(c - '0');
         }
@@ -749,7 +751,8 @@ private:
 
     finishInteger:
         if (negative) return Integer(static_cast<std::int64_t>(~mantissa + 1), cs, out);
-        if (mantissa <= static_cast<std::uint64_t>(INT64_MAX)) return Integer(static_cast<std::int64_t>(mantissa), cs, out);
+        if (mantissa <= static_cast<std::uint64_t>(INT64_MAX))
+            return Integer(static_cast<std::int64_t>(mantissa), cs, out);
         out.kind = Kind::UInt64;
         out.size = 0;
         out.unsignedInteger = mantissa;

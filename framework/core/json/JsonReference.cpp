@@ -189,7 +189,8 @@ bool SameTree(const Value& a, const Value& b) {
             for (std::uint32_t i = 0; i < a.size; ++i) {
                 const Key& left = *a.members[i].key;
                 const Key& right = *b.members[i].key;
-                if (left.size != right.size || std::memcmp(left.text, right.text, left.size) != 0) return false;
+                if (left.size != right.size || std::memcmp(left.text, right.text, left.size) != 0)
+                    return false;
                 if (!SameTree(a.members[i].value, b.members[i].value)) return false;
             }
             return true;
