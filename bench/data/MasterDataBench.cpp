@@ -8,8 +8,9 @@
 // Heap is counted by replacing the allocation functions (bench/support/HeapCounter.h).
 //
 // BM_ReaderCandidates keeps the measurement that chose the reader: the baseline, a simdjson parse
-// with a parser of its own per document (as a document that outlives the call needs), and
-// JsonNode::Parse (Boost.JSON's streaming parser filling the node tree), each with its peak heap.
+// with a parser of its own per document (as a document that outlives the call needs), JsonNode::Parse
+// (the reader of our own filling the node tree) and the reference reader it is checked against
+// (Boost.JSON's streaming parser filling the same tree, the reader before it), each with its peak heap.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "bench/support/Baseline.h"
 #include "bench/support/HeapCounter.h"
+#include "framework/core/json/JsonDocument.h"
 #include "framework/core/json/JsonNode.h"
 #include "game/data/master/MasterData.h"
 
@@ -82,7 +84,7 @@ void BM_ReaderCandidates(benchmark::State& state) {
     const std::string& text = Document(state);
     Bench::SimdjsonBaseline baseline(text);
     if (!Usable(state, text, baseline)) return;
-    Bench::SpanClock raw, ownParser, node;
+    Bench::SpanClock raw, ownParser, node, reference;
     std::size_t ownParserPeak = 0, nodePeak = 0;
     for (auto _ : state) {
         raw.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
@@ -98,6 +100,7 @@ void BM_ReaderCandidates(benchmark::State& state) {
         HeapCounter::ResetPeak();
         node.Time([&] { benchmark::DoNotOptimize(JsonNode::Parse(text).Count()); });
         nodePeak = HeapCounter::peak - before;
+        reference.Time([&] { benchmark::DoNotOptimize(Dravo::Json::detail::ReadWithBoost(text).get()); });
     }
     const double size = static_cast<double>(text.size());
     state.counters["baseline_ms"] = raw.MillisPer(state);
@@ -105,6 +108,7 @@ void BM_ReaderCandidates(benchmark::State& state) {
     state.counters["simdjson_peak_ratio"] = static_cast<double>(ownParserPeak) / size;
     state.counters["node_parse_ratio"] = node.MillisPer(state) / raw.MillisPer(state);
     state.counters["node_peak_ratio"] = static_cast<double>(nodePeak) / size;
+    state.counters["reference_parse_ratio"] = reference.MillisPer(state) / raw.MillisPer(state);
     SetSize(state, text);
 }
 BENCHMARK(BM_ReaderCandidates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

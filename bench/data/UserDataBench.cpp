@@ -1,13 +1,14 @@
 // The player's all-data answer from text to the stored UserDataManager (the answer read, then the
 // profile and the seventeen collections set as the login sets them), beside the raw baseline
 // (simdjson's DOM parse of the same bytes, its parser allocated once). store_ratio is the store's
-// time over the baseline's.
+// time over the baseline's; parse_ratio the reader's alone (JsonNode::Parse) over the same.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
 #include "bench/support/Baseline.h"
+#include "framework/core/json/JsonNode.h"
 #include "game/data/manager/UserDataManager.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/server/response/UserAllResponse.h"
@@ -58,14 +59,17 @@ void BM_AllDataStoreRatio(benchmark::State& state) {
         state.SkipWithError("no UserDataManager");
         return;
     }
-    Bench::SpanClock raw, store;
+    Bench::SpanClock raw, parse, store;
     for (auto _ : state) {
         raw.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
+        parse.Time([&] { benchmark::DoNotOptimize(Dravo::Json::JsonNode::Parse(text).Count()); });
         store.Time([&] { Store(*user, UserAllResponse(text)); });
     }
     state.counters["baseline_ms"] = raw.MillisPer(state);
     state.counters["store_ms"] = store.MillisPer(state);
     state.counters["store_ratio"] = store.MillisPer(state) / raw.MillisPer(state);
+    // The reader's share: JsonNode::Parse alone over the baseline.
+    state.counters["parse_ratio"] = parse.MillisPer(state) / raw.MillisPer(state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
 }

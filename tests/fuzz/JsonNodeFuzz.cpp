@@ -1,11 +1,14 @@
 // JsonNode: any text parses into a node (nothing for text that is not JSON), and every navigation
-// and typed read on every node either answers or raises one of the documented kinds.
+// and typed read on every node either answers or raises one of the documented kinds. The reader
+// accepts and refuses what the reference reader (Boost.JSON's parser) does, with the same tree.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/core/json/JsonDocument.h"
 #include "framework/core/json/JsonNode.h"
 #include "platform/lang/Exceptions.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -111,8 +114,13 @@ void Walk(const JsonNode& node, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = qx::fuzz::Text(data, size);
+    const auto ours = Dravo::Json::detail::Read(text);
+    const auto reference = Dravo::Json::detail::ReadWithBoost(text);
+    QX_FUZZ_EXPECT(kReader, !ours == !reference);
+    if (ours) QX_FUZZ_EXPECT(kReader, Dravo::Json::detail::SameTree(ours->root, reference->root));
     try {
-        const JsonNode root = JsonNode::Parse(qx::fuzz::Text(data, size));
+        const JsonNode root = JsonNode::Parse(text);
         Walk(root, 0);
     } catch (...) {
         qx::fuzz::Escaped(kReader, std::current_exception());

@@ -34,8 +34,20 @@ struct Value {
     };
 };
 
-// Equal bytes; keys are short, so up to 16 bytes compare in two overlapping loads, no call.
+// Equal bytes; keys are short, so up to 32 bytes compare in overlapping loads, no call.
 inline bool SameText(const char* a, const char* b, std::size_t size) {
+    if (size > 16 && size <= 32) {
+        std::uint64_t a0, a1, a2, a3, b0, b1, b2, b3;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + 8, 8);
+        std::memcpy(&b1, b + 8, 8);
+        std::memcpy(&a2, a + size - 16, 8);
+        std::memcpy(&b2, b + size - 16, 8);
+        std::memcpy(&a3, a + size - 8, 8);
+        std::memcpy(&b3, b + size - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2) | (a3 ^ b3)) == 0;
+    }
     if (size >= 8 && size <= 16) {
         std::uint64_t a0, a1, b0, b1;
         std::memcpy(&a0, a, 8);

@@ -1,0 +1,188 @@
+#pragma once
+
+// The parsed document behind JsonNode: its arena and its key table. Internal to framework/core/json
+// (the reader, the reference reader and the node); nothing outside includes it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/json/JsonNode.h"
+
+namespace Dravo::Json::detail {
+
+// Where the values, members and texts of one document live: a few large blocks, freed together.
+class Arena {
+public:
+    // The first block takes `firstBlock` bytes, each later one `laterBlocks` (or what one request needs).
+    Arena(std::size_t firstBlock, std::size_t laterBlocks)
+        : nextBlock_(firstBlock), laterBlocks_(laterBlocks) {}
+
+    void* Allocate(std::size_t bytes, std::size_t align) {
+        std::size_t offset = (used_ + align - 1) & ~(align - 1);
+        if (offset + bytes > capacity_) [[unlikely]] {
+            return AllocateInNewBlock(bytes);
+        }
+        used_ = offset + bytes;
+        return block_ + offset;
+    }
+
+    const char* Copy(std::string_view text) {
+        const std::size_t size = text.size();
+        if (size == 0) return "";
+        auto* copy = static_cast<char*>(Allocate(size, 1));
+        const char* from = text.data();
+        // Most texts are short: two overlapping moves instead of a call.
+        if (size >= 8 && size <= 16) {
+            std::uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + size - 8, 8);
+            std::memcpy(copy, &head, 8);
+            std::memcpy(copy + size - 8, &tail, 8);
+        } else if (size >= 4 && size < 8) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + size - 4, 4);
+            std::memcpy(copy, &head, 4);
+            std::memcpy(copy + size - 4, &tail, 4);
+        } else {
+            std::memcpy(copy, from, size);
+        }
+        return copy;
+    }
+
+    template <class T>
+    T* CopyAll(const T* from, std::size_t count) {
+        if (count == 0) return nullptr;
+        auto* copy = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
+        std::memcpy(static_cast<void*>(copy), from, sizeof(T) * count);
+        return copy;
+    }
+
+private:
+    void* AllocateInNewBlock(std::size_t bytes) {
+        capacity_ = std::max(nextBlock_, bytes);
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(capacity_));
+        block_ = blocks_.back().get();
+        nextBlock_ = laterBlocks_;
+        used_ = bytes;
+        return block_;
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::byte* block_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
+    std::size_t nextBlock_;
+    std::size_t laterBlocks_;
+};
+
+// Keys are short: their first and last eight bytes and their length spread well enough.
+inline std::uint32_t KeyHash(std::string_view key) {
+    std::uint64_t head = 0, tail = 0;
+    if (key.size() >= 8) {
+        std::memcpy(&head, key.data(), 8);
+        std::memcpy(&tail, key.data() + key.size() - 8, 8);
+    } else if (!key.empty()) {
+        std::memcpy(&head, key.data(), key.size());
+    }
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
+                                (key.size() * 0x165667B19E3779F9ULL);
+    return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
+}
+
+// The document's keys, each held once: rows of one table repeat the same few keys thousands of
+// times. Open addressing over a power-of-two table.
+class KeyTable {
+public:
+    const Key* Intern(std::string_view text, Arena& arena) {
+        if (slots_.size() < 2 * (count_ + 1)) Grow();
+        const std::uint32_t hash = KeyHash(text);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (const Key* held = slots_[slot]) {
+            if (held->hash == hash && held->Is(text)) return held;
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        auto* key = static_cast<Key*>(arena.Allocate(sizeof(Key), alignof(Key)));
+        key->size = static_cast<std::uint32_t>(text.size());
+        key->hash = hash;
+        key->text = arena.Copy(text);
+        slots_[slot] = key;
+        ++count_;
+        return key;
+    }
+
+private:
+    // 256 slots from the start: an answer's keys (about a hundred in the all-data answer) then
+    // never grow the table.
+    void Grow() {
+        std::vector<const Key*> old(std::max<std::size_t>(256, slots_.size() * 2), nullptr);
+        old.swap(slots_);
+        for (const Key* key : old) {
+            if (key == nullptr) continue;
+            std::size_t slot = key->hash & (slots_.size() - 1);
+            while (slots_[slot] != nullptr) slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = key;
+        }
+    }
+
+    std::vector<const Key*> slots_;
+    std::size_t count_ = 0;
+};
+
+struct Document : DocumentHolders {
+    // The tree takes about twice its text: a first block of the text's size, then quarters of it, so
+    // at most a quarter of the text's size is left unused.
+    explicit Document(std::size_t textSize)
+        : arena(std::max<std::size_t>(textSize, 256), std::max<std::size_t>(textSize / 4, 256)) {}
+
+    Arena arena;
+    Value root;
+};
+
+// A key seen before in one object keeps its first position and takes the later value. Compacts
+// members[0, count) in place and returns how many remain. Keys are held once, so equal keys are the
+// same pointer.
+inline std::size_t MergeDuplicates(Member* members, std::size_t count) {
+    std::uint64_t seen[2] = {0, 0};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Member& member = members[i];
+        const std::uint32_t bit = member.key->hash & 127U;
+        std::uint64_t& word = seen[bit >> 6];
+        const std::uint64_t mask = std::uint64_t{1} << (bit & 63U);
+        if ((word & mask) != 0) {
+            Member* earlier = nullptr;
+            for (std::size_t j = 0; j < kept; ++j) {
+                if (members[j].key == member.key) {
+                    earlier = &members[j];
+                    break;
+                }
+            }
+            if (earlier != nullptr) {
+                earlier->value = member.value;
+                continue;
+            }
+        }
+        word |= mask;
+        if (kept != i) members[kept] = member;
+        ++kept;
+    }
+    return kept;
+}
+
+// The reader behind JsonNode::Parse: the document, or null for a text that is not JSON.
+std::unique_ptr<Document> Read(std::string_view json);
+
+// Boost.JSON's streaming parser filling the same tree: the reference the reader is checked against
+// (the differential test and the fuzz target), never used to read.
+std::unique_ptr<Document> ReadWithBoost(std::string_view json);
+
+// Whether two trees hold the same: kinds, texts and keys byte for byte, numbers bit for bit, members
+// and elements in the same order.
+bool SameTree(const Value& a, const Value& b);
+
+}  // namespace Dravo::Json::detail
