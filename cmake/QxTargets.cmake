@@ -13,6 +13,16 @@ function(qx_apply_warnings target)
   endif()
 endfunction()
 
+# A test source under the sanitizers takes up to about 4 GB to compile (the call tables of the
+# server layer), so test compiles share a pool sized by the machine's memory; with one job a core
+# they would otherwise run it out.
+cmake_host_system_information(RESULT QX_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR QX_TEST_COMPILE_JOBS "${QX_MEMORY_MB} / 6144")
+if(QX_TEST_COMPILE_JOBS LESS 1)
+  set(QX_TEST_COMPILE_JOBS 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS qx_test_compile=${QX_TEST_COMPILE_JOBS})
+
 # qx_library(<target> [DEPS <targets...>] [EXCLUDE <files...>])
 # Every .cpp below the folder (less EXCLUDE) makes the library; the folder's tests, under tests/ at the
 # same relative path, make its test program. Adding a library touches one place.
@@ -48,7 +58,8 @@ function(qx_test lib folder)
   set(target test_${lib})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${lib} qx_testing GTest::gtest GTest::gmock)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+                                             JOB_POOL_COMPILE qx_test_compile)
   qx_apply_warnings(${target})
   string(REPLACE "/" "." label ${folder})
   gtest_discover_tests(${target}
