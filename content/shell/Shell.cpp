@@ -1,6 +1,7 @@
 #include "content/shell/Shell.h"
 
 #include "content/shell/Chrome.h"
+#include "content/shell/Missions.h"
 #include "content/shell/Panels.h"
 
 namespace Content::Shell {
@@ -8,6 +9,7 @@ namespace Content::Shell {
 void Register(engine::Engine& engine) {
     Chrome::Register(engine);
     Panels::Register(engine);
+    Missions::Register(engine);
 }
 
 }  // namespace Content::Shell

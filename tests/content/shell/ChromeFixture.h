@@ -46,8 +46,9 @@ protected:
         Content::Sound::Register(engine);
         Content::Presentation::Register(engine);
         Content::Dialog::Register(engine);
-        Content::Scenes::Register(engine);
         Content::Shell::Register(engine);
+        // Last, as the client does: it gives empty builders only to scenes no content has.
+        Content::Scenes::Register(engine);
         SetProfile({});
         ASSERT_TRUE(engine.Boot(SceneInfo::SceneName(S::Selvora_Scenes_Initialize)));
         RunFrames(3);

@@ -1,0 +1,68 @@
+#include "content/shell/Missions.h"
+
+#include "content/shell/Layout.h"
+#include "game/server/scene/SceneInfo.h"
+#include "game/shell/mission/MissionScene.h"
+#include "game/shell/mission/OrderMissionRows.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/scenes/SceneManager.h"
+#include "platform/ui/core/RectTransform.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RichText.h"
+
+namespace Content::Shell::Missions {
+
+namespace {
+
+using namespace Layout;
+namespace Ui = Selvora::Scripts::Ui;
+
+void OrderMissionRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 300});
+    root.AddComponent<ui::Image>();
+    Ui::OrderMissionRow::Widgets w;
+    w.TxtTitle = Label(root, "Title", {-150, 80}, {660, 100});
+    w.ContentsParent = &Child(root, "Rewards", {-150, -60}, {660, 160}).transform();
+    w.BtnReceipt = Button(root, "ReceiptButton", {350, 0}, {240, 120});
+    w.FrameCover = &Child(root, "Cover", {0, 0}, {1000, 300});
+    w.FrameCover->AddComponent<ui::Image>();
+    w.OrderMissionRewardRow = engine::Resources::Current().Load(OrderMissionRewardRowPath);
+    root.AddComponent<Ui::OrderMissionRow>()->SetWidgets(w);
+}
+
+void OrderMissionRewardRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({300, 140});
+    root.AddComponent<Ui::OrderMissionRewardRow>()->SetWidgets(Picture(root, "Icon", {-90, 0}, {120, 120}),
+                                                               Label(root, "Value", {70, 0}, {180, 80}));
+}
+
+void MissionListRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 240});
+    auto& gauge = Child(root, "Gauge", {-150, -70}, {600, 40});
+    root.AddComponent<Ui::MissionListRow>()->SetWidgets(
+        Label(root, "Mission", {-150, 60}, {660, 80}), Label(root, "Point", {-150, 0}, {300, 60}),
+        Button(root, "CompleteButton", {350, 0}, {240, 120}), Picture(gauge, "GaugeOn", {0, 0}, {600, 40}),
+        Label(gauge, "Value", {0, 0}, {200, 40}));
+}
+
+}  // namespace
+
+void Register(engine::Engine& engine) {
+    auto& resources = engine.Resources();
+    resources.RegisterTemplate(OrderMissionRewardRowPath, OrderMissionRewardRow);
+    resources.RegisterTemplate(OrderMissionRowPath, OrderMissionRow);
+    resources.RegisterTemplate(MissionListRowPath, MissionListRow);
+    engine.Scenes().Register(
+        SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Mission), [](engine::Scene) {
+            auto& root = engine::GameObject::Create("MissionScene");
+            CameraCanvas(root, 0);
+            auto& list = Child(root, "Contents", {0, 0}, {1000, 1500});
+            root.AddComponent<Selvora::Scripts::Scene::MissionScene>()->SetWidgets(
+                &list.transform(), engine::Resources::Current().Load(OrderMissionRowPath));
+        });
+}
+
+}  // namespace Content::Shell::Missions
