@@ -2,12 +2,14 @@
 
 #include "content/shell/Chrome.h"
 #include "content/shell/Panels.h"
+#include "content/shell/title/Title.h"
 
 namespace Content::Shell {
 
 void Register(engine::Engine& engine) {
     Chrome::Register(engine);
     Panels::Register(engine);
+    Title::Register(engine);
 }
 
 }  // namespace Content::Shell
