@@ -3,6 +3,14 @@
 #include <string>
 
 #include "content/shell/Layout.h"
+#include "game/server/scene/SceneInfo.h"
+#include "game/server/ui/StateMachineObservalbes.h"
+#include "game/shell/terms/TakeoverInputPanel.h"
+#include "game/shell/title/TitleScene.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/engine/scenes/SceneManager.h"
+#include "platform/ui/widgets/InputField.h"
 #include "game/shell/terms/TermsPanel.h"
 #include "game/shell/ui/LocalizeText.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +23,11 @@ namespace Content::Shell::Title {
 
 namespace {
 using Selvora::Scripts::Ui::LocalizeText;
+using Selvora::Scripts::Ui::TakeoverInputPanel;
 using Selvora::Scripts::Ui::TermsPanel;
+using Selvora::Scripts::Scene::TitleScene;
+
+inline constexpr const char* TakeoverInputPanelPath = "UI/Title/TakeoverInputPanel";
 
 // Sample legal texts; the shipped ones replace them.
 void RegisterTexts(engine::Resources& resources) {
@@ -40,11 +52,77 @@ void BuildTermsPanel(engine::GameObject& root) {
     panel->SetLocalizeTextClose(caption);
     panel->SetWidgets(titleText, message);
 }
+ui::InputField* Input(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+    auto& object = Layout::Child(parent, std::move(name), position, {600, 100});
+    return object.AddComponent<ui::InputField>();
+}
+
+void BuildTakeoverInputPanel(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({900, 900});
+    auto* code = Input(root, "InputCode", {0, 200});
+    auto* pass = Input(root, "InputPass", {0, 0});
+    auto* yes = Layout::Button(root, "YesButton", {220, -300});
+    auto* no = Layout::Button(root, "NoButton", {-220, -300});
+    root.AddComponent<TakeoverInputPanel>()->SetWidgets(code, pass, yes, no);
+}
+
+// The title animation: the logo, then the fade to black that the title waits for; "Skip" jumps
+// to the fade at once.
+std::shared_ptr<const anim::AnimatorController> TitleAnimation() {
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->Name = "Title";
+    controller->Parameters.push_back({TitleScene::SkipTrigger, anim::AnimatorControllerParameterType::Trigger});
+    anim::AnimatorControllerLayer layer;
+    layer.StateMachine.Name = layer.Name;
+    anim::AnimatorState logo;
+    logo.Name = "Logo";
+    logo.Length = 2;
+    anim::AnimatorState fade;
+    fade.Name = "Black_FadeOut";
+    fade.Length = 1;
+    fade.Behaviours.push_back(anim::MakeBehaviour<Selvora::Scripts::Ui::StateMachineObservalbes>());
+    layer.StateMachine.States = {logo, fade};
+    layer.DefaultState = "Base Layer.Logo";
+    anim::AnimatorStateTransition skip;
+    skip.From = "Base Layer.Logo";
+    skip.To = TitleScene::FadeOutState;
+    skip.Conditions.push_back({anim::AnimatorConditionMode::Trigger, TitleScene::SkipTrigger});
+    anim::AnimatorStateTransition end;
+    end.From = "Base Layer.Logo";
+    end.To = TitleScene::FadeOutState;
+    end.HasExitTime = true;
+    layer.Transitions = {skip, end};
+    controller->Layers.push_back(std::move(layer));
+    return controller;
+}
+
+void BuildScene(engine::Scene) {
+    auto& canvas = engine::GameObject::Create("TitleCanvas");
+    Layout::CameraCanvas(canvas, 0);
+    auto& attention = Layout::Child(canvas, "AnimeAttention", {0, 0}, Layout::ReferenceResolution);
+    auto* animator = attention.AddComponent<anim::Animator>();
+    animator->SetController(TitleAnimation());
+    TitleScene::Widgets widgets;
+    widgets.AnimeAttention = animator;
+    widgets.BtnSkipAttention = Layout::Button(attention, "SkipButton", {0, 0}, Layout::ReferenceResolution);
+    widgets.TxtVersionID = Layout::Label(canvas, "VersionID", {0, -900});
+    widgets.BtnStart = Layout::Button(canvas, "StartButton", {0, -400});
+    widgets.BtnChangeModel = Layout::Button(canvas, "ChangeModelButton", {-300, -700});
+    widgets.BtnContactUs = Layout::Button(canvas, "ContactUsButton", {300, -700});
+    auto& menu = engine::GameObject::Create("MenuCanvas");
+    Layout::CameraCanvas(menu, 10);
+    widgets.MenuCanvas = &menu.transform();
+    widgets.TakeoverInputPanel = engine::Resources::Current().Load(TakeoverInputPanelPath);
+    widgets.TermsPanelTemplate = engine::Resources::Current().Load(TermsPanelPath);
+    engine::GameObject::Create("TitleScene").AddComponent<TitleScene>()->SetWidgets(widgets);
+}
 }  // namespace
 
 void Register(engine::Engine& engine) {
     RegisterTexts(engine.Resources());
     engine.Resources().RegisterTemplate(TermsPanelPath, &BuildTermsPanel);
+    engine.Resources().RegisterTemplate(TakeoverInputPanelPath, &BuildTakeoverInputPanel);
+    engine.Scenes().Register(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Title), &BuildScene);
 }
 
 }  // namespace Content::Shell::Title

@@ -8,7 +8,7 @@ namespace Content::Shell::Title {
 
 inline constexpr const char* TermsPanelPath = "UI/Title/TermsPanel";
 
-// The title's panels and the legal texts under "Texts/Terms/".
+// The title scene, its panels and the legal texts under "Texts/Terms/".
 void Register(engine::Engine& engine);
 
 }  // namespace Content::Shell::Title

@@ -2,6 +2,7 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "framework/presentation/sound/Sound.h"
+#include "framework/presentation/sound/SourceType.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Exceptions.h"
 

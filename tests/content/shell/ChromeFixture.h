@@ -46,8 +46,8 @@ protected:
         Content::Sound::Register(engine);
         Content::Presentation::Register(engine);
         Content::Dialog::Register(engine);
-        Content::Scenes::Register(engine);
         Content::Shell::Register(engine);
+        Content::Scenes::Register(engine);  // last, as in the game: only the scenes no content built
         SetProfile({});
         ASSERT_TRUE(engine.Boot(SceneInfo::SceneName(S::Selvora_Scenes_Initialize)));
         RunFrames(3);
