@@ -76,7 +76,7 @@ std::shared_ptr<const anim::AnimatorController> TitleAnimation() {
     layer.StateMachine.Name = layer.Name;
     anim::AnimatorState logo;
     logo.Name = "Logo";
-    logo.Length = 2;
+    logo.Length = 8;
     anim::AnimatorState fade;
     fade.Name = "Black_FadeOut";
     fade.Length = 1;

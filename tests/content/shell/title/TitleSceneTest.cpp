@@ -119,6 +119,12 @@ TEST_F(TitleSceneTest, ClosingTheFirstTextAndStartingAgainOpensTheFirstTextAgain
     EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
 }
 
+TEST_F(TitleSceneTest, ADevelopmentBuildSkipsTheAnimation) {
+    EnterTitle();
+    EXPECT_EQ(engine::GameObject::Find("AnimeAttention"), nullptr) << "hidden at once";
+    EXPECT_FALSE(MusicEvents().empty()) << "the title music has started";
+}
+
 struct LoginCase {
     const char* name;
     int tutorialFlag;
