@@ -168,6 +168,10 @@ public:
         }
         ThrowNotDictionary();
     }
+    // Whether an object has the key, a null member included; false for anything that is no object.
+    bool ContainsKey(std::string_view key) const noexcept {
+        return value_ != nullptr && value_->kind == detail::Kind::Object && Find(key) != nullptr;
+    }
     // A null key on an object raises lang::ArgumentNullException.
     JsonNode operator[](const char* key) const {
         if (key == nullptr) ThrowNullKey();

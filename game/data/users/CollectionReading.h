@@ -46,18 +46,7 @@ struct CollectionReading {
 
     // Whether the answer carries the key at all, null included. Never throws: a root that is no
     // object carries nothing (and fails the reading itself).
-    static bool HasKey(const JsonNode& root, std::string_view key) noexcept {
-        try {
-            const std::optional<JsonNode::Dictionary> members =
-                root.Get<std::optional<JsonNode::Dictionary>>();
-            if (!members) return false;
-            for (const auto& member : *members) {
-                if (member.first == key) return true;
-            }
-        } catch (...) {
-        }
-        return false;
-    }
+    static bool HasKey(const JsonNode& root, std::string_view key) noexcept { return root.ContainsKey(key); }
 
     [[noreturn]] static void ThrowNotList(const JsonNode& member) {
         throw lang::InvalidCastException("Object is not IList : " + std::string(member.TypeName()));

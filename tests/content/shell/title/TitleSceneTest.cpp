@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/shell/title/Title.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/server/network/ServerSettings.h"
+#include "game/server/push/PushMessaging.h"
+#include "game/shell/terms/TakeoverInputPanel.h"
+#include "game/shell/terms/TermsPanel.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/http/ScriptedHttpClient.h"
+#include "platform/ui/widgets/Button.h"
+#include "tests/content/shell/ChromeFixture.h"
+
+namespace Content::Shell {
+namespace {
+
+using Selvora::Scripts::Settings::PrefKey;
+using Selvora::Scripts::Ui::TakeoverInputPanel;
+using Selvora::Scripts::Ui::TermsPanel;
+
+std::string Answer(const std::string& status, const std::string& extra) {
+    return R"({"Result":{"Status":")" + status + R"(","Message":"m","Code":""})" + extra + "}";
+}
+std::string UserJson(int tutorialFlag, const std::string& token) {
+    return R"(,"User":{"ID":7,"Uid":"uid-7","Name":"P","CharacterID":1,"UrageCharacterID":3,"DiaToll":0,"DiaFree":0,"Money":0,"CharaTicket":0,"TicketConsumptionTime":"","PuzzleNum":0,"PuzzleConsumptionTime":"","OnetimeToken":")" +
+           token + R"(","TutorialFlg":)" + std::to_string(tutorialFlag) + "}";
+}
+
+// The title scene with a scripted server behind the calls, on the shell's content.
+class TitleSceneTest : public ChromeFixture {
+protected:
+    void SetUp() override {
+        client_ = std::make_shared<http::ScriptedHttpClient>();
+        Selvora::VxModule::Network::ServerSettings settings;
+        settings.BaseAddress = "https://game.test/root";
+        settings.UserName = "agent";
+        settings.Password = "pass";
+        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(settings, client_);
+        ChromeFixture::SetUp();
+        Common::Push::PushMessaging::Initialize();
+    }
+    void TearDown() override {
+        ChromeFixture::TearDown();
+        connection_.reset();
+    }
+    void EnterTitle() {
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Title));
+        RunFrames(2);
+    }
+    static void StoreAccount() {
+        engine::PlayerPrefs::SetInt(PrefKey::UserId, 7);
+        engine::PlayerPrefs::SetString(PrefKey::UserUid, "uid-7");
+        engine::PlayerPrefs::SetString(PrefKey::UserToken, "old-token");
+        engine::PlayerPrefs::SetInt(PrefKey::ApprovalContentsTerms, 1);
+    }
+    static void Click(const char* path) {
+        auto* found = engine::GameObject::Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        found->GetComponent<ui::Button>()->onClick().Invoke();
+    }
+    std::vector<TermsPanel*> TermsPanels() {
+        std::vector<TermsPanel*> live;
+        for (auto* panel : engine::FindObjectsOfType<TermsPanel>())
+            if (!panel->gameObject().isDestroyPending()) live.push_back(panel);
+        return live;
+    }
+    void Enter(TermsPanel& panel) { panel.transform().Find("EnterButton")->GetComponent<ui::Button>()->onClick().Invoke(); }
+    void Close(TermsPanel& panel) { panel.transform().Find("CloseButton")->GetComponent<ui::Button>()->onClick().Invoke(); }
+    std::string Active() { return GetEngine().Scenes().GetActiveScene().path(); }
+    void Settle() {
+        RunFrames(240);
+    }
+
+    std::shared_ptr<http::ScriptedHttpClient> client_;
+    std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
+};
+
+TEST_F(TitleSceneTest, AFreshDeviceConsentsToBothTextsAndGoesToTheTutorialWithoutACall) {
+    engine::PlayerPrefs::DeleteAll();
+    EnterTitle();
+    Click("StartButton");
+    RunFrames(2);
+    auto panels = TermsPanels();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->ValueProperty.Value(), TermsPanel::TermType::Contents);
+    Enter(*panels[0]);
+    RunFrames(2);
+    panels = TermsPanels();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->ValueProperty.Value(), TermsPanel::TermType::PrivacyPolicy);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKey::ApprovalContentsTerms));
+    Enter(*panels[0]);
+    Settle();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::ApprovalContentsTerms), 1);
+    EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Tutorial));
+    EXPECT_TRUE(client_->Posts().empty());
+}
+
+TEST_F(TitleSceneTest, ClosingTheFirstTextAndStartingAgainOpensTheFirstTextAgain) {
+    engine::PlayerPrefs::DeleteAll();
+    EnterTitle();
+    Click("StartButton");
+    RunFrames(2);
+    auto panels = TermsPanels();
+    ASSERT_EQ(panels.size(), 1u);
+    Close(*panels[0]);
+    RunFrames(5);
+    EXPECT_TRUE(TermsPanels().empty());
+    Click("StartButton");
+    RunFrames(2);
+    panels = TermsPanels();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->ValueProperty.Value(), TermsPanel::TermType::Contents);
+    EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
+}
+
+TEST_F(TitleSceneTest, ADevelopmentBuildSkipsTheAnimation) {
+    EnterTitle();
+    EXPECT_EQ(engine::GameObject::Find("AnimeAttention"), nullptr) << "hidden at once";
+    EXPECT_FALSE(MusicEvents().empty()) << "the title music has started";
+}
+
+struct LoginCase {
+    const char* name;
+    int tutorialFlag;
+    SceneInfo::SceneEnum expected;
+};
+
+class TitleLoginTest : public TitleSceneTest, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(TitleLoginTest, LoginThenDownloadThenTheMoveByTheTutorialFlag) {
+    StoreAccount();
+    client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
+    client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
+    EnterTitle();
+    Click("StartButton");
+    Settle();
+    ASSERT_EQ(client_->Posts().size(), 2u);
+    EXPECT_NE(client_->Posts()[0].Request.Url.find("api/users/login"), std::string::npos);
+    for (const auto& [name, value] : client_->Posts()[0].Request.Form) {
+        EXPECT_NE(name, "fcm_token") << "no push token has arrived";
+        EXPECT_NE(name, "onetime_token");
+    }
+    EXPECT_NE(client_->Posts()[1].Request.Url.find("api/users/download"), std::string::npos);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "new-token");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UrgeSelectedCharacterD), 3);
+    EXPECT_EQ(Active(), SceneInfo::SceneName(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, TitleLoginTest,
+                         ::testing::Values(LoginCase{"Completed", 99, SceneInfo::SceneEnum::Selvora_Scenes_Home},
+                                           LoginCase{"Unfinished", 3, SceneInfo::SceneEnum::Selvora_Scenes_Tutorial}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TitleSceneTest, ARefusedLoginKeepsTheTokenAndTheTitle) {
+    StoreAccount();
+    client_->Enqueue(http::ScriptedReply::Answer(Answer("Error", "")));
+    EnterTitle();
+    Click("StartButton");
+    Settle();
+    ASSERT_EQ(client_->Posts().size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "old-token");
+    EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
+}
+
+struct TakeoverCase {
+    const char* name;
+    std::vector<http::ScriptedReply> replies;
+    bool replaced;
+};
+
+class TitleTakeoverTest : public TitleSceneTest, public ::testing::WithParamInterface<TakeoverCase> {};
+
+TEST_P(TitleTakeoverTest, OnlyACompleteRecordReplacesTheIdentityAndRestarts) {
+    StoreAccount();
+    engine::PlayerPrefs::SetString("Coordinate_1", "{}");
+    client_->Enqueue(GetParam().replies);
+    EnterTitle();
+    Click("ChangeModelButton");
+    RunFrames(2);
+    auto panels = engine::FindObjectsOfType<TakeoverInputPanel>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    auto& panel = *panels[0];
+    panel.CodeInput().SetText("CODE1");
+    panel.PassInput().SetText("password1");
+    panel.YesButton().onClick().Invoke();
+    for (int i = 0; i < 600; ++i) RunFrames(1);  // the notice closes itself after 3 s
+    Settle();
+    const auto& form = client_->Posts().at(0).Request.Form;
+    bool sentPass = false;
+    for (const auto& [name, value] : form) sentPass |= value == "cGFzc3dvcmQx";  // "password1" in Base64
+    EXPECT_TRUE(sentPass);
+    if (GetParam().replaced) {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UserId), 9);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserUid), "uid-9");
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "tok-9");
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKey::ApprovalContentsTerms));
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coordinate_1"));
+        EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Initialize));
+    } else {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UserId), 7);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "old-token");
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("Coordinate_1"));
+        EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
+        EXPECT_TRUE(panel.gameObject().activeSelf()) << "the panel stays for another try";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TitleTakeoverTest,
+    ::testing::Values(
+        TakeoverCase{"Complete",
+                     {http::ScriptedReply::Answer(
+                         Answer("Success", R"(,"TakeOver":{"ID":9,"Uid":"uid-9","OnetimeToken":"tok-9"})"))},
+                     true},
+        TakeoverCase{"Incomplete",
+                     {http::ScriptedReply::Answer(Answer("Success", R"(,"TakeOver":{"ID":9,"Uid":"uid-9"})"))},
+                     false},
+        TakeoverCase{"Refused", {http::ScriptedReply::Answer(Answer("Error", ""))}, false},
+        TakeoverCase{"TransportFailure",
+                     std::vector<http::ScriptedReply>(5, http::ScriptedReply::Fail(http::FailureKind::NoConnection)),
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Content::Shell
