@@ -37,23 +37,7 @@ double MillisPer(Clock::duration total, const benchmark::State& state) {
 
 // The title scene's order; the character-costume collection is carried but not stored.
 void Store(UserDataManager& user, const UserAllResponse& all) {
-    Selvora::Scripts::Utility::NuvelaExtensions::SetUserData(user, all.UserData());
-    user.SetUserLevelData(all.UserLevelData());
-    user.SetUserCharacterData(all.UserCharacterData());
-    user.SetUserItemData(all.UserItemData());
-    user.SetUserStaffData(all.UserStaffData());
-    user.SetUserWorkData(all.UserWorkData());
-    user.SetUserPresentData(all.UserPresentData());
-    user.SetUserGameData(all.UserGameData());
-    user.SetUserProssessionAvatarData(all.UserProssessionAvatarData());
-    user.SetUserMessageData(all.UserMessageData());
-    user.SetUserTalkData(all.UserTalkData());
-    user.SetUserOrderMissionData(all.UserOrderMissionData());
-    user.SetUserMissionCounterData(all.UserMissionCounterData());
-    user.SetUserBillingEpisodeData(all.UserBillingEpisodeData());
-    user.SetUserStillVoiceData(all.UserStillVoiceData());
-    user.SetUserExCoinData(all.UserExCoinData());
-    user.SetUserAdData(all.UserAdData());
+    all.StoreInto(user);
 }
 
 void BM_UserAllResponseStoreRatio(benchmark::State& state) {

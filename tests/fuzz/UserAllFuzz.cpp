@@ -26,23 +26,7 @@ void ExpectStoredWhole(const Held& held) {
 }
 
 void Store(UserDataManager& user, const UserAllResponse& answer) {
-    NuvelaExtensions::SetUserData(user, answer.UserData());
-    user.SetUserLevelData(answer.UserLevelData());
-    user.SetUserCharacterData(answer.UserCharacterData());
-    user.SetUserItemData(answer.UserItemData());
-    user.SetUserStaffData(answer.UserStaffData());
-    user.SetUserWorkData(answer.UserWorkData());
-    user.SetUserPresentData(answer.UserPresentData());
-    user.SetUserGameData(answer.UserGameData());
-    user.SetUserProssessionAvatarData(answer.UserProssessionAvatarData());
-    user.SetUserMessageData(answer.UserMessageData());
-    user.SetUserTalkData(answer.UserTalkData());
-    user.SetUserOrderMissionData(answer.UserOrderMissionData());
-    user.SetUserMissionCounterData(answer.UserMissionCounterData());
-    user.SetUserBillingEpisodeData(answer.UserBillingEpisodeData());
-    user.SetUserStillVoiceData(answer.UserStillVoiceData());
-    user.SetUserExCoinData(answer.UserExCoinData());
-    user.SetUserAdData(answer.UserAdData());
+    answer.StoreInto(user);
 }
 
 void Check(UserDataManager& user) {

@@ -1,5 +1,6 @@
 #include "game/server/response/UserAllResponse.h"
 
+#include "game/data/rules/NuvelaExtensions.h"
 #include "game/server/response/ResponseReading.h"
 
 namespace Selvora::VxModule::Network::Response {
@@ -22,6 +23,26 @@ UserAllResponse::UserAllResponse(const Dravo::Json::JsonNode& root) : UserRespon
     userStillVoiceData_ = ResponseReading::Shared<Database::Users::UserStillVoiceData>(root);
     userExCoinData_ = ResponseReading::Shared<Database::Users::UserExCoinData>(root);
     userAdData_ = ResponseReading::Shared<Database::Users::UserAdData>(root);
+}
+
+void UserAllResponse::StoreInto(Database::UserDataManager& user) const {
+    Selvora::Scripts::Utility::NuvelaExtensions::SetUserData(user, UserData());
+    user.SetUserLevelData(UserLevelData());
+    user.SetUserCharacterData(UserCharacterData());
+    user.SetUserItemData(UserItemData());
+    user.SetUserStaffData(UserStaffData());
+    user.SetUserWorkData(UserWorkData());
+    user.SetUserPresentData(UserPresentData());
+    user.SetUserGameData(UserGameData());
+    user.SetUserProssessionAvatarData(UserProssessionAvatarData());
+    user.SetUserMessageData(UserMessageData());
+    user.SetUserTalkData(UserTalkData());
+    user.SetUserOrderMissionData(UserOrderMissionData());
+    user.SetUserMissionCounterData(UserMissionCounterData());
+    user.SetUserBillingEpisodeData(UserBillingEpisodeData());
+    user.SetUserStillVoiceData(UserStillVoiceData());
+    user.SetUserExCoinData(UserExCoinData());
+    user.SetUserAdData(UserAdData());
 }
 
 }  // namespace Selvora::VxModule::Network::Response

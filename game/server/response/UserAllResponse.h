@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserDataManager.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserBillingEpisodeData.h"
 #include "game/data/users/UserCharacterAvatarData.h"
@@ -31,6 +32,10 @@ class UserAllResponse : public UserResponse {
 public:
     // Fails when the body is not JSON or its root is not an object.
     explicit UserAllResponse(std::string_view body) : UserAllResponse(Dravo::Json::JsonNode::Parse(body)) {}
+
+    // Merges the profile (and its token) and replaces the sixteen collections of the records
+    // download, in the order the title stores them.
+    void StoreInto(Database::UserDataManager& user) const;
 
     const std::shared_ptr<const Database::Users::UserCharacterData>& UserCharacterData() const {
         return userCharacterData_;

@@ -266,24 +266,7 @@ rx::Observable<UserAllResponse> TitleScene::DownloadAsObservable() {
     VxModule::Network::Apis::Users::DownloadRequest request(Utility::Nuvela::RequestBase());
     return NuvelaExtensions::DoAipResponse<UserAllResponse>(
         UserApi(*this).DownloadAsObservable(request), [](const UserAllResponse& answer) {
-            auto& user = Utility::NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserLevelData(answer.UserLevelData());
-            user.SetUserCharacterData(answer.UserCharacterData());
-            user.SetUserItemData(answer.UserItemData());
-            user.SetUserStaffData(answer.UserStaffData());
-            user.SetUserWorkData(answer.UserWorkData());
-            user.SetUserPresentData(answer.UserPresentData());
-            user.SetUserGameData(answer.UserGameData());
-            user.SetUserProssessionAvatarData(answer.UserProssessionAvatarData());
-            user.SetUserMessageData(answer.UserMessageData());
-            user.SetUserTalkData(answer.UserTalkData());
-            user.SetUserOrderMissionData(answer.UserOrderMissionData());
-            user.SetUserMissionCounterData(answer.UserMissionCounterData());
-            user.SetUserBillingEpisodeData(answer.UserBillingEpisodeData());
-            user.SetUserStillVoiceData(answer.UserStillVoiceData());
-            user.SetUserExCoinData(answer.UserExCoinData());
-            user.SetUserAdData(answer.UserAdData());
+            answer.StoreInto(Utility::NuvelaData::UserDataManager());
         });
 }
 
