@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/club/Club.h"
 #include "content/dialog/Dialog.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
@@ -35,6 +36,7 @@ void RegisterAll(engine::Engine& engine) {
     Shell::Boot::Register(engine);
     Services::Register(engine);
     Shell::Register(engine);
+    Club::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

@@ -11,6 +11,7 @@ struct Color {
 
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
+    static constexpr Color red() { return {1, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 
     friend constexpr bool operator==(Color, Color) = default;
