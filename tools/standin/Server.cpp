@@ -26,6 +26,7 @@
 #include "tools/standin/Secrets.h"
 #include "tools/standin/TestCertificates.h"
 #include "tools/standin/UrlEncoded.h"
+#include "tools/standin/routes/TakeOver.h"
 
 namespace qx::standin {
 
@@ -293,12 +294,15 @@ Reply Server::Impl::Act(LoggedRequest& entry) {
                 entry.outcome = "replayed";
                 return first->second;
             }
-            Account* account = userId ? world.Find(*userId) : nullptr;
-            if (account == nullptr) return Refuse(entry, "one-time token of an unknown player", Codes::BadToken);
-            const bool current = SameSecret(*token, account->Token());
-            const bool previous = options.tokens == TokenMode::Lenient && !account->previousToken.empty() &&
-                                  SameSecret(*token, account->previousToken);
-            if (!current && !previous) return Refuse(entry, "the one-time token is not valid", Codes::BadToken);
+            // The new device of a take-over has no account whose token it could show.
+            if (!rules::IsTakeOverWithoutAccount(entry.path, entry.form)) {
+                Account* account = userId ? world.Find(*userId) : nullptr;
+                if (account == nullptr) return Refuse(entry, "one-time token of an unknown player", Codes::BadToken);
+                const bool current = SameSecret(*token, account->Token());
+                const bool previous = options.tokens == TokenMode::Lenient && !account->previousToken.empty() &&
+                                      SameSecret(*token, account->previousToken);
+                if (!current && !previous) return Refuse(entry, "the one-time token is not valid", Codes::BadToken);
+            }
         }
         if (auto route = KnownRoutes().find(entry.path); route != KnownRoutes().end()) {
             answer = route->second(world, request);
@@ -314,7 +318,8 @@ Reply Server::Impl::Act(LoggedRequest& entry) {
 
     std::lock_guard lock(state);
     entry.acted = true;
-    if (token) entry.actedTwice = !acted.emplace(entry.path, *token).second;
+    // An empty token (a take-over by a device without an account) spends nothing.
+    if (token && !token->empty()) entry.actedTwice = !acted.emplace(entry.path, *token).second;
     Reply reply{answer.httpStatus, std::move(answer.body)};
     const bool spent = answer.carriesUser && WithUser(reply.body, userId);
     const std::string status = StatusOf(reply.body);

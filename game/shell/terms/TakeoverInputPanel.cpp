@@ -10,11 +10,7 @@
 namespace Selvora::Scripts::Ui {
 
 bool TakeoverInputPanel::isCodePasswordCompleted() const {
-    const auto* code = _inputCode.Get();
-    const auto* pass = _inputPass.Get();
-    if (code == nullptr || pass == nullptr) return false;
-    const int length = pass->textLength();
-    return code->textLength() >= 1 && length >= PasswordMinLength && length <= PasswordMaxLength;
+    return TakeoverPassword::IsCodePasswordCompleted(_inputCode.Get(), _inputPass.Get());
 }
 
 void TakeoverInputPanel::UpdateButtons() {

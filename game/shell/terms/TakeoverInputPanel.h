@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/terms/TakeoverPassword.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/ui/widgets/Button.h"
@@ -11,8 +12,8 @@ namespace Selvora::Scripts::Ui {
 // owner (the title) wires yes, which is interactable only for complete inputs.
 class TakeoverInputPanel : public engine::Component {
 public:
-    static constexpr int PasswordMinLength = 8;
-    static constexpr int PasswordMaxLength = 32;
+    static constexpr int PasswordMinLength = TakeoverPassword::MinLength;
+    static constexpr int PasswordMaxLength = TakeoverPassword::MaxLength;
 
     // A code of at least one character and a password of 8 to 32.
     bool isCodePasswordCompleted() const;

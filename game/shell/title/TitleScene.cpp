@@ -1,8 +1,6 @@
 #include "game/shell/title/TitleScene.h"
 
-#include <cstdint>
 #include <exception>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -26,6 +24,7 @@
 #include "game/server/settings/TextLabelExtends.h"
 #include "game/server/ui/StateMachineObservalbes.h"
 #include "game/shell/terms/TakeoverInputPanel.h"
+#include "game/shell/terms/TakeoverPassword.h"
 #include "game/shell/terms/TermsPanel.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/device/Application.h"
@@ -33,7 +32,6 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/lang/Base64.h"
 #include "platform/rx/observables/Create.h"
 #include "platform/rx/observables/Empty.h"
 #include "platform/rx/operators/SelectMany.h"
@@ -290,9 +288,7 @@ void TitleScene::OnChangeModel() {
             auto* input = shown.Get();
             if (title == nullptr || input == nullptr) return;
             SoundOf(*title).SePlayer().Play(Se::Ok, 0);
-            const std::string& typed = input->PassInput().text();
-            const std::string pass = lang::Base64::Encode(
-                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size()));
+            const std::string pass = Ui::TakeoverPassword::Encode(input->PassInput().text());
             title->TakeoverAsObservable(input->CodeInput().text(), pass)
                 .Subscribe([self, shown](const TakeOverResponse& answer) {
                     auto* title = self.Get();
