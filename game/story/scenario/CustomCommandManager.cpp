@@ -1,6 +1,9 @@
 #include "game/story/scenario/CustomCommandManager.h"
 
 #include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
+#include "game/story/commands/ScenarioCommandSelvoraCheckScenario.h"
+#include "game/story/commands/ScenarioCommandSelvoraCheckStill.h"
+#include "game/story/commands/ScenarioCommandSelvoraHeartGauge.h"
 #include "game/story/commands/ScenarioCommandSelvoraVoice.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
@@ -30,8 +33,12 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
                                                                      scenario::SettingData& setting) {
     // The command classes are added here as they are built.
     const std::string_view id = CommandIds[index];
+    if (id == CommandCheckScenario) return std::make_unique<ScenarioCommandSelvoraCheckScenario>(row, _selvoraScenarioStart);
     if (id == CommandSelvora) return std::make_unique<ScenarioCommandSelvoraCharacter>(row, setting);
     if (id == CommandSelvoraVoice) return std::make_unique<ScenarioCommandSelvoraVoice>(row);
+    if (id == CommandSelvoraHeartGauge) return std::make_unique<ScenarioCommandSelvoraHeartGauge>(row, _selvoraHeartGauge);
+    if (id == CommandCheckStill)
+        return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, _scenarioUiCanvas, _selvoraStillViewer);
     return nullptr;
 }
 

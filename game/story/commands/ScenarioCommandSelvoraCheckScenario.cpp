@@ -1,0 +1,102 @@
+#include "game/story/commands/ScenarioCommandSelvoraCheckScenario.h"
+
+#include <memory>
+
+#include "framework/core/container/DiExtends.h"
+#include "framework/presentation/sound/Sound.h"
+#include "framework/presentation/sound/SourceType.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/utility/Nuvela.h"
+#include "game/server/apis/Api.h"
+#include "game/server/apis/clubs/PlayEpisodeRequest.h"
+#include "game/server/pipeline/DoAipResponse.h"
+#include "game/story/panels/SelvoraScenarioStart.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/rx/observables/Timer.h"
+#include "platform/rx/operators/First.h"
+#include "platform/scenario/PlayEngine.h"
+
+namespace Selvora::Scripts::Scenario {
+
+using Utility::NuvelaData;
+using Utility::NuvelaExtensions;
+using VxModule::Network::Response::PlayEpisodeResponse;
+
+std::vector<std::string> ScenarioCommandSelvoraCheckScenario::ExtraCommandIds(const Command* next) const {
+    (void)next;
+    return {std::string(scenario::CommandId::WaitCustom)};
+}
+
+std::string ScenarioCommandSelvoraCheckScenario::EpisodeLabel(const std::string& spell, std::int32_t chapter,
+                                                              std::int32_t episode) {
+    return spell + "_Ep" + std::to_string(chapter) + "-" + std::to_string(episode);
+}
+
+void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
+    const engine::Handle<scenario::PlayEngine> target(&engine);
+    const engine::Handle<engine::GameObject> panelObject = scenarioStart_;
+    // Whether a callback of the pipeline has run or will run (an "Error" calls back once its
+    // dialog has closed).
+    auto answered = std::make_shared<bool>(false);
+    auto endWaitLater = [target] {
+        scenario::PlayEngine* running = target.Get();
+        if (running == nullptr) return;
+        rx::Timer(RefusedWaitSeconds)
+            .Subscribe([target](std::int64_t) {
+                if (scenario::PlayEngine* still = target.Get()) still->SetCustomInputTrigger();
+            })
+            .AddTo(*running);
+    };
+    auto unanswered = [endWaitLater, place = row_.Describe("the episode check ended without an answer; ")]() {
+        engine::Debug::LogWarning(place + "the scenario goes on in 1 s");
+        endWaitLater();
+    };
+
+    auto onSuccess = [target, panelObject](const PlayEpisodeResponse& answer) {
+        NuvelaExtensions::SetUserData(NuvelaData::UserDataManager(), answer.UserData());
+        scenario::PlayEngine* running = target.Get();
+        engine::GameObject* object = panelObject.Get();
+        auto* panel = object != nullptr ? object->GetComponent<Ui::SelvoraScenarioStart>() : nullptr;
+        if (running == nullptr || panel == nullptr) {
+            engine::Debug::LogError("CheckScenario: no scenario-start panel is placed in the scenario content");
+            if (running != nullptr) running->SetCustomInputTrigger();
+            return;
+        }
+        panel->Show();
+        const std::int32_t chapter = answer.Chapter();
+        const std::int32_t episode = answer.EpisodeNum();
+        // This showing answers its own tap only, once.
+        panel->OnClickScenarioStart()
+            .First()
+            .Subscribe([target, panelObject, chapter, episode](rx::Unit) {
+                Dravo::Di::DiExtends::GetManager<Dravo::Audio::Sound>(0).SePlayer().Play(
+                    Dravo::Audio::SourceType::SeEnum::Ok, 0);
+                scenario::PlayEngine* playing = target.Get();
+                if (playing != nullptr) playing->SetCustomInputTrigger();
+                const auto character = NuvelaData::SelectedCharacter();
+                const std::string label =
+                    EpisodeLabel(character ? character->Spell().value_or("") : "", chapter, episode);
+                if (playing != nullptr) playing->JumpScenario(label);
+                engine::Debug::Log(label);
+                if (engine::GameObject* shown = panelObject.Get())
+                    if (auto* start = shown->GetComponent<Ui::SelvoraScenarioStart>()) start->Close();
+            })
+            .AddTo(*running);
+    };
+    auto onRefused = [endWaitLater](const PlayEpisodeResponse&) { endWaitLater(); };
+
+    auto& club = Dravo::Di::DiExtends::GetManager<VxModule::Network::Apis::Api>(engine).Provided().Club();
+    const VxModule::Network::Apis::Clubs::PlayEpisodeRequest request(Utility::Nuvela::RequestBase(), 0);
+    NuvelaExtensions::DoAipResponse<PlayEpisodeResponse>(club.PlayEpisodeAsObservable(request), onSuccess, onRefused)
+        .Subscribe(
+            [answered, unanswered](const PlayEpisodeResponse& answer) {
+                *answered = true;
+                if (!answer.IsSuccess() && !answer.IsResultError()) unanswered();
+            },
+            [answered, unanswered] {
+                if (!*answered) unanswered();
+            })
+        .AddTo(engine);
+}
+
+}  // namespace Selvora::Scripts::Scenario
