@@ -3,6 +3,7 @@
 #include "content/shell/Chrome.h"
 #include "content/shell/Missions.h"
 #include "content/shell/Panels.h"
+#include "content/shell/RewardPanels.h"
 #include "content/shell/title/Title.h"
 
 namespace Content::Shell {
@@ -10,6 +11,7 @@ namespace Content::Shell {
 void Register(engine::Engine& engine) {
     Chrome::Register(engine);
     Panels::Register(engine);
+    RewardPanels::Register(engine);
     Missions::Register(engine);
     Title::Register(engine);
 }
