@@ -4,6 +4,7 @@
 #include "content/shell/Missions.h"
 #include "content/shell/Panels.h"
 #include "content/shell/menu/Menu.h"
+#include "content/shell/RewardPanels.h"
 #include "content/shell/title/Title.h"
 
 namespace Content::Shell {
@@ -11,6 +12,7 @@ namespace Content::Shell {
 void Register(engine::Engine& engine) {
     Chrome::Register(engine);
     Panels::Register(engine);
+    RewardPanels::Register(engine);
     Missions::Register(engine);
     Title::Register(engine);
     Menu::Register(engine);

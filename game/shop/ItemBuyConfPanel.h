@@ -3,6 +3,7 @@
 #include "game/data/manager/Held.h"
 #include "game/data/master/items/Item.h"
 #include "game/shell/ui/PopupContentsBase.h"
+#include "game/shell/utility/NuvelaUi.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RichText.h"
@@ -12,9 +13,10 @@ namespace Selvora::Scripts::Shop {
 // The purchase confirmation of one master item for dia ("UI/Shop/ItemBuyConfPanel"): its
 // picture, name, quantity and price, the player's dia before and after (in red when it would go
 // below 0). Enter is offered exactly when the dia suffice, the shortage button exactly when not.
-class ItemBuyConfPanel : public Ui::PopupContentsBase<VxModule::Database::Held<VxModule::Database::Item>> {
+// NuvelaUi opens it through its base.
+class ItemBuyConfPanel : public Utility::NuvelaUi::ItemBuyConfPanelBase {
 public:
-    static constexpr const char* TemplatePath = "UI/Shop/ItemBuyConfPanel";
+    static constexpr const char* TemplatePath = Utility::NuvelaUi::ItemBuyConfPanelPath;
 
     // Set by the template.
     struct Widgets {

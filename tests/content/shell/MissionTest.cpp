@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,7 +16,9 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
+#include "framework/presentation/dialog/screens/IConfirm.h"
 #include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/shell/StandinShellFixture.h"
 
 namespace Content::Shell {
 namespace {
@@ -157,6 +161,70 @@ TEST_F(MissionTest, RewardRowsByKind) {
     EXPECT_EQ(sprite(1), "staff_002");
     EXPECT_EQ(text(2), "");
     EXPECT_EQ(contents.GetChild(1).Find("Rewards")->childCount(), 0);  // a mission without rewards
+}
+
+}  // namespace
+}  // namespace Content::Shell
+
+namespace Content::Shell {
+namespace {
+
+// A receipt against the stand-in: the player holds open states of missions 1 and 2.
+class MissionReceiptTest : public StandinShellFixture {
+protected:
+    void SetUp() override {
+        StandinShellFixture::SetUp();
+        const std::string states =
+            R"([{"ID":1,"OrderMissionID":1,"ReceiptFlg":0},{"ID":2,"OrderMissionID":2,"ReceiptFlg":0}])";
+        Server().WithWorld([&](qx::standin::World& world) {
+            world.Find(SampleId)->data["UserOrderMissions"] = boost::json::parse(states);
+        });
+        User().SetUserOrderMissionData(std::make_shared<const Selvora::VxModule::Database::Users::UserOrderMissionData>(
+            Parse(R"({"UserOrderMissions":)" + states + "}")));
+    }
+    static engine::Transform& List() {
+        return *engine::FindObjectOfType<Selvora::Scripts::Scene::MissionScene>()->transform().Find("Contents");
+    }
+    static std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (std::int32_t i = 0; i < List().childCount(); ++i)
+            if (!List().GetChild(i).gameObject().isDestroyPending())
+                titles.push_back(List().GetChild(i).Find("Title")->GetComponent<ui::RichText>()->text());
+        return titles;
+    }
+    static bool Live(const Dravo::URP::DIalog::IConfirm& screen) {
+        const auto* component = dynamic_cast<const engine::Component*>(&screen);
+        return component != nullptr && !component->gameObject().isDestroyPending();
+    }
+    static std::string Notice() {
+        for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+            if (Live(*screen) && screen->Body() != nullptr) return screen->Body()->text();
+        return "";
+    }
+};
+
+TEST_F(MissionReceiptTest, AReceiptRebuildsTheListWithTheNotice) {
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Mission));
+    RunFrames(1);
+    const auto description = [](std::int32_t id) {
+        return *Selvora::Scripts::Utility::NuvelaData::MasterDataManager().Data()->OrderMissions()->at(id - 1).Description();
+    };
+    ASSERT_FALSE(Titles().empty());
+    EXPECT_EQ(Titles().front(), description(1));
+    List().GetChild(0).Find("ReceiptButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    Until([] { return !Notice().empty(); });
+    RunFrames(2);
+    EXPECT_EQ(Notice(), "Message_ReceiptComp text");
+    const auto titles = Titles();
+    ASSERT_EQ(titles.size(), 10u);
+    EXPECT_EQ(titles.front(), description(2));  // the received mission is gone, the next one open
+    auto& first = List().GetChild(0);
+    EXPECT_TRUE(first.GetComponent<Ui::OrderMissionRow>()->IsOpen());
+    EXPECT_TRUE(first.Find("ReceiptButton")->GetComponent<ui::Button>()->interactable());
+    const auto posts = LogAt("api/missions/order_mission_comp");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].form.back(), (std::pair<std::string, std::string>{"order_mission_id", "1"}));
+    EXPECT_EQ(StoredToken(), Server().IssueTokenFor(SampleId));
 }
 
 }  // namespace

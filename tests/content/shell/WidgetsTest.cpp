@@ -132,14 +132,21 @@ TEST_F(WidgetsTest, TheChapterRowKeepsItsTextsForNone) {
 }
 
 TEST_F(WidgetsTest, AnInputFieldsTextStreamStartsWithItsText) {
-    auto& object = engine::GameObject::Create("Field");
-    auto* field = object.AddComponent<ui::InputField>();
-    field->SetText("abc");
-    std::vector<std::string> texts;
-    auto subscription = Selvora::Scripts::Utility::TextLabelComponentExtensions::OnValueChangedAsObservable(*field)
-                            .Subscribe([&](const std::string& text) { texts.push_back(text); });
-    field->Type("d");
-    EXPECT_EQ(texts, (std::vector<std::string>{"abc", "abcd"}));
+    struct Case {
+        const char* held;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {Case{"abc", {"abc", "abcd"}}, Case{"", {"", "d"}}}) {
+        SCOPED_TRACE(c.held);
+        auto& object = engine::GameObject::Create("Field");
+        auto* field = object.AddComponent<ui::InputField>();
+        field->SetText(c.held);
+        std::vector<std::string> texts;
+        auto subscription = Selvora::Scripts::Utility::TextLabelComponentExtensions::OnValueChangedAsObservable(*field)
+                                .Subscribe([&](const std::string& text) { texts.push_back(text); });
+        field->Type("d");
+        EXPECT_EQ(texts, c.texts);
+    }
 }
 
 // Three pages of 1000 units: page i at x = 1000 i.

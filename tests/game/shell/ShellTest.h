@@ -39,10 +39,12 @@ protected:
         boost::json::object texts;
         for (const char* key :
              {"Ok", "Back", "Home", "Akibahara", "Menu", "Cancel", "Yes", "Confirm", "Detail", "ChapterTitle",
-              "Message_EmptyItemToShop", "Message_EmptyCafeTicketToShop"}) {
+              "Message_EmptyItemToShop", "Message_EmptyCafeTicketToShop", "Message_EmptyDiaToShop", "Receipt",
+             "Message_ReceiptComp"}) {
             texts[key] = {{"Japanese", std::string(key) + " text"}};
         }
         texts["ChapterTitle"] = {{"Japanese", "Chapter {0}"}};
+        texts["Message_BoughtItem"] = {{"Japanese", "Bought {0}"}};
         boost::json::object table;
         table["Languages"] = boost::json::array{"Japanese"};
         table["Texts"] = std::move(texts);

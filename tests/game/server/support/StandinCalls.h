@@ -11,52 +11,32 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "game/server/apis/Api.h"
-#include "game/server/network/ServerSettings.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/framework/presentation/dialog/DialogFixture.h"
-#include "tools/standin/Server.h"
+#include "tests/game/server/support/StandinLink.h"
 
 namespace qx::testing {
 
-// The client's real HTTP layer over TLS against a stand-in server of the test's own, with the
-// sample world, trusting only the server's test CA. Frames run on the virtual clock while the
-// transfers take wall time, so Until() sleeps a millisecond between frames. Start the server once
-// per test, before the first call: the call groups keep the address they were made with.
+// The client's real HTTP layer over TLS against a stand-in server of the test's own (StandinLink).
+// Frames run on the virtual clock while the transfers take wall time, so Until() sleeps a
+// millisecond between frames. Start the server once per test, before the first call: the call
+// groups keep the address they were made with.
 class StandinCallsTest : public DialogTest {
 protected:
     static constexpr const char* Loading = "LoadingScreen";
     static constexpr const char* Confirm = "ConfirmScreen";
 
-    struct Connection {
-        std::chrono::milliseconds timeout = std::chrono::seconds(30);
-        bool wrongPassword = false;
-    };
+    using Connection = StandinLink::Connection;
 
     void StartServer(qx::standin::Options options, Connection connection) {
-        connection_.reset();
-        server_.reset();
-        options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-        options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-        server_ = std::make_unique<qx::standin::Server>(std::move(options));
-        server_->Start();
-        Selvora::VxModule::Network::ServerSettings settings;
-        settings.BaseAddress = server_->BaseUrl();
-        settings.UserName = server_->User();
-        settings.Password = connection.wrongPassword ? server_->Password() + "x" : server_->Password();
-        settings.Client.CaFile = server_->CaFile();
-        settings.Client.ConnectTimeout = std::chrono::seconds(5);
-        settings.Client.Timeout = connection.timeout;
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
+        link_.Start(std::move(options), connection);
     }
     void StartServer(qx::standin::Options options) { StartServer(std::move(options), Connection{}); }
     void TearDown() override {
         DialogTest::TearDown();
-        connection_.reset();
-        server_.reset();
+        link_.Stop();
     }
 
-    qx::standin::Server& Server() { return *server_; }
+    qx::standin::Server& Server() { return link_.Server(); }
     Selvora::VxModule::Network::Apis::ProvidedApi& Provided() {
         return Dravo::Di::DiExtends::GetManager<Selvora::VxModule::Network::Apis::Api>(*this).Provided();
     }
@@ -80,16 +60,10 @@ protected:
         return count;
     }
 
-    std::vector<qx::standin::LoggedRequest> LogAt(const std::string& path) {
-        std::vector<qx::standin::LoggedRequest> found;
-        for (auto& entry : Server().RequestLog())
-            if (entry.path == path) found.push_back(entry);
-        return found;
-    }
+    std::vector<qx::standin::LoggedRequest> LogAt(const std::string& path) { return link_.LogAt(path); }
 
 private:
-    std::unique_ptr<qx::standin::Server> server_;
-    std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
+    StandinLink link_;
 };
 
 }  // namespace qx::testing

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/data/master/MasterData.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/data/users/UserItemData.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "tests/content/shell/ChromeFixture.h"
+#include "tests/game/server/support/StandinLink.h"
+
+namespace Content::Shell {
+
+// The shell's content against a stand-in server: the client holds the sample master, and the
+// sample player's profile, items and identity with its current token, as after a login. Frames
+// run on the virtual clock while the transfers take wall time (Until).
+class StandinShellFixture : public ChromeFixture {
+protected:
+    static constexpr std::int64_t SampleId = 1001;
+
+    void SetUp() override {
+        // Before the shell's content: the API manager takes the connection when it is made.
+        link_.Start({});
+        ChromeFixture::SetUp();
+        Master().SetMaster(std::make_shared<const Selvora::VxModule::Database::MasterData>(
+            Parse(ReadFile(QX_SAMPLE_MASTER_JSON))));
+        std::string profile, items, uid;
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto& account = *world.Find(SampleId);
+            profile = boost::json::serialize(account.Profile());
+            uid = std::string(account.Profile().at("Uid").as_string());
+            items = boost::json::serialize(boost::json::object{{"UserItems", account.data.at("UserItems")}});
+        });
+        User().Set(Selvora::VxModule::Database::Users::UserData(Parse(profile)));
+        User().SetUserItemData(std::make_shared<const Selvora::VxModule::Database::Users::UserItemData>(Parse(items)));
+        using Selvora::Scripts::Settings::PrefKey;
+        engine::PlayerPrefs::SetInt(PrefKey::UserId, static_cast<int>(SampleId));
+        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid);
+        engine::PlayerPrefs::SetString(PrefKey::UserToken, Server().IssueTokenFor(SampleId));
+    }
+    void TearDown() override {
+        ChromeFixture::TearDown();
+        link_.Stop();
+    }
+
+    qx::standin::Server& Server() { return link_.Server(); }
+    std::vector<qx::standin::LoggedRequest> LogAt(const std::string& path) const { return link_.LogAt(path); }
+
+    template <class Done>
+    void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    static std::string StoredToken() {
+        return engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserToken);
+    }
+    // The count of the item the client holds (0 when none).
+    static std::int32_t HeldItems(std::int32_t itemId) {
+        const auto held = Selvora::Scripts::Utility::NuvelaData::UserItemData(itemId);
+        return held ? held->Value() : 0;
+    }
+
+private:
+    static std::string ReadFile(const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    qx::testing::StandinLink link_;
+};
+
+}  // namespace Content::Shell
