@@ -64,8 +64,10 @@ boost::json::array LoginBonusOfTheDay(World& world, Account& account) {
             Give(world, account, *days[static_cast<std::size_t>((count - 1) % static_cast<std::int64_t>(days.size()))]);
         }
         const auto& reward = *days[static_cast<std::size_t>((count - 1) % static_cast<std::int64_t>(days.size()))];
-        granted.push_back(
-            boost::json::object{{"LoginBonusID", id}, {"LoginBonusItemID", Int(reward, "ID")}, {"LoginCount", count}});
+        // The days before today: the client stamps the calendar's row at that position as today's
+        // and greys the ones before it, which for the first campaign are the rows given so far.
+        granted.push_back(boost::json::object{
+            {"LoginBonusID", id}, {"LoginBonusItemID", Int(reward, "ID")}, {"LoginCount", count - 1}});
     }
     return granted;
 }

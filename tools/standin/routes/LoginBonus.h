@@ -10,7 +10,8 @@ namespace qx::standin::routes {
 // Japan-time days from its "StartDays" to its "EndDays" (none: no end). The first login of a
 // Japan-time day counts one more day of every running campaign and puts that day's reward row
 // (the campaign's "LoginBonusItems" in master order, round again after the last) into the box as a
-// present; later logins that day repeat the rows without counting or giving.
+// present; later logins that day repeat the rows without counting or giving. "LoginCount" is the
+// number of days counted before today (0 on the first).
 boost::json::array LoginBonusOfTheDay(World& world, Account& account);
 
 }  // namespace qx::standin::routes

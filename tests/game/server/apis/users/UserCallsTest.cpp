@@ -197,7 +197,7 @@ TEST_F(UserCallsTest, TheLoginBonusCountsOneDayAJapanDateAndDistributionsComeOnc
     };
     const auto first = login();
     ASSERT_TRUE(first);
-    EXPECT_EQ(rows(*first), (std::vector<Row>{{1, 1, 1}, {3, 15, 1}}));
+    EXPECT_EQ(rows(*first), (std::vector<Row>{{1, 1, 0}, {3, 15, 0}}));
     EXPECT_TRUE(first->Distributions().empty());
     const std::size_t presents = first->UserPresents.size();
     const auto again = login();
@@ -220,7 +220,7 @@ TEST_F(UserCallsTest, TheLoginBonusCountsOneDayAJapanDateAndDistributionsComeOnc
     });
     const auto nextDay = login();
     ASSERT_TRUE(nextDay);
-    EXPECT_EQ(rows(*nextDay), (std::vector<Row>{{1, 2, 2}, {3, 16, 2}}));
+    EXPECT_EQ(rows(*nextDay), (std::vector<Row>{{1, 2, 1}, {3, 16, 1}}));
     EXPECT_EQ(nextDay->UserPresents.size(), presents + 2) << "each running campaign's day arrives as a present";
     ASSERT_EQ(nextDay->Distributions().size(), 2u);
     EXPECT_EQ(nextDay->Distributions()[1].ID(), 8);
