@@ -5,6 +5,7 @@
 #include "content/shell/Panels.h"
 #include "content/shell/menu/Menu.h"
 #include "content/shell/RewardPanels.h"
+#include "content/shell/login/LoginBonus.h"
 #include "content/shell/title/Title.h"
 
 namespace Content::Shell {
@@ -16,6 +17,7 @@ void Register(engine::Engine& engine) {
     Missions::Register(engine);
     Title::Register(engine);
     Menu::Register(engine);
+    Login::Register(engine);
 }
 
 }  // namespace Content::Shell

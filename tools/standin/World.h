@@ -19,6 +19,10 @@ struct Account {
     std::int64_t loginDay = -1;
     std::string takeoverCode{}, takeoverPass{};
     boost::json::array diaHistory{};
+    // Login bonus (routes/LoginBonus.h): the days counted per campaign ("LoginBonus" ID) and the
+    // Japan-time day last counted (-1: none yet).
+    std::map<std::int64_t, std::int64_t> loginBonusCounts{};
+    std::int64_t loginBonusDay = -1;
 
     std::int64_t Id() const;
     boost::json::object& Profile();
@@ -38,6 +42,11 @@ struct World {
     std::int64_t utcNowSeconds = 0;
     // Draws and generated codes: the same sequence on every run.
     std::mt19937 random{20240101u};
+    // The distribution notices ("ID", "Title", "Contents") and their rewards ("ID", "PresentID",
+    // "ItemID", "StaffID", "AvatarID", "StillVoiceID", "Value") that every login answer carries;
+    // empty unless a test sets them.
+    boost::json::array distributions{};
+    boost::json::array distributionItems{};
 
     // Reads the sample documents (an empty path leaves that part empty). Every account gets a
     // fresh token: a token written in a document is known to everyone who can read it.

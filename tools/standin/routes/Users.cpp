@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tools/standin/Secrets.h"
+#include "tools/standin/routes/LoginBonus.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin::routes {
@@ -119,10 +120,11 @@ Answer Login(World& world, const Request& request) {
     if (account == nullptr || !uid || *uid != account->Profile()["Uid"].as_string())
         return Refusal("unknown player");
     account->loginDay = JapanDay(world);
+    boost::json::array bonus = LoginBonusOfTheDay(world, *account);
     return Success({{"UserPresents", Rows(*account, "UserPresents")},
-                    {"UserLoginBonus", boost::json::array()},
-                    {"Distributions", boost::json::array()},
-                    {"DistributionItems", boost::json::array()}},
+                    {"UserLoginBonus", std::move(bonus)},
+                    {"Distributions", world.distributions},
+                    {"DistributionItems", world.distributionItems}},
                    true);
 }
 

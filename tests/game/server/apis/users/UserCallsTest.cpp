@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,7 +115,8 @@ TEST_F(UserCallsTest, EveryAnswerOfTheStandinIsReadWithoutAReadingError) {
         [&] { return user.LoginAsObservable(Users::LoginRequest(Nuvela::SavedIds(), std::string("push"))); });
     ASSERT_TRUE(login);
     EXPECT_FALSE(login->UserPresents.empty());
-    EXPECT_TRUE(login->UserLoginBonus.empty());
+    ASSERT_EQ(login->UserLoginBonus.size(), 1u) << "the sample's first campaign never ends";
+    EXPECT_TRUE(login->UserLoginBonus[0].IsReadCompleted());
     ExpectReadWhole<Resp::UserAllResponse>(
         [&] { return user.DownloadAsObservable(Users::DownloadRequest(Base())); });
     ExpectReadWhole<Resp::UserResponse>(
@@ -177,6 +179,54 @@ TEST_F(UserCallsTest, TheDayCheckAsksForANewLoginOnceTheJapanDateHasTurned) {
     EXPECT_FALSE(check()) << "23:59 the same day";
     Server().WithWorld([](qx::standin::World& world) { world.utcNowSeconds += 60; });
     EXPECT_TRUE(check()) << "00:00 the next day";
+}
+
+TEST_F(UserCallsTest, TheLoginBonusCountsOneDayAJapanDateAndDistributionsComeOnceSet) {
+    // 2024-03-10 09:00 in Japan: the never-ending campaign 1 and campaign 3 (March) run.
+    Server().WithWorld([](qx::standin::World& world) { world.utcNowSeconds = 1710028800; });
+    auto& user = Provided().User();
+    auto login = [&] {
+        return ExpectReadWhole<Net::LoginResponse>(
+            [&] { return user.LoginAsObservable(Users::LoginRequest(Nuvela::SavedIds(), std::nullopt)); });
+    };
+    using Row = std::array<std::int32_t, 3>;
+    auto rows = [](const Net::LoginResponse& answer) {
+        std::vector<Row> found;
+        for (const auto& b : answer.UserLoginBonus) found.push_back({b.LoginBonusID, b.LoginBonusItemID, b.LoginCount});
+        return found;
+    };
+    const auto first = login();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(rows(*first), (std::vector<Row>{{1, 1, 0}, {3, 15, 0}}));
+    EXPECT_TRUE(first->Distributions().empty());
+    const std::size_t presents = first->UserPresents.size();
+    const auto again = login();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(rows(*again), rows(*first)) << "the same day counts once";
+    EXPECT_EQ(again->UserPresents.size(), presents) << "and gives once";
+
+    Server().WithWorld([](qx::standin::World& world) {
+        world.utcNowSeconds += 86400;
+        world.distributions = boost::json::array{
+            boost::json::object{{"ID", 7}, {"Title", "お詫び"}, {"Contents", "本文"}},
+            boost::json::object{{"ID", 8}, {"Title", "記念"}, {"Contents", nullptr}}};
+        world.distributionItems = boost::json::array{
+            boost::json::object{{"ID", 1}, {"PresentID", 7}, {"ItemID", 2}, {"StaffID", 0}, {"AvatarID", 0},
+                                {"StillVoiceID", 0}, {"Value", 100}},
+            boost::json::object{{"ID", 2}, {"PresentID", 8}, {"ItemID", 0}, {"StaffID", 3}, {"AvatarID", 0},
+                                {"StillVoiceID", 0}, {"Value", 1}},
+            boost::json::object{{"ID", 3}, {"PresentID", 7}, {"ItemID", 22}, {"StaffID", 0}, {"AvatarID", 0},
+                                {"StillVoiceID", 0}, {"Value", 5}}};
+    });
+    const auto nextDay = login();
+    ASSERT_TRUE(nextDay);
+    EXPECT_EQ(rows(*nextDay), (std::vector<Row>{{1, 2, 1}, {3, 16, 1}}));
+    EXPECT_EQ(nextDay->UserPresents.size(), presents + 2) << "each running campaign's day arrives as a present";
+    ASSERT_EQ(nextDay->Distributions().size(), 2u);
+    EXPECT_EQ(nextDay->Distributions()[1].ID(), 8);
+    EXPECT_FALSE(nextDay->Distributions()[1].Contents().has_value());
+    ASSERT_EQ(nextDay->DistributionItems().size(), 3u);
+    EXPECT_EQ(nextDay->DistributionItems()[2].ItemID(), 22);
 }
 
 TEST_F(UserCallsTest, MalformedAnswersEndSilentlyAndKeepWhatIsHeld) {
