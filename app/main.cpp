@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include "app/MainJob.h"
+#include "app/Play.h"
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
 #include "app/DataSummary.h"
@@ -23,6 +25,11 @@
 #include "game/server/network/ServerSettings.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/http/CurlHttpClient.h"
+#include "game/server/scene/SceneInfo.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/rx/observables/EveryUpdate.h"
+#include "game/data/shared/PrefKey.h"
+#include "tools/standin/RequestLog.h"
 #include "tools/standin/Server.h"
 #include "platform/assets/Catalog.h"
 #include "platform/audio/AudioOutput.h"
@@ -39,7 +46,17 @@ constexpr const char* kUsage =
     "activations, and every log line, each stamped with its frame and game time.\n"
     "\n"
     "Options:\n"
-    "  --frames N     stop after N frames (default 600; 0 or less: run until the game quits)\n"
+    "  --main-job     play the main road and print its trace: the game's boot scene, the scenario\n"
+    "                 content check (its download answered yes), the master download, the title, the\n"
+    "                 start tap, the login with the push stand-in's token, the records download and\n"
+    "                 the move home; exit 0 once the road has ended. By default on a fresh data\n"
+    "                 folder (removed afterwards) seeded with the stand-in's account: stored\n"
+    "                 identity, consent given, tutorial finished. With --data DIR, a folder without\n"
+    "                 stored settings is seeded and one with them is played as it stands\n"
+    "  --fresh-device the main job on a fresh device instead: nothing seeded; terms, privacy policy\n"
+    "                 and the move to the tutorial scene\n"
+    "  --frames N     stop after N frames (default 600, for the main job no limit but each step's;\n"
+    "                 0 or less: run until the game quits)\n"
     "  --realtime     pace frames to real time instead of running as fast as possible\n"
     "  --data DIR     persistent data folder (stored settings, sound settings; default ./persistent)\n"
     "  --seed N       seed of the engine's random generator (default 0)\n"
@@ -80,6 +97,10 @@ struct Options {
     std::string Timeout;
     std::string Config;
     bool DownloadMaster = false;
+    bool MainJob = false;
+    bool FreshDevice = false;
+    bool FramesGiven = false;
+    bool DataGiven = false;
 #ifdef QX_SAMPLE_MASTER_JSON
     std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
     std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
@@ -126,6 +147,12 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
                 std::fprintf(stderr, "qx-client: --frames takes a whole number\n");
                 return false;
             }
+            options.FramesGiven = true;
+        } else if (arg == "--main-job") {
+            options.MainJob = true;
+        } else if (arg == "--fresh-device") {
+            options.MainJob = true;
+            options.FreshDevice = true;
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.Seed)) {
                 std::fprintf(stderr, "qx-client: --seed takes a whole number from 0\n");
@@ -153,6 +180,7 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--data") {
             if (!value(v)) return false;
             options.Data = std::string(v);
+            options.DataGiven = true;
         } else {
             std::fprintf(stderr, "qx-client: unknown option %s (see --help)\n", argv[i]);
             return false;
@@ -222,8 +250,10 @@ bool ParseSeconds(const std::string& text, const char* option, std::chrono::mill
 }
 
 // The settings of the game server, or the embedded stand-in (started here) when none is given.
+// `serverLines`, when given, gets one line per request the embedded stand-in saw, secrets redacted.
 bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
-                        std::unique_ptr<qx::standin::Server>& standin) {
+                        std::unique_ptr<qx::standin::Server>& standin,
+                        const std::shared_ptr<qx::client::PostedLines>& serverLines) {
     Options options = given;
     std::string user, password;
     if (!options.Config.empty() && !ReadConfig(options.Config, options, user, password)) return false;
@@ -238,6 +268,10 @@ bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
         standinOptions.masterJsonPath = QX_SAMPLE_MASTER_JSON;
         standinOptions.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
 #endif
+        if (serverLines)
+            standinOptions.onRequest = [serverLines](const qx::standin::LoggedRequest& entry) {
+                serverLines->Post("SERVER " + qx::standin::Describe(entry));
+            };
         standin = std::make_unique<qx::standin::Server>(standinOptions);
         try {
             standin->Start();
@@ -292,6 +326,76 @@ bool DownloadMaster(engine::Engine& engine, const Net::ServerSettings& settings)
     return success;
 }
 
+// A fresh temporary folder, removed with everything in it when this goes.
+struct FreshFolder {
+    std::filesystem::path Path;
+    bool Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qx-main-job-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return false;
+        Path = pattern;
+        return true;
+    }
+    ~FreshFolder() {
+        std::error_code ignored;
+        if (!Path.empty()) std::filesystem::remove_all(Path, ignored);
+    }
+};
+
+// The embedded stand-in's account as a device would have stored it, its tutorial finished on
+// the server's side. False when there is no stand-in or it has no player.
+bool StandinAccount(qx::standin::Server& standin, qx::client::StoredAccount& account) {
+    bool found = false;
+    standin.WithWorld([&](qx::standin::World& world) {
+        qx::standin::Account* player = world.First();
+        if (player == nullptr) return;
+        auto& profile = player->Profile();
+        profile["TutorialFlg"] = 99;
+        account.UserId = static_cast<std::int32_t>(player->Id());
+        account.Uid = std::string(profile["Uid"].as_string());
+        account.Token = player->Token();
+        found = true;
+    });
+    return found;
+}
+
+// The main job: the game's boot scene and the road played on it, with its trace.
+template <class Stamp>
+int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Server* standin,
+                const std::shared_ptr<qx::client::PostedLines>& serverLines, const Stamp& stamp) {
+    auto trace = [&stamp](const std::string& line) {
+        stamp();
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    namespace Prefs = Selvora::Scripts::Settings;
+    if (!options.FreshDevice && !engine::PlayerPrefs::HasKey(Prefs::PrefKey::UserId)) {
+        qx::client::StoredAccount account;
+        if (standin == nullptr || !StandinAccount(*standin, account)) {
+            trace("SEED nothing: the stand-in's account seeds only a play against the embedded stand-in");
+        } else {
+            qx::client::SeedAccount(account);
+            trace("SEED the stand-in's account: identity stored, consent given, tutorial finished");
+        }
+    } else if (options.FreshDevice) {
+        trace("SEED nothing: a fresh device");
+    }
+    // The sample download is a few bytes: paced at 8 a frame, its progress shows step by step.
+    assets::CatalogSettings catalogSettings;
+    catalogSettings.BytesPerFrame = 8;
+    assets::Catalog catalog(catalogSettings);
+    Content::RegisterAll(engine);
+    if (!engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) return 1;
+    qx::client::MakeEventSystem();
+    qx::client::Play play(engine, trace, serverLines);
+    const qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play) : qx::client::MainRoad(play);
+    // The transfers run in wall time and the frames only drive them: a millisecond a frame
+    // keeps the steps' frame limits above a loopback answer's time, even under sanitizers.
+    const auto outcome = play.Run(road, options.FramesGiven ? options.Frames : 0, std::chrono::milliseconds(1));
+    std::fflush(stdout);
+    if (outcome == qx::client::Play::Outcome::Ended) return 0;
+    return engine.App().exitCode() != 0 ? engine.App().exitCode() : 1;
+}
+
 const char* TypeName(engine::LogType type) {
     switch (type) {
         case engine::LogType::Warning: return "WARN ";
@@ -321,10 +425,22 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The main job plays on a fresh data folder of its own unless one is given; it goes after
+    // the engine (declared before it), which saves the stored settings there as it ends.
+    FreshFolder freshFolder;
+    if (options.MainJob && !options.DataGiven) {
+        if (!freshFolder.Make()) {
+            std::fprintf(stderr, "qx-client: no fresh data folder could be made\n");
+            return 1;
+        }
+        options.Data = freshFolder.Path;
+    }
+
     // The game server first: its connection outlives the engine, whose Api manager posts through it.
     Net::ServerSettings serverSettings;
     std::unique_ptr<qx::standin::Server> standin;
-    if (!ServerSettingsFrom(options, serverSettings, standin)) return 2;
+    auto serverLines = options.MainJob ? std::make_shared<qx::client::PostedLines>() : nullptr;
+    if (!ServerSettingsFrom(options, serverSettings, standin, serverLines)) return 2;
     std::unique_ptr<Net::ServerConnection> serverConnection;
     try {
         serverConnection = std::make_unique<Net::ServerConnection>(
@@ -343,6 +459,7 @@ int main(int argc, char** argv) {
     auto stamp = [&engine] {
         std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);
     };
+    if (options.MainJob) return PlayMainJob(engine, options, standin.get(), serverLines, stamp);
     auto logSink = engine.Logger().AddSink([&](const engine::LogEntry& entry) {
         stamp();
         std::printf("%s %s\n", TypeName(entry.Type), entry.Text.c_str());
@@ -375,6 +492,16 @@ int main(int argc, char** argv) {
     if (!engine.Boot(Content::BootScenePath)) return 1;
     // Made after the boot so that scene flow is hooked with the content's hooks in place.
     Content::Samples::NavigationTrace navigationTrace;
+    // The scenario content check asks before it downloads: these plays answer yes, once.
+    qx::client::MakeEventSystem();
+    qx::client::ScriptedTaps contentQuestion([&](const std::string& line) {
+        stamp();
+        std::printf("%s\n", line.c_str());
+    });
+    bool answered = false;
+    auto answer = rx::EveryUpdate().Subscribe([&](std::int64_t) {
+        if (!answered) answered = contentQuestion.TryTap("OkButton");
+    });
     if (options.SampleData) {
         std::string master, player;
         if (!ReadFile(options.Master, master) || !ReadFile(options.Player, player)) {

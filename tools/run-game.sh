@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the release preset and runs the headless client.
-# Arguments go to the client (see --help); with none it also loads the sample data.
+# Arguments go to the client (see --help); with none, or only --fresh-device, it plays the main
+# job: the main road against the embedded stand-in, with its trace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target qx-client
-[ $# -gt 0 ] || set -- --sample-data
+if [ $# -eq 0 ]; then set -- --main-job; fi
 exec ./build/release/app/qx-client "$@"

@@ -1,5 +1,7 @@
 #include "platform/scenario/EngineParts.h"
 
+#include "platform/ui/graphics/Graphic.h"
+
 #include <algorithm>
 
 #include "platform/engine/objects/GameObject.h"
@@ -8,6 +10,7 @@
 #include "platform/scenario/AssetFileManager.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/ui/core/RectTransform.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/Button.h"
@@ -188,6 +191,19 @@ void GraphicManager::ShowCharacter(const std::string& name, const std::string& p
 }
 
 void ScenarioInput::SetEngine(PlayEngine& engine) { engine_ = &engine; }
+
+void ScenarioInput::CatchWhilePlaying() {
+    PlayEngine* engine = engine_.Get();
+    if (engine == nullptr) {
+        engine = engine::FindObjectOfType<PlayEngine>();
+        engine_ = engine;
+    }
+    // Without an engine to follow, the area keeps catching as its content set it.
+    if (engine == nullptr) return;
+    const bool playing = !engine->IsEndScenario();
+    if (auto* graphic = GetComponent<ui::Graphic>(); graphic != nullptr && graphic->raycastTarget() != playing)
+        graphic->SetRaycastTarget(playing);
+}
 
 void ScenarioInput::OnPointerClick(ui::PointerEventData& eventData) {
     (void)eventData;

@@ -202,14 +202,22 @@ public:
 };
 
 // The scenario's input object: a tap on it advances the page. It must share its object with a
-// graphic that catches fingers; inactive, it catches none.
+// graphic that catches fingers; inactive, it catches none. The graphic catches fingers only
+// while a scenario plays, so that the input area, which covers the screen above the scenes'
+// canvases, leaves the screens beneath it their taps the rest of the time.
 class ScenarioInput : public engine::Component, public ui::IPointerClickHandler {
 public:
     static constexpr const char* ObjectName = "InputManager";
     void SetEngine(PlayEngine& engine);
     void OnPointerClick(ui::PointerEventData& eventData) override;
 
+protected:
+    void Start() override { CatchWhilePlaying(); }
+    void Update() override { CatchWhilePlaying(); }
+
 private:
+    void CatchWhilePlaying();
+
     engine::Handle<PlayEngine> engine_;
 };
 

@@ -99,16 +99,17 @@ std::shared_ptr<const anim::AnimatorController> TitleAnimation() {
 void BuildScene(engine::Scene) {
     auto& canvas = engine::GameObject::Create("TitleCanvas");
     Layout::CameraCanvas(canvas, 0);
-    auto& attention = Layout::Child(canvas, "AnimeAttention", {0, 0}, Layout::ReferenceResolution);
-    auto* animator = attention.AddComponent<anim::Animator>();
-    animator->SetController(TitleAnimation());
     TitleScene::Widgets widgets;
-    widgets.AnimeAttention = animator;
-    widgets.BtnSkipAttention = Layout::Button(attention, "SkipButton", {0, 0}, Layout::ReferenceResolution);
     widgets.TxtVersionID = Layout::Label(canvas, "VersionID", {0, -900});
     widgets.BtnStart = Layout::Button(canvas, "StartButton", {0, -400});
     widgets.BtnChangeModel = Layout::Button(canvas, "ChangeModelButton", {-300, -700});
     widgets.BtnContactUs = Layout::Button(canvas, "ContactUsButton", {300, -700});
+    // Last, so that it lies over the title's buttons until the title hides it.
+    auto& attention = Layout::Child(canvas, "AnimeAttention", {0, 0}, Layout::ReferenceResolution);
+    auto* animator = attention.AddComponent<anim::Animator>();
+    animator->SetController(TitleAnimation());
+    widgets.AnimeAttention = animator;
+    widgets.BtnSkipAttention = Layout::Button(attention, "SkipButton", {0, 0}, Layout::ReferenceResolution);
     auto& menu = engine::GameObject::Create("MenuCanvas");
     Layout::CameraCanvas(menu, 10);
     widgets.MenuCanvas = &menu.transform();

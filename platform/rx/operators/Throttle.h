@@ -15,7 +15,11 @@ namespace rx::detail {
 //                                            t seconds; the completion sends the pending value
 //                                            at once; an error drops it
 // Due times follow the scheduler's clock (scaled unless TimeKind::Unscaled), checked in the
-// Update phase. Subscribing without an installed FrameScheduler throws InvalidOperationException.
+// Update phase. Whether a newer value followed in time is judged by the clock, not by where in
+// the frame each arrives: a value that comes when the one held is already due (a source pushed
+// from a component's Update, which runs before the scheduler's timers) sends the held one first.
+// So a throttle shorter than a frame passes every value of a per-frame source, one frame late.
+// Subscribing without an installed FrameScheduler throws InvalidOperationException.
 // Cost: per value, one copy and one scheduled registration (the previous one is cancelled).
 template <class T>
 struct ThrottleOp {
@@ -25,12 +29,15 @@ struct ThrottleOp {
         TimeKind kind = TimeKind::Scaled;
         std::optional<T> latest;
         ScheduledWorkPtr pending;
+        double due = 0;
+        bool disposed = false;
         Disposable source;
         void Cancel() {
             if (pending) pending->Cancel();
             pending.reset();
         }
         void Dispose() {
+            disposed = true;
             Cancel();
             source.Dispose();
         }
@@ -45,16 +52,28 @@ struct ThrottleOp {
             state->kind = kind;
             auto subscription = source.Subscribe(Observer<T>::Make(
                 [state](const T& value) {
-                    state->latest = value;
-                    state->Cancel();
                     FrameScheduler* scheduler = FrameScheduler::Current();
                     if (!scheduler) {
+                        state->Cancel();
                         state->down.OnError(std::make_exception_ptr(
                             lang::InvalidOperationException("rx: Throttle lost its FrameScheduler")));
                         return;
                     }
+                    const double now = scheduler->Now(state->kind);
+                    // The scheduler's own slack: a timer due at this frame's time counts as due.
+                    constexpr double kSlack = 1e-9;
+                    if (state->pending && state->due <= now + kSlack) {
+                        state->Cancel();
+                        auto held = std::move(state->latest);
+                        state->latest.reset();
+                        if (held) state->down.OnNext(*held);
+                        if (state->disposed || state->down.IsStopped()) return;
+                    }
+                    state->latest = value;
+                    state->Cancel();
+                    state->due = now + state->seconds;
                     state->pending =
-                        scheduler->At(scheduler->Now(state->kind) + state->seconds, state->kind, [state] {
+                        scheduler->At(state->due, state->kind, [state] {
                             state->pending.reset();
                             auto value = std::move(state->latest);
                             state->latest.reset();

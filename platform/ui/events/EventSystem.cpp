@@ -253,7 +253,7 @@ TapResult EventSystem::Tap(engine::Vector2 position, std::int32_t pointerId) {
     return result;
 }
 
-TapResult EventSystem::Tap(const engine::GameObject& target, std::int32_t pointerId) {
+TapResult EventSystem::Probe(const engine::GameObject& target) const {
     TapResult result;
     result.outcome = TapOutcome::NotShown;
     if (!target.activeInHierarchy()) return result;
@@ -264,7 +264,13 @@ TapResult EventSystem::Tap(const engine::GameObject& target, std::int32_t pointe
     const auto& screen = engine::Screen::Current();
     const engine::Rect whole{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     if (!whole.Contains(centre)) return result;
-    result = Judge(centre, &target);
+    return Judge(centre, &target);
+}
+
+TapResult EventSystem::Tap(const engine::GameObject& target, std::int32_t pointerId) {
+    TapResult result = Probe(target);
+    if (result.outcome == TapOutcome::NotShown) return result;
+    const engine::Vector2 centre = result.position;
     lastClicked_ = nullptr;
     PointerDown(centre, pointerId);
     result.pressed = Record(pointerId).pointerPress;

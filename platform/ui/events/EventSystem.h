@@ -64,6 +64,8 @@ public:
     // there is the object or one of its descendants; anything else on top is reported as the
     // blocker.
     TapResult Tap(const engine::GameObject& target, std::int32_t pointerId = 0);
+    // What Tap(target) would report, without a finger: whether the object takes taps now.
+    TapResult Probe(const engine::GameObject& target) const;
 
 protected:
     void OnEnable() override;

@@ -35,6 +35,8 @@ protected:
         auto scenarios = std::make_shared<scenario::ImportedScenarios>();
         for (const auto& address : index.at("Labels").at("ScenarioContents").as_array()) {
             const auto& entry = index.at("Assets").at(address.as_string());
+            // The label also carries downloaded content that is no chapter.
+            if (!address.as_string().starts_with("Scenario/Chapters/")) continue;
             scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(
                 scenario::ChapterData::Parse(ReadFile(root / std::string(entry.at("Path").as_string())))));
         }

@@ -10,6 +10,8 @@
 #include "game/server/push/PushMessaging.h"
 #include "game/shell/terms/TakeoverInputPanel.h"
 #include "game/shell/terms/TermsPanel.h"
+#include "game/shell/title/TitleScene.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -19,6 +21,7 @@
 namespace Content::Shell {
 namespace {
 
+using Selvora::Scripts::Scene::TitleScene;
 using Selvora::Scripts::Settings::PrefKey;
 using Selvora::Scripts::Ui::TakeoverInputPanel;
 using Selvora::Scripts::Ui::TermsPanel;
@@ -123,6 +126,56 @@ TEST_F(TitleSceneTest, ADevelopmentBuildSkipsTheAnimation) {
     EnterTitle();
     EXPECT_EQ(engine::GameObject::Find("AnimeAttention"), nullptr) << "hidden at once";
     EXPECT_FALSE(MusicEvents().empty()) << "the title music has started";
+}
+
+// A build that is not a development build plays the title animation first: the logo (8 s),
+// then "Base Layer.Black_FadeOut" (1 s), whose updates pass the 0.01 s throttle, a frame apart,
+// until one past 0.9 shows the title.
+class TitleAnimationTest : public TitleSceneTest {
+protected:
+    void Configure(engine::EngineOptions& options) override { options.DebugBuild = false; }
+    bool Hidden() {
+        auto* attention = engine::GameObject::Find("AnimeAttention");
+        return attention == nullptr;
+    }
+};
+
+TEST_F(TitleAnimationTest, TheTitleShowsOnceTheFadeOutHasPassedNineTenths) {
+    EnterTitle();
+    auto* attention = engine::GameObject::Find("AnimeAttention");
+    ASSERT_NE(attention, nullptr);
+    auto* animator = attention->GetComponent<anim::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto fading = [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName(TitleScene::FadeOutState); };
+    for (int i = 0; i < 1200 && !(fading() && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 0.5f); ++i)
+        RunFrames(1);
+    ASSERT_TRUE(fading());
+    const float from = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_FALSE(Hidden()) << "the fade-out is half way";
+    EXPECT_TRUE(MusicEvents().empty());
+    int frames = 0;
+    while (!Hidden() && frames < 120) {
+        RunFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(Hidden()) << "the title UI never showed";
+    // The frames to a time past 0.9 (a second's fade, 60 frames), then the throttle's frame.
+    const int past = static_cast<int>((TitleScene::FadeOutEndTime - from) * 60) + 1;
+    EXPECT_GE(frames, past);
+    EXPECT_LE(frames, past + 2);
+    EXPECT_EQ(MusicEvents().size(), 1u);
+    EXPECT_TRUE(LogContains("TitleScene: fade-out at 0.8")) << "the values taken are logged";
+}
+
+TEST_F(TitleAnimationTest, SkipGoesToTheFadeOutAndShowsTheTitleASecondLater) {
+    EnterTitle();
+    RunFrames(10);
+    Click("SkipButton");
+    RunFor(0.8);
+    EXPECT_FALSE(Hidden());
+    RunFor(0.3);
+    EXPECT_TRUE(Hidden());
+    EXPECT_FALSE(MusicEvents().empty());
 }
 
 struct LoginCase {

@@ -39,6 +39,14 @@ const TimedCase kCases[] = {
      20,
      "2:2,2:|"},
     {"Throttle error drops", [](auto s) { return s.Throttle(0.09); }, {{1, "1"}, {2, "#e"}}, 20, "2:#e"},
+    // Shorter than a frame: each value is due before the next frame's value comes, so each
+    // passes, in the next frame, however early in that frame the next one arrives.
+    {"Throttle shorter than a frame",
+     [](auto s) { return s.Throttle(0.01); },
+     {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}},
+     10,
+     "2:1,3:2,4:3,5:4"},
+    {"Throttle of one frame", [](auto s) { return s.Throttle(1.0 / 60); }, {{1, "1"}, {2, "2"}}, 10, "2:1,3:2"},
     {"Throttle unscaled", [](auto s) { return s.Throttle(0.09, TimeKind::Unscaled); }, {{1, "1"}}, 20, "7:1"},
     {"Delay", [](auto s) { return s.Delay(0.09); }, {{1, "1"}, {2, "2"}, {3, "|"}}, 20, "7:1,8:2,9:|"},
     {"Delay error is at once", [](auto s) { return s.Delay(0.09); }, {{1, "1"}, {2, "#e"}}, 20, "2:#e"},

@@ -38,6 +38,9 @@ TEST_P(TapThroughCoverTest, AHigherCanvasCoverBlocksOrLetsTheFingerThrough) {
     cover.gameObject().AddComponent<ui::CanvasGroup>()->SetBlocksRaycasts(c.groupBlocks);
     upper.GetComponent<ui::GraphicRaycaster>()->SetEnabled(c.raycasterOn);
 
+    // A probe tells the same outcome and puts no finger down.
+    EXPECT_EQ(events->Probe(target->gameObject()).outcome, c.expected);
+    EXPECT_EQ(clicks, 0);
     const ui::TapResult result = events->Tap(target->gameObject());
     EXPECT_EQ(result.outcome, c.expected) << result.Describe();
     if (c.expected == ui::TapOutcome::Blocked) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace qx::client {
+
+// One line of a play's trace; the printer stamps it with the frame and the game time.
+using TraceLine = std::function<void(const std::string&)>;
+
+// Taps by object name through the UI layer's tap API, as a player would: an object of the name
+// is tapped once it exists and takes taps (a probe of the event system reaches it: shown, not
+// covered by a fade, a loading frame or a panel, interactable). Each object is tapped at most
+// once, so a second tap of "EnterButton" goes to the next panel's button, not to the one that
+// is closing. Each tap is traced.
+//
+// A player sees a button before tapping it: an object is tapped only once it has taken taps
+// for `SettleFrames` calls in a row (once a frame), since a dialog's buttons show a moment
+// before the dialog listens to them.
+class ScriptedTaps {
+public:
+    static constexpr int SettleFrames = 10;
+
+    explicit ScriptedTaps(TraceLine trace);
+
+    // Called once a frame per awaited name: taps the first object of the name that has taken
+    // taps long enough; false (nothing tapped) otherwise. Without an event system nothing is
+    // tapped.
+    bool TryTap(const std::string& name);
+    // Why the latest TryTap of a name tapped nothing ("blocked by 'Cover'", "none exists").
+    const std::string& LastRefusal() const { return lastRefusal_; }
+
+private:
+    TraceLine trace_;
+    std::set<std::int32_t> tapped_;
+    std::map<std::int32_t, int> takingTaps_;  // object -> calls in a row it took taps
+    std::string lastRefusal_;
+};
+
+}  // namespace qx::client
