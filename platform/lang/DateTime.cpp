@@ -28,8 +28,8 @@ std::optional<std::int64_t> TicksOf(int year, int month, int day, int hour, int 
     if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
     if (ms < 0 || ms > 999) return std::nullopt;
-    std::int64_t days = DaysBeforeYear(year);
-    for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
+    static constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    std::int64_t days = DaysBeforeYear(year) + kDaysBeforeMonth[month - 1] + (month > 2 && IsLeap(year) ? 1 : 0);
     days += day - 1;
     return days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
            second * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
@@ -61,6 +61,33 @@ bool ReadNumber(std::string_view text, std::size_t& pos, int minWidth, int maxWi
     return n >= minWidth;
 }
 
+// The value of `count` digits at `text`; false when one is no digit.
+bool FixedNumber(const char* text, int count, int& out) {
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        if (digit > 9) return false;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    out = value;
+    return true;
+}
+
+// The form nearly every server time takes, "yyyy-MM-dd HH:mm:ss" ('/' and 'T' as the general
+// reading allows them), read at fixed places. False when the text has another shape; it then
+// takes the general reading, which would read a text of this shape exactly as this does.
+bool ReadFixedForm(std::string_view text, int& year, int& month, int& day, int& hour, int& minute,
+                   int& second) {
+    if (text.size() != 19) return false;
+    const char* s = text.data();
+    if ((s[4] != '-' && s[4] != '/') || s[7] != s[4] || (s[10] != ' ' && s[10] != 'T') || s[13] != ':' ||
+        s[16] != ':') {
+        return false;
+    }
+    return FixedNumber(s, 4, year) && FixedNumber(s + 5, 2, month) && FixedNumber(s + 8, 2, day) &&
+           FixedNumber(s + 11, 2, hour) && FixedNumber(s + 14, 2, minute) && FixedNumber(s + 17, 2, second);
+}
+
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
@@ -78,6 +105,12 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t ms) {
 std::int64_t DateTime::ToUnixMilliseconds() const { return (ticks_ - kUnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    int fixed[6];
+    if (ReadFixedForm(text, fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5])) {
+        const auto ticks = TicksOf(fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5], 0);
+        if (!ticks) return std::nullopt;
+        return DateTime(*ticks);
+    }
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;
     int year, month, day, hour = 0, minute = 0, second = 0, ms = 0;

@@ -20,6 +20,28 @@ JsonNode JsonNode::Parse(std::string_view json) {
 
 void JsonNode::Destroy(detail::DocumentHolders* doc) { delete static_cast<detail::Document*>(doc); }
 
+const detail::Value* JsonNode::Search(std::string_view key) const {
+    const Member* members = value_->members;
+    const std::uint32_t count = value_->size;
+    // The member found last, asked for again (whether a key is there, then its value): no change
+    // to where the next lookup starts.
+    if (next_ > 0 && next_ <= count && members[next_ - 1].key->Is(key)) return &members[next_ - 1].value;
+    const std::uint32_t start = next_ < count ? next_ : 0;
+    for (std::uint32_t i = start; i < count; ++i) {
+        if (members[i].key->Is(key)) {
+            next_ = i + 1;
+            return &members[i].value;
+        }
+    }
+    for (std::uint32_t i = 0; i < start; ++i) {
+        if (members[i].key->Is(key)) {
+            next_ = i + 1;
+            return &members[i].value;
+        }
+    }
+    return nullptr;
+}
+
 std::string_view JsonNode::TypeName() const {
     if (IsNull()) return {};
     switch (value_->kind) {
@@ -58,8 +80,8 @@ void JsonNode::ThrowNotList() const {
     throw lang::InvalidCastException("Object is not IList : " + std::string(TypeName()));
 }
 
-void JsonNode::ThrowBadRead() const {
-    if (IsNull()) throw lang::NullReferenceException();
+void JsonNode::ThrowBadRead(bool nothing) {
+    if (nothing) throw lang::NullReferenceException();
     throw lang::InvalidCastException();
 }
 
@@ -70,7 +92,7 @@ void JsonNode::ThrowOutOfRange() {
 
 std::optional<JsonNode::Dictionary> JsonNode::GetDictionary() const {
     if (IsNull()) return std::nullopt;
-    if (value_->kind != Kind::Object) ThrowBadRead();
+    if (value_->kind != Kind::Object) ThrowBadRead(false);
     Dictionary members;
     members.reserve(value_->size);
     for (std::uint32_t i = 0; i < value_->size; ++i) {
@@ -82,7 +104,7 @@ std::optional<JsonNode::Dictionary> JsonNode::GetDictionary() const {
 
 std::optional<JsonNode::List> JsonNode::GetList() const {
     if (IsNull()) return std::nullopt;
-    if (value_->kind != Kind::Array) ThrowBadRead();
+    if (value_->kind != Kind::Array) ThrowBadRead(false);
     List elements;
     elements.reserve(value_->size);
     for (std::uint32_t i = 0; i < value_->size; ++i) elements.push_back(JsonNode(doc_, &value_->elements[i]));

@@ -201,30 +201,27 @@ public:
 
     // Typed reads:
     //   std::int64_t, bool, double: exactly that kind; nothing raises NullReferenceException.
+    //   std::optional<std::int64_t>: nullopt for nothing, otherwise as std::int64_t.
     //   std::optional<std::string>, std::optional<Dictionary>, std::optional<List>: nullopt for nothing.
+    //   std::optional<std::string_view>: as the text, without a copy; the view lives as long as the
+    //   document does (as long as some node of it is held).
     template <class T>
     T Get() const {
-        if constexpr (std::is_same_v<T, std::int64_t>) {
-            if (value_ && value_->kind == detail::Kind::Int64) return value_->integer;
-            ThrowBadRead();
-        } else if constexpr (std::is_same_v<T, bool>) {
-            if (value_ && value_->kind == detail::Kind::Bool) return value_->flag;
-            ThrowBadRead();
-        } else if constexpr (std::is_same_v<T, double>) {
-            if (value_ && value_->kind == detail::Kind::Double) return value_->real;
-            ThrowBadRead();
-        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-            if (IsNull()) return std::nullopt;
-            if (value_->kind == detail::Kind::String) return std::string(value_->text, value_->size);
-            ThrowBadRead();
-        } else if constexpr (std::is_same_v<T, std::optional<Dictionary>>) {
+        if constexpr (std::is_same_v<T, std::optional<Dictionary>>) {
             return GetDictionary();
         } else if constexpr (std::is_same_v<T, std::optional<List>>) {
             return GetList();
         } else {
-            static_assert(!sizeof(T*),
-                          "JsonNode::Get reads int64, bool, double, or optional text/Dictionary/List");
+            return ValueAs<T>(value_);
         }
+    }
+
+    // (*this)[key].Get<T>() for the scalar and text kinds without making the member's node: the same
+    // value, the same failures, the same place for the next key lookup to start from.
+    template <class T>
+    T Get(std::string_view key) const {
+        if (value_ && value_->kind == detail::Kind::Object) return ValueAs<T>(Find(key));
+        ThrowNotDictionary();
     }
 
     // Drops this node's hold on the document; the node then holds nothing. Other nodes are unaffected.
@@ -263,28 +260,47 @@ private:
     static void Destroy(detail::DocumentHolders* doc);
 
     // The member's value, searching from the member after the last one found, then from the start.
+    // That member is the likely one and is compared here; the search is out of line.
     const detail::Value* Find(std::string_view key) const {
-        const detail::Member* members = value_->members;
-        const std::uint32_t count = value_->size;
-        const std::uint32_t start = next_ < count ? next_ : 0;
-        for (std::uint32_t i = start; i < count; ++i) {
-            if (members[i].key->Is(key)) {
-                next_ = i + 1;
-                return &members[i].value;
-            }
+        const std::uint32_t at = next_;
+        if (at < value_->size && value_->members[at].key->Is(key)) {
+            next_ = at + 1;
+            return &value_->members[at].value;
         }
-        for (std::uint32_t i = 0; i < start; ++i) {
-            if (members[i].key->Is(key)) {
-                next_ = i + 1;
-                return &members[i].value;
-            }
+        return Search(key);
+    }
+    const detail::Value* Search(std::string_view key) const;
+
+    // One value read as T (see Get); null for nothing.
+    template <class T>
+    static T ValueAs(const detail::Value* value) {
+        const bool nothing = value == nullptr || value->kind == detail::Kind::Null;
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+            if (value && value->kind == detail::Kind::Int64) return value->integer;
+        } else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>) {
+            if (nothing) return std::nullopt;
+            if (value->kind == detail::Kind::Int64) return value->integer;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (value && value->kind == detail::Kind::Bool) return value->flag;
+        } else if constexpr (std::is_same_v<T, double>) {
+            if (value && value->kind == detail::Kind::Double) return value->real;
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            if (nothing) return std::nullopt;
+            if (value->kind == detail::Kind::String) return std::string(value->text, value->size);
+        } else if constexpr (std::is_same_v<T, std::optional<std::string_view>>) {
+            if (nothing) return std::nullopt;
+            if (value->kind == detail::Kind::String) return std::string_view(value->text, value->size);
+        } else {
+            static_assert(!sizeof(T*),
+                          "JsonNode::Get reads int64, bool, double, or optional int64/text/Dictionary/List");
         }
-        return nullptr;
+        ThrowBadRead(nothing);
     }
 
     [[noreturn]] void ThrowNotDictionary() const;
     [[noreturn]] void ThrowNotList() const;
-    [[noreturn]] void ThrowBadRead() const;
+    // NullReferenceException for nothing, InvalidCastException for a value of another kind.
+    [[noreturn]] static void ThrowBadRead(bool nothing);
     [[noreturn]] static void ThrowOutOfRange();
     [[noreturn]] void ThrowNullKey() const;
     std::optional<Dictionary> GetDictionary() const;

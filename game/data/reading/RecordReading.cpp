@@ -1,12 +1,9 @@
 #include "game/data/reading/RecordReading.h"
 
-#include "framework/core/extends/ObjectExtends.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/lang/Exceptions.h"
 
 namespace Selvora::VxModule::Database {
-
-using Dravo::Utilities::Extends::ObjectExtends;
 
 void RecordReading::LogFailure(std::string_view message) noexcept {
     try {
@@ -16,33 +13,13 @@ void RecordReading::LogFailure(std::string_view message) noexcept {
     }
 }
 
-std::int32_t RecordReading::Int(const JsonNode& row, std::string_view key) {
-    return ObjectExtends::ToInt(row[key].Get<std::int64_t>());
-}
-
-std::int32_t RecordReading::OptionalInt(const JsonNode& row, std::string_view key) {
-    const JsonNode value = row[key];
-    return value.IsNull() ? 0 : ObjectExtends::ToInt(value.Get<std::int64_t>());
-}
-
-std::int64_t RecordReading::Int64(const JsonNode& row, std::string_view key) {
-    return row[key].Get<std::int64_t>();
-}
-
-std::optional<std::string> RecordReading::Text(const JsonNode& row, std::string_view key) {
-    return row[key].Get<std::optional<std::string>>();
-}
-
 std::string RecordReading::RequiredText(const JsonNode& row, std::string_view key) {
     std::optional<std::string> text = Text(row, key);
     if (!text) throw lang::NullReferenceException();
     return std::move(*text);
 }
 
-bool RecordReading::Bool(const JsonNode& row, std::string_view key) { return row[key].Get<bool>(); }
-
-lang::DateTime RecordReading::OptionalDate(const JsonNode& row, std::string_view key) {
-    const std::optional<std::string> text = Text(row, key);
+lang::DateTime RecordReading::DateOf(std::optional<std::string_view> text) {
     if (!text || text->empty()) return lang::DateTime::MinValue();
     return lang::DateTime::Parse(*text);
 }

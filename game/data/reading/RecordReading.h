@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/extends/ObjectExtends.h"
 #include "framework/core/json/JsonNode.h"
 #include "platform/lang/DateTime.h"
 
@@ -40,26 +41,44 @@ public:
     // Writes one failure line to the engine log; an empty text for a failure without a message.
     static void LogFailure(std::string_view message) noexcept;
 
+    // The keyed reads are inline and take no node of the member: an answer's records read about a
+    // thousand fields, and a key known where it is read compares in a load or two.
+
     // Required 32-bit integer: the JSON integer narrowed with the range test. Missing, null, a
     // fraction, a text or any other kind fails.
-    static std::int32_t Int(const JsonNode& row, std::string_view key);
+    static std::int32_t Int(const JsonNode& row, std::string_view key) {
+        return ObjectExtends::ToInt(row.Get<std::int64_t>(key));
+    }
     // 0 when the key is missing or null, otherwise as Int.
-    static std::int32_t OptionalInt(const JsonNode& row, std::string_view key);
+    static std::int32_t OptionalInt(const JsonNode& row, std::string_view key) {
+        const std::optional<std::int64_t> value = row.Get<std::optional<std::int64_t>>(key);
+        return value ? ObjectExtends::ToInt(*value) : 0;
+    }
     // The JSON integer kept at 64 bits.
-    static std::int64_t Int64(const JsonNode& row, std::string_view key);
+    static std::int64_t Int64(const JsonNode& row, std::string_view key) { return row.Get<std::int64_t>(key); }
     // Absent for a missing or null key; a value that is not a string fails.
-    static std::optional<std::string> Text(const JsonNode& row, std::string_view key);
+    static std::optional<std::string> Text(const JsonNode& row, std::string_view key) {
+        return row.Get<std::optional<std::string>>(key);
+    }
     // As Text, but a missing or null key fails too (with the null-reference error): for texts the
     // record goes on to take apart.
     static std::string RequiredText(const JsonNode& row, std::string_view key);
-    static bool Bool(const JsonNode& row, std::string_view key);
+    static bool Bool(const JsonNode& row, std::string_view key) { return row.Get<bool>(key); }
     // The minimum date for a missing or null key and for an empty text; otherwise the server's time
     // text read invariantly. A text that does not parse, or a value that is not text, fails.
-    static lang::DateTime OptionalDate(const JsonNode& row, std::string_view key);
+    static lang::DateTime OptionalDate(const JsonNode& row, std::string_view key) {
+        // Read in place: a time text is longer than a short string and would cost an allocation.
+        return DateOf(row.Get<std::optional<std::string_view>>(key));
+    }
 
     // The ids of a comma list. Pieces that are not 32-bit numbers (empty ones included) are
     // skipped: counting them as 0 would make garbage match id 0.
     static std::vector<std::int32_t> IntList(std::string_view text);
+
+private:
+    using ObjectExtends = Dravo::Utilities::Extends::ObjectExtends;
+
+    static lang::DateTime DateOf(std::optional<std::string_view> text);
 };
 
 }  // namespace Selvora::VxModule::Database

@@ -24,14 +24,10 @@ struct CollectionReading {
     static std::vector<Row> Rows(const JsonNode& member) {
         std::vector<Row> rows;
         if (member.IsNull()) return rows;
-        std::optional<JsonNode::List> elements;
-        try {
-            elements = member.Get<std::optional<JsonNode::List>>();
-        } catch (const lang::InvalidCastException&) {
-            ThrowNotList(member);
-        }
-        rows.reserve(elements->size());
-        for (JsonNode& element : *elements) rows.emplace_back(element);
+        if (member.TypeName() != "List<Object>") ThrowNotList(member);
+        // The elements walked in place: no list of nodes beside the rows.
+        rows.reserve(static_cast<std::size_t>(member.Count()));
+        for (JsonNode element : member) rows.emplace_back(element);
         return rows;
     }
 

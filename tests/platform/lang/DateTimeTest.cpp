@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/lang/Exceptions.h"
 
 namespace {
@@ -36,6 +39,50 @@ TEST(DateTimeTest, ParsesTheServerFormsAndRefusesTheRest) {
         }
     }
     EXPECT_THROW(DateTime::Parse("garbage"), lang::FormatException);
+}
+
+// The 19-character form is read at fixed places; a leading blank sends the same text through the
+// general reading. Both must give the same time or the same refusal, and the time the calendar gives.
+TEST(DateTimeTest, FixedFormReadsAsTheGeneralReading) {
+    struct Case {
+        const char* Text;
+        std::optional<DateTime> Expected;
+    };
+    const Case cases[] = {
+        {"2024-01-01 08:30:00", DateTime(2024, 1, 1, 8, 30, 0)},
+        {"2024/02/29T23:59:59", DateTime(2024, 2, 29, 23, 59, 59)},
+        {"2000-02-29 00:00:00", DateTime(2000, 2, 29)},
+        {"0001-01-01 00:00:00", DateTime::MinValue()},
+        {"9999-12-31 23:59:59", DateTime(9999, 12, 31, 23, 59, 59)},
+        {"2023-12-31 00:00:00", DateTime(2023, 12, 31)},
+        {"2024-03-01 00:00:00", DateTime(2024, 3, 1)},
+        {"2023-03-01 00:00:00", DateTime(2023, 3, 1)},
+        {"1900-02-29 00:00:00", std::nullopt},
+        {"2023-02-29 00:00:00", std::nullopt},
+        {"2024-04-31 00:00:00", std::nullopt},
+        {"0000-01-01 00:00:00", std::nullopt},
+        {"2024-00-10 00:00:00", std::nullopt},
+        {"2024-13-10 00:00:00", std::nullopt},
+        {"2024-01-00 00:00:00", std::nullopt},
+        {"2024-01-01 24:00:00", std::nullopt},
+        {"2024-01-01 23:60:00", std::nullopt},
+        {"2024-01-01 23:59:60", std::nullopt},
+        {"2024-01/01 00:00:00", std::nullopt},
+        {"2024-01-01_00:00:00", std::nullopt},
+        {"2024-01-01 00-00:00", std::nullopt},
+        {"2024-0a-01 00:00:00", std::nullopt},
+        {"2024-01-01 00:00:0x", std::nullopt},
+        {"-024-01-01 00:00:00", std::nullopt},
+        {"2024-01-01 00:00:00x", std::nullopt},
+        {"2024-01-01 00:00:0", DateTime(2024, 1, 1)},
+        {"2024-1-01 00:00:00", DateTime(2024, 1, 1)},
+        {"2024-01-01 00:00:00 ", DateTime(2024, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.Text;
+        EXPECT_EQ(DateTime::TryParse(text), c.Expected) << text;
+        EXPECT_EQ(DateTime::TryParse(" " + text), c.Expected) << "general: " << text;
+    }
 }
 
 TEST(DateTimeTest, CalendarArithmeticAndMinimum) {

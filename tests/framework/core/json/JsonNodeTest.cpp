@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
@@ -113,6 +114,55 @@ TEST(JsonNode, ReadsAndMisuseAsTheRulesSay) {
         const JsonNode root = JsonNode::Parse(c.json);
         EXPECT_EQ(Outcome([&] { return c.read(root); }), c.expected) << c.json;
     }
+}
+
+// Every typed read of one member, by the member's node and by the keyed read, as one line.
+std::string ReadsOfMember(const JsonNode& n, const char* key) {
+    const auto describe = [](const std::optional<std::int64_t>& v) { return v ? std::to_string(*v) : "none"; };
+    const auto view = [](const std::optional<std::string_view>& v) {
+        return v ? "'" + std::string(*v) + "'" : std::string("none");
+    };
+    const std::string byNode =
+        Outcome([&] { return Int(n[key]); }) + "|" + Outcome([&] { return Flag(n[key].Get<bool>()); }) + "|" +
+        Outcome([&] { return std::to_string(n[key].Get<double>()); }) + "|" + Outcome([&] { return Text(n[key]); }) +
+        "|" + Outcome([&] { return n[key].IsNull() ? "none" : Int(n[key]); }) + "|" +
+        Outcome([&] { return Text(n[key]); });
+    const std::string byKey =
+        Outcome([&] { return std::to_string(n.Get<std::int64_t>(key)); }) + "|" +
+        Outcome([&] { return Flag(n.Get<bool>(key)); }) + "|" +
+        Outcome([&] { return std::to_string(n.Get<double>(key)); }) + "|" +
+        Outcome([&] {
+            auto text = n.Get<std::optional<std::string>>(key);
+            return text ? "'" + *text + "'" : "none";
+        }) +
+        "|" + Outcome([&] { return describe(n.Get<std::optional<std::int64_t>>(key)); }) + "|" +
+        Outcome([&] { return view(n.Get<std::optional<std::string_view>>(key)); });
+    return byNode == byKey ? byKey : "by node " + byNode + " / by key " + byKey;
+}
+
+TEST(JsonNode, KeyedReadsGiveWhatTheMembersNodeGives) {
+    const char* documents[] = {
+        R"({"i":-7,"t":"x\u3042","e":"","f":1.5,"b":true,"n":null,"u":18446744073709551615,"o":{},"a":[1]})",
+        R"([1,2])", R"("s")", R"(5)", R"(null)", R"(nope)"};
+    const char* keys[] = {"i", "t", "e", "f", "b", "n", "u", "o", "a", "missing"};
+    for (const char* document : documents) {
+        const JsonNode root = JsonNode::Parse(document);
+        // Keys asked in and out of the text's order, each twice, so the lookup wraps and repeats.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const char* key : keys) {
+                const std::string reads = ReadsOfMember(root, key);
+                EXPECT_EQ(reads.find("by node"), std::string::npos) << document << " [" << key << "] " << reads;
+            }
+            for (int k = 9; k >= 0; --k) EXPECT_EQ(ReadsOfMember(root, keys[k]).find("by node"), std::string::npos);
+        }
+    }
+    const JsonNode row = JsonNode::Parse(R"({"i":-7,"t":"kept"})");
+    EXPECT_EQ(ReadsOfMember(row, "i"), "-7|InvalidCast: Specified cast is not valid.|InvalidCast: Specified cast is "
+                                       "not valid.|InvalidCast: Specified cast is not valid.|-7|InvalidCast: "
+                                       "Specified cast is not valid.");
+    EXPECT_EQ(ReadsOfMember(row, "missing"), "NullReference|NullReference|NullReference|none|none|none");
+    const std::optional<std::string_view> text = row.Get<std::optional<std::string_view>>("t");
+    EXPECT_EQ(text, "kept");
 }
 
 TEST(JsonNode, AbsentTextGivesNothing) {
