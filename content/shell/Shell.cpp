@@ -1,8 +1,10 @@
 #include "content/shell/Shell.h"
 
 #include "content/shell/Chrome.h"
+#include "content/shell/Messages.h"
 #include "content/shell/Missions.h"
 #include "content/shell/Panels.h"
+#include "content/shell/Presents.h"
 #include "content/shell/title/Title.h"
 
 namespace Content::Shell {
@@ -11,6 +13,8 @@ void Register(engine::Engine& engine) {
     Chrome::Register(engine);
     Panels::Register(engine);
     Missions::Register(engine);
+    Presents::Register(engine);
+    Messages::Register(engine);
     Title::Register(engine);
 }
 

@@ -18,6 +18,26 @@
 
 namespace qx::testing {
 
+struct StandinConnection {
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    bool wrongPassword = false;
+};
+
+// The client's connection to a running stand-in for as long as it is held: the server's address
+// and credentials over the real HTTP layer, trusting only the server's test CA.
+inline std::unique_ptr<Selvora::VxModule::Network::ServerConnection> ConnectTo(const qx::standin::Server& server,
+                                                                               StandinConnection connection = {}) {
+    Selvora::VxModule::Network::ServerSettings settings;
+    settings.BaseAddress = server.BaseUrl();
+    settings.UserName = server.User();
+    settings.Password = connection.wrongPassword ? server.Password() + "x" : server.Password();
+    settings.Client.CaFile = server.CaFile();
+    settings.Client.ConnectTimeout = std::chrono::seconds(5);
+    settings.Client.Timeout = connection.timeout;
+    return std::make_unique<Selvora::VxModule::Network::ServerConnection>(
+        settings, std::make_shared<http::CurlHttpClient>(settings.Client));
+}
+
 // The client's real HTTP layer over TLS against a stand-in server of the test's own, with the
 // sample world, trusting only the server's test CA. Frames run on the virtual clock while the
 // transfers take wall time, so Until() sleeps a millisecond between frames. Start the server once
@@ -27,10 +47,7 @@ protected:
     static constexpr const char* Loading = "LoadingScreen";
     static constexpr const char* Confirm = "ConfirmScreen";
 
-    struct Connection {
-        std::chrono::milliseconds timeout = std::chrono::seconds(30);
-        bool wrongPassword = false;
-    };
+    using Connection = StandinConnection;
 
     void StartServer(qx::standin::Options options, Connection connection) {
         connection_.reset();
@@ -39,15 +56,7 @@ protected:
         options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
         server_ = std::make_unique<qx::standin::Server>(std::move(options));
         server_->Start();
-        Selvora::VxModule::Network::ServerSettings settings;
-        settings.BaseAddress = server_->BaseUrl();
-        settings.UserName = server_->User();
-        settings.Password = connection.wrongPassword ? server_->Password() + "x" : server_->Password();
-        settings.Client.CaFile = server_->CaFile();
-        settings.Client.ConnectTimeout = std::chrono::seconds(5);
-        settings.Client.Timeout = connection.timeout;
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
+        connection_ = ConnectTo(*server_, connection);
     }
     void StartServer(qx::standin::Options options) { StartServer(std::move(options), Connection{}); }
     void TearDown() override {
