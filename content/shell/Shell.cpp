@@ -1,11 +1,13 @@
 #include "content/shell/Shell.h"
 
 #include "content/shell/Chrome.h"
+#include "content/shell/Messages.h"
 #include "content/shell/Missions.h"
 #include "content/shell/Panels.h"
 #include "content/shell/menu/Menu.h"
 #include "content/shell/RewardPanels.h"
 #include "content/shell/login/LoginBonus.h"
+#include "content/shell/Presents.h"
 #include "content/shell/title/Title.h"
 
 namespace Content::Shell {
@@ -15,6 +17,8 @@ void Register(engine::Engine& engine) {
     Panels::Register(engine);
     RewardPanels::Register(engine);
     Missions::Register(engine);
+    Presents::Register(engine);
+    Messages::Register(engine);
     Title::Register(engine);
     Menu::Register(engine);
     Login::Register(engine);

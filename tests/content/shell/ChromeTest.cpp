@@ -82,7 +82,10 @@ TEST_F(ChromeFixture, HeaderAndFooterOfEverySceneWithAndWithoutAStoredUid) {
             EXPECT_EQ(Box::PopupContentsCameraBox::PopupContentsCamera()->gameObject().scene(), active);
         }
     }
-    EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
+    // A screen that asks the server on entry (messages) finds none configured here; the chrome
+    // itself logs no error.
+    for (const std::string& error : LogTexts(engine::LogType::Error))
+        EXPECT_NE(error.find("no game server is configured"), std::string::npos) << error;
 }
 
 TEST_F(ChromeFixture, TheCamerasAreMadeAnewOnEachMove) {

@@ -9,12 +9,17 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserItemData.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/scenario/LanguageManager.h"
+#include "platform/ui/graphics/RichText.h"
 #include "tests/content/shell/ChromeFixture.h"
 #include "tests/game/server/support/StandinLink.h"
 
@@ -62,6 +67,37 @@ protected:
             RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    // Until the client has ended `count` calls at `path` (each writes one trace line at its end),
+    // and a few frames more for what the answer sets off.
+    void UntilAnswered(const std::string& path, std::size_t count) {
+        Until([&] {
+            std::size_t ended = 0;
+            for (const auto& entry : LogLines())
+                if (entry.Text.rfind("Api: " + path + ",", 0) == 0) ++ended;
+            return ended >= count;
+        });
+        RunFrames(5);
+    }
+
+    // The shell's language table with these texts added.
+    static void AddTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+        auto table = boost::json::parse(Language()).as_object();
+        for (const auto& [key, text] : texts) table["Texts"].as_object()[key] = {{"Japanese", text}};
+        scenario::LanguageManager::Current().LoadTable(boost::json::serialize(table));
+    }
+
+    // The body texts of the open dialogs of that screen ("NoticeScreen", "ConfirmScreen"...).
+    static std::vector<std::string> Dialogs(const std::string& screen) {
+        std::vector<std::string> bodies;
+        for (auto* object : engine::FindObjectsOfType<Dravo::URP::Screen::ScreenPresenterBase>())
+            if (object->gameObject().name() == screen && !object->gameObject().isDestroyPending()) {
+                auto* body = object->transform().Find("Body");
+                auto* label = body ? body->GetComponent<ui::RichText>() : nullptr;
+                bodies.push_back(label ? label->text() : "");
+            }
+        return bodies;
     }
 
     static std::string StoredToken() {
