@@ -192,7 +192,7 @@ void Register(engine::Engine& engine) {
     RegisterWindows(resources);
     RegisterScreens(resources);
     resources.RegisterSpriteAtlas(Common::Ui::Dialog::ItemYesNoFrame::ItemsAtlas,
-                                  {"item_001", "item_002", "item_003", "item_004", "item_005"});
+                                  {"item_001", "item_002", "item_003", "item_004", "item_005", "item_022"});
 }
 
 }  // namespace Content::Dialog

@@ -3,6 +3,7 @@
 #include "content/shell/Chrome.h"
 #include "content/shell/Missions.h"
 #include "content/shell/Panels.h"
+#include "content/shell/login/LoginBonus.h"
 #include "content/shell/title/Title.h"
 
 namespace Content::Shell {
@@ -12,6 +13,7 @@ void Register(engine::Engine& engine) {
     Panels::Register(engine);
     Missions::Register(engine);
     Title::Register(engine);
+    Login::Register(engine);
 }
 
 }  // namespace Content::Shell

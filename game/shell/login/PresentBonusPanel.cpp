@@ -1,0 +1,41 @@
+#include "game/shell/login/PresentBonusPanel.h"
+
+#include <string>
+
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/manager/MasterDataManager.h"
+#include "game/shell/item/ItemSprites.h"
+#include "platform/engine/log/Debug.h"
+
+namespace Selvora::Scripts::Ui::Bonus {
+
+namespace Db = VxModule::Database;
+using Utility::NuvelaData;
+
+void PresentBonusPanel::SetIPresentBonus(const VxModule::Network::Response::LoginBonusResponse& bonus) {
+    if (auto* title = Title()) title->SetText(NuvelaData::LocalizeText(TitleKey));
+    const auto row = Db::HeldLookup::First(NuvelaData::MasterDataManager().Data(), &Db::MasterData::LoginBonusItems,
+                                           [&](const Db::LoginBonusItem& r) { return r.ID() == bonus.LoginBonusItemID; });
+    if (!row) {
+        engine::Debug::LogWarning("Event bonus " + std::to_string(bonus.LoginBonusID) + ": no master reward row " +
+                                  std::to_string(bonus.LoginBonusItemID));
+        return;
+    }
+    auto show = [this](const char* atlas, const std::optional<std::string>& image, const std::optional<std::string>& name) {
+        if (auto* picture = _sourceImage.Get()) picture->SetSprite(ItemSprites::Get(atlas, image));
+        if (auto* label = _nameText.Get()) label->SetText(ItemSprites::Text(name));
+    };
+    if (row->ItemID() != 0) {
+        if (const auto item = NuvelaData::MasterItemData(row->ItemID()))
+            show(ItemAtlasImagePath, item->ImageID(), item->Name());
+    } else if (row->StaffID() != 0) {
+        if (const auto staff = NuvelaData::MasterStaffData(row->StaffID()))
+            show(StaffLargesPath, staff->ImageID(), staff->Name());
+    }
+    if (auto* count = _countText.Get()) {
+        count->SetText("x" + std::to_string(row->Value()));
+        count->gameObject().SetActive(true);
+    }
+}
+
+}  // namespace Selvora::Scripts::Ui::Bonus
