@@ -2,6 +2,7 @@
 
 #include "content/shell/Chrome.h"
 #include "content/shell/Missions.h"
+#include "content/shell/home/Home.h"
 #include "content/shell/Panels.h"
 #include "content/shell/login/LoginBonus.h"
 #include "content/shell/title/Title.h"
@@ -14,6 +15,7 @@ void Register(engine::Engine& engine) {
     Missions::Register(engine);
     Title::Register(engine);
     Login::Register(engine);
+    Home::Register(engine);
 }
 
 }  // namespace Content::Shell
