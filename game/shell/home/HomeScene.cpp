@@ -309,6 +309,9 @@ task::Task<void> HomeScene::InitializeDressupAsync(engine::Handle<HomeScene> sel
     HomeScene* home = self.Get();
     Dressup::Dressup* dressup = home != nullptr ? home->_dressup.Get() : nullptr;
     if (dressup == nullptr) co_return;
+    // Made before the server is asked, so that leaving home also ends the wait for its answer.
+    home->_cancellationTokenSource.emplace();
+    const task::CancellationToken cancellation = home->_cancellationTokenSource->Token();
     if (!Dressup::PersistUtil::LoadCoordinate(*dressup, NuvelaData::UrgeCharacterId())) {
         const engine::Handle<Dressup::Dressup> model(dressup);
         auto answered = NuvelaExtensions::DoAipResponse<DressIndexResponse>(
@@ -321,14 +324,13 @@ task::Task<void> HomeScene::InitializeDressupAsync(engine::Handle<HomeScene> sel
                 Dressup::PersistUtil::SaveCoordinate(NuvelaData::UrgeCharacterId(), *outfit);
             });
         // An answer that never comes (no connection, maintenance) fails the wait: no reload.
-        co_await task::FirstValue(std::move(answered));
+        co_await task::FirstValue(std::move(answered), cancellation);
         home = self.Get();
         dressup = home != nullptr ? home->_dressup.Get() : nullptr;
         if (dressup == nullptr) co_return;
     }
-    home->_cancellationTokenSource.emplace();
     // A canceled or failed load leaves the model as far as it got.
-    dressup->Reload(home->_cancellationTokenSource->Token()).Forget([](std::exception_ptr) {});
+    dressup->Reload(cancellation).Forget([](std::exception_ptr) {});
 }
 
 }  // namespace Selvora::Scripts::Scene

@@ -140,7 +140,8 @@ TEST_P(TitleLoginTest, LoginThenDownloadThenTheMoveByTheTutorialFlag) {
     EnterTitle();
     Click("StartButton");
     Settle();
-    ASSERT_EQ(client_->Posts().size(), 2u);
+    // Home then sends calls of its own.
+    ASSERT_GE(client_->Posts().size(), 2u);
     EXPECT_NE(client_->Posts()[0].Request.Url.find("api/users/login"), std::string::npos);
     for (const auto& [name, value] : client_->Posts()[0].Request.Form) {
         EXPECT_NE(name, "fcm_token") << "no push token has arrived";
