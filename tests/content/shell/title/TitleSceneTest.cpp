@@ -137,6 +137,8 @@ TEST_P(TitleLoginTest, LoginThenDownloadThenTheMoveByTheTutorialFlag) {
     StoreAccount();
     client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
     client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
+    // Home's own calls find no server, so none is left waiting when the test ends.
+    client_->SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
     EnterTitle();
     Click("StartButton");
     Settle();
