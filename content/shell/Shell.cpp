@@ -3,6 +3,7 @@
 #include "content/shell/Chrome.h"
 #include "content/shell/Messages.h"
 #include "content/shell/Missions.h"
+#include "content/shell/home/Home.h"
 #include "content/shell/Panels.h"
 #include "content/shell/menu/Menu.h"
 #include "content/shell/RewardPanels.h"
@@ -22,6 +23,7 @@ void Register(engine::Engine& engine) {
     Title::Register(engine);
     Menu::Register(engine);
     Login::Register(engine);
+    Home::Register(engine);
 }
 
 }  // namespace Content::Shell

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/presentation/transition/Transitioner.h"
 #include "game/data/manager/DB.h"
 #include "game/data/shared/PrefKey.h"
+#include "game/server/network/ServerSettings.h"
 #include "game/server/scene/SceneInfo.h"
 #include "game/shell/box/BgmBox.h"
 #include "game/shell/box/FooterBox.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/core/Canvas.h"
+#include "platform/http/ScriptedHttpClient.h"
 #include "tests/content/shell/ChromeFixture.h"
 
 namespace Content::Shell {
@@ -56,6 +59,12 @@ bool Full(S scene) {
 // Every scene, with and without an account on the device: the header and footer the move
 // leaves in the new scene, drawn by that screen's own camera.
 TEST_F(ChromeFixture, HeaderAndFooterOfEverySceneWithAndWithoutAStoredUid) {
+    // Home asks the server on every entry; here no server answers.
+    auto client = std::make_shared<http::ScriptedHttpClient>();
+    client->SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
+    Selvora::VxModule::Network::ServerSettings settings;
+    settings.BaseAddress = "https://game.test/root";
+    const Selvora::VxModule::Network::ServerConnection connection(settings, client);
     for (const bool uid : {false, true}) {
         SCOPED_TRACE(uid ? "uid stored" : "no uid");
         if (uid)

@@ -190,10 +190,13 @@ TEST_P(TitleLoginTest, LoginThenDownloadThenTheMoveByTheTutorialFlag) {
     StoreAccount();
     client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
     client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
+    // Home's own calls find no server, so none is left waiting when the test ends.
+    client_->SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
     EnterTitle();
     Click("StartButton");
     Settle();
-    ASSERT_EQ(client_->Posts().size(), 2u);
+    // Home then sends calls of its own.
+    ASSERT_GE(client_->Posts().size(), 2u);
     EXPECT_NE(client_->Posts()[0].Request.Url.find("api/users/login"), std::string::npos);
     for (const auto& [name, value] : client_->Posts()[0].Request.Form) {
         EXPECT_NE(name, "fcm_token") << "no push token has arrived";

@@ -1,0 +1,90 @@
+#include "game/shop/banner/BannerList.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "framework/core/extends/TransformExtends.h"
+#include "game/shell/ui/PageScrollRect.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/Objects.h"
+
+namespace Selvora::Scripts::Shop {
+
+namespace {
+using Dravo::Utilities::Extends::TransformExtends;
+using VxModule::Database::Banner;
+using VxModule::Database::BannerData;
+}  // namespace
+
+void DotRow::SetWidgets(engine::GameObject* off, engine::GameObject* on) {
+    _objOff = off;
+    _objOn = on;
+}
+
+void DotRow::Awake() {
+    if (auto* off = _objOff.Get()) off->SetActive(true);
+    SetDot(false);
+}
+
+void DotRow::SetDot(bool on) {
+    if (auto* object = _objOn.Get()) object->SetActive(on);
+}
+
+bool DotRow::IsOn() const {
+    auto* object = _objOn.Get();
+    return object != nullptr && object->activeSelf();
+}
+
+void BannerList::SetWidgets(engine::Transform* contentsParent, const engine::Template* bannerListRow,
+                            engine::Transform* dotContentsParent, const engine::Template* dotRow) {
+    _contentsParent = contentsParent;
+    _bannerListRow = bannerListRow;
+    _dotContentsParent = dotContentsParent;
+    _dotRow = dotRow;
+}
+
+void BannerList::ShowBannerData(std::shared_ptr<const BannerData> data) {
+    BannerDataProperty.SetValueAndForceNotify(std::move(data));
+}
+
+void BannerList::Start() {
+    if (auto* parent = _contentsParent.Get()) TransformExtends::RemoveChildrens(*parent);
+    if (auto* parent = _dotContentsParent.Get()) TransformExtends::RemoveChildrens(*parent);
+    dotRows.clear();
+    BannerDataProperty
+        .Subscribe([this](const std::shared_ptr<const BannerData>& data) {
+            if (data) Show(data);
+        })
+        .AddTo(*this);
+}
+
+void BannerList::Show(const std::shared_ptr<const BannerData>& data) {
+    auto* pager = GetComponentInChildren<Ui::PageScrollRect>();
+    if (pager == nullptr || _bannerListRow == nullptr || _dotRow == nullptr) {
+        engine::Debug::LogError("BannerList: the template lacks its paged view, its row or its dot");
+        return;
+    }
+    const auto& banners = data->Banners();
+    const auto count = static_cast<std::int32_t>(banners ? banners->size() : 0);
+    for (std::int32_t index = 0; index < count; ++index) {
+        // Each row holds its banner together with the list it came from.
+        std::shared_ptr<const Banner> banner(data, &(*banners)[static_cast<std::size_t>(index)]);
+        if (auto* row = engine::Instantiate(*_bannerListRow, _contentsParent.Get()).GetComponent<BannerListRow>())
+            row->BannerProperty.SetValueAndForceNotify(std::move(banner));
+        auto* dot = engine::Instantiate(*_dotRow, _dotContentsParent.Get()).GetComponent<DotRow>();
+        dotRows.emplace_back(dot);
+        if (dot != nullptr) dot->SetDot(index == -pager->PageIndex.Value());
+    }
+    pager->SetAutoScroll(count, AutoScrollSeconds);
+    pager->PageIndex
+        .Subscribe([this, count](std::int32_t pageIndex) {
+            // A drag past the last page keeps the last dot on; one before the first shows none.
+            const std::int32_t page = std::max(pageIndex, 1 - count);
+            for (std::size_t i = 0; i < dotRows.size(); ++i)
+                if (auto* dot = dotRows[i].Get()) dot->SetDot(static_cast<std::int32_t>(i) == -page);
+        })
+        .AddTo(*this);
+}
+
+}  // namespace Selvora::Scripts::Shop
