@@ -4,6 +4,9 @@
 #include "game/story/commands/ScenarioCommandSelvoraCheckScenario.h"
 #include "game/story/commands/ScenarioCommandSelvoraCheckStill.h"
 #include "game/story/commands/ScenarioCommandSelvoraHeartGauge.h"
+#include "game/story/commands/ScenarioCommandSelvoraLottery.h"
+#include "game/story/commands/ScenarioCommandSelvoraReply.h"
+#include "game/story/commands/ScenarioCommandSelvoraSelection.h"
 #include "game/story/commands/ScenarioCommandSelvoraVoice.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
@@ -34,9 +37,18 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
     // The command classes are added here as they are built.
     const std::string_view id = CommandIds[index];
     if (id == CommandCheckScenario) return std::make_unique<ScenarioCommandSelvoraCheckScenario>(row, _selvoraScenarioStart);
+    if (id == CommandSelvoraLottery) return std::make_unique<ScenarioCommandSelvoraLottery>(row);
     if (id == CommandSelvora) return std::make_unique<ScenarioCommandSelvoraCharacter>(row, setting);
     if (id == CommandSelvoraVoice) return std::make_unique<ScenarioCommandSelvoraVoice>(row);
     if (id == CommandSelvoraHeartGauge) return std::make_unique<ScenarioCommandSelvoraHeartGauge>(row, _selvoraHeartGauge);
+    if (id == CommandPlayerTalk) return std::make_unique<ScenarioCommandPlayerTalk>(row, setting);
+    if (id == CommandPlayerQuestion) return std::make_unique<ScenarioCommandPlayerQuestion>(row, setting);
+    if (id == CommandSelvoraTalk) return std::make_unique<ScenarioCommandSelvoraTalk>(row, setting);
+    if (id == CommandSelvoraQuestion) return std::make_unique<ScenarioCommandSelvoraQuestion>(row, setting);
+    if (id == CommandSelvoraQuestionTalk) return std::make_unique<ScenarioCommandSelvoraQuestionTalk>(row, setting);
+    if (id == CommandSelvoraTalkSelection) return std::make_unique<ScenarioCommandSelvoraSelectionTalk>(row, setting);
+    if (id == CommandSelvoraQuestionSelection)
+        return std::make_unique<ScenarioCommandSelvoraSelectionQuestion>(row, setting);
     if (id == CommandCheckStill)
         return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, _scenarioUiCanvas, _selvoraStillViewer);
     return nullptr;

@@ -21,6 +21,13 @@ TextCommand::TextCommand(const SheetRow& row, SettingData& setting)
         throw RowParseException(row.Describe("PageCtrl is \"" + pageCtrl_ + "\", not Input or Next"));
 }
 
+TextCommand::TextCommand(const SheetRow& row, SettingData& setting, LineGivenLater)
+    : Command(row), speaker_(row.ParseCellOptional("Arg1", "")), pageCtrl_(row.ParseCellOptional("PageCtrl", "")) {
+    (void)setting;
+    if (!pageCtrl_.empty() && pageCtrl_ != "Input" && pageCtrl_ != "Next")
+        throw RowParseException(row.Describe("PageCtrl is \"" + pageCtrl_ + "\", not Input or Next"));
+}
+
 void TextCommand::Run(PlayEngine& engine) {
     engine.GetPage().BeginPage({speaker_, text_, pageCtrl_}, pageCtrl_ != "Next");
     engine.AddRecord({PlayEvent::Kind::Text, speaker_, text_, {}});
@@ -30,6 +37,11 @@ bool TextCommand::IsWaiting(PlayEngine& engine) { return engine.GetPage().IsBusy
 
 SelectionCommand::SelectionCommand(const SheetRow& row, SettingData& setting)
     : Command(row), jumpLabel_(ParseScenarioLabel("Arg1")), text_(row.ParseCell("Text")) {
+    (void)setting;
+}
+
+SelectionCommand::SelectionCommand(const SheetRow& row, SettingData& setting, TextGivenLater)
+    : Command(row), jumpLabel_(ParseScenarioLabel("Arg1")) {
     (void)setting;
 }
 

@@ -62,6 +62,10 @@ public:
     const std::string& PageCtrl() const { return pageCtrl_; }
 
 protected:
+    // For a command that writes its line when it runs: the row's Text may be empty.
+    struct LineGivenLater {};
+    TextCommand(const SheetRow& row, SettingData& setting, LineGivenLater);
+
     void SetSpeaker(std::string speaker) { speaker_ = std::move(speaker); }
     void SetText(std::string text) { text_ = std::move(text); }
 
@@ -86,6 +90,10 @@ public:
     const std::string& Text() const { return text_; }
 
 protected:
+    // For a command that writes its choice's text when it runs: the row's Text may be empty.
+    struct TextGivenLater {};
+    SelectionCommand(const SheetRow& row, SettingData& setting, TextGivenLater);
+
     void SetText(std::string text) { text_ = std::move(text); }
 
 private:

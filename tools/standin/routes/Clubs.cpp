@@ -1,7 +1,8 @@
-// The club's paths. The visit itself (tickets, affection, the story that starts) is the club
-// loop's to build; these answers carry what each response reads, from the player as they are.
+// The club's paths. The talk and question draws, and the points that reports, orders and presents
+// add, are the club world's (ClubWorld.h); the other calls answer from the player as they are.
 #include <boost/json/object.hpp>
 
+#include "tools/standin/routes/ClubWorld.h"
 #include "tools/standin/routes/Feature.h"
 
 namespace qx::standin {
@@ -11,17 +12,6 @@ namespace {
 using feature::Player;
 using feature::Reply;
 using feature::Success;
-
-boost::json::object Talk(std::int64_t id, std::int64_t point) {
-    const std::string n = std::to_string(id);
-    return {{"ID", id},
-            {"CharacterPoint", point},
-            {"SelectLabel", "Talk_" + n},
-            {"SelectContents", "話題 " + n},
-            {"CharacterMessage", "話題 " + n + " の返事"},
-            {"CharacterExpression", "Smile"},
-            {"CharacterPose", "Pose_01"}};
-}
 
 boost::json::object Reaction(std::int64_t upPoint) {
     return {{"UpPoint", upPoint},
@@ -34,54 +24,61 @@ Answer EnterShop(World& world, const Request& request) {
     return Reply(Success(*Player(world, request), {}), true);
 }
 
-// Three choices, the same for every visit.
+// The draws and the points come from the club world (ClubWorld.h).
 Answer GetTalk(World& world, const Request& request) {
     boost::json::object body = Success(*Player(world, request), {});
-    body["Talks"] = boost::json::array{Talk(1, 10), Talk(2, 20), Talk(3, 30)};
+    body["Talks"] = club::DrawTalks(world);
     return Reply(body, false);
-}
-
-Answer TalkOrQuestion(World& world, const Request& request) {
-    boost::json::object body = Success(*Player(world, request), {});
-    body["ScenarioStart"] = false;
-    return Reply(body, true);
 }
 
 Answer GetQuestion(World& world, const Request& request) {
     boost::json::object body = Success(*Player(world, request), {});
-    body["Questions"] = boost::json::object{{"ID", 40},
-                                            {"Question", "好きな季節は?"},
-                                            {"QuestionExpression", "Normal"},
-                                            {"QuestionPose", "Pose_01"},
-                                            {"FirstPoint", 10},
-                                            {"SelectAnswerFirst", "夏"},
-                                            {"AnswerFirstPlayer", "夏かな"},
-                                            {"AnswerFirstCharacter", "いいね!"},
-                                            {"AnswerFirstExpression", "Smile"},
-                                            {"AnswerFirstPose", "Pose_02"},
-                                            {"SecondPoint", 5},
-                                            {"SelectAnswerSecond", "冬"},
-                                            {"AnswerSecondPlayer", "冬かな"},
-                                            {"AnswerSecondCharacter", "そうなんだ"},
-                                            {"AnswerSecondExpression", "Normal"},
-                                            {"AnswerSecondPose", "Pose_01"}};
+    body["Questions"] = club::DrawQuestion(world);
     return Reply(body, false);
 }
 
-Answer Order(World& world, const Request& request) {
-    boost::json::object body = Success(*Player(world, request), {"UserCharacters", "UserItems"});
-    body["ScenarioStart"] = false;
-    body["CharacterAction"] = Reaction(10);
+Answer ScenarioStartAnswer(Account& account, bool scenarioStart, std::initializer_list<std::string_view> keys,
+                           std::optional<std::int64_t> upPoint) {
+    boost::json::object body = Success(account, keys);
+    body["ScenarioStart"] = scenarioStart;
+    if (upPoint) body["CharacterAction"] = Reaction(*upPoint);
     return Reply(body, true);
 }
 
+Answer TalkReport(World& world, const Request& request) {
+    const auto points = club::TalkPoints(feature::Number(request, "talk_id").value_or(0));
+    if (!points) return feature::Refusal("その話題はありません");
+    Account& account = *Player(world, request);
+    return ScenarioStartAnswer(account, club::Raise(world, account, *points, 0), {}, std::nullopt);
+}
+
+Answer QuestionReport(World& world, const Request& request) {
+    const auto points = club::AnswerPoints(feature::Number(request, "question_id").value_or(0),
+                                           feature::Number(request, "answer").value_or(0));
+    if (!points) return feature::Refusal("その質問はありません");
+    Account& account = *Player(world, request);
+    return ScenarioStartAnswer(account, club::Raise(world, account, *points, 0), {}, std::nullopt);
+}
+
+// An order raises the contribution by the order's UpPoint.
+Answer Order(World& world, const Request& request) {
+    const boost::json::object* order =
+        feature::MasterRow(world, "OrderItems", feature::Number(request, "order_id").value_or(0));
+    if (order == nullptr) return feature::Refusal("その注文はありません");
+    Account& account = *Player(world, request);
+    const std::int64_t upPoint = feature::IntOf(*order, "UpPoint");
+    const bool start = club::Raise(world, account, 0, upPoint);
+    return ScenarioStartAnswer(account, start, {"UserCharacters", "UserItems"}, upPoint);
+}
+
+// A present raises the affection by PresentPoints.
 Answer Present(World& world, const Request& request) {
-    boost::json::object body =
-        Success(*Player(world, request),
-                {"UserCharacters", "UserItems", "UserProssessionAvatars", "UserCharacterAvatars"});
-    body["ScenarioStart"] = false;
-    body["CharacterAction"] = Reaction(20);
-    return Reply(body, true);
+    constexpr std::int64_t PresentPoints = 20;
+    Account& account = *Player(world, request);
+    const bool start = club::Raise(world, account, PresentPoints, 0);
+    return ScenarioStartAnswer(account, start,
+                               {"UserCharacters", "UserItems", "UserProssessionAvatars", "UserCharacterAvatars"},
+                               PresentPoints);
 }
 
 Answer PlayEpisode(World& world, const Request& request) {
@@ -104,9 +101,9 @@ Answer ExitShop(World& world, const Request& request) {
 void AddClubRoutes(feature::RouteTable& routes) {
     routes.insert({{"api/clubs/enter_shop", EnterShop},
                    {"api/clubs/get_talk", GetTalk},
-                   {"api/clubs/talk", TalkOrQuestion},
+                   {"api/clubs/talk", TalkReport},
                    {"api/clubs/get_qa", GetQuestion},
-                   {"api/clubs/question", TalkOrQuestion},
+                   {"api/clubs/question", QuestionReport},
                    {"api/clubs/order", Order},
                    {"api/clubs/present", Present},
                    {"api/clubs/play_episode", PlayEpisode},
