@@ -2,6 +2,8 @@
 
 #include "content/scenario/SampleAvatars.h"
 #include "game/shell/start/ScenarioResourceStartHook.h"
+#include "game/server/scene/SceneInfo.h"
+#include "game/story/replay/PlayStoryScene.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
 #include "game/story/scenario/ScenarioEngineStarter.h"
@@ -124,6 +126,10 @@ void Register(engine::Engine& engine) {
     SampleAvatars::Register(engine);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);
+    // The replay scene finds the host's engine itself: the engine outlives every scene.
+    engine.Scenes().Register(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_PlayStory), [](engine::Scene) {
+        engine::GameObject::Create("PlayStoryScene").AddComponent<Selvora::Scripts::Scene::PlayStoryScene>();
+    });
 }
 
 }  // namespace Content::Scenario
