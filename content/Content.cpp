@@ -10,6 +10,7 @@
 #include "content/shell/boot/Boot.h"
 #include "content/shell/Shell.h"
 #include "content/sound/Sound.h"
+#include "content/town/Town.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
 #include "game/data/manager/DatabaseComponentHook.h"
@@ -37,6 +38,7 @@ void RegisterAll(engine::Engine& engine) {
     Services::Register(engine);
     Shell::Register(engine);
     Club::Register(engine);
+    Town::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

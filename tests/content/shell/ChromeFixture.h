@@ -47,6 +47,7 @@ protected:
         Content::Presentation::Register(engine);
         Content::Dialog::Register(engine);
         Content::Shell::Register(engine);
+        RegisterScreens(engine);
         // Last, as the client does: it gives empty builders only to scenes no content has.
         Content::Scenes::Register(engine);
         SetProfile({});
@@ -58,6 +59,9 @@ protected:
         navigated_.Dispose();
         ShellTest::TearDown();
     }
+
+    // Screens' content of a derived fixture, registered before the empty scene builders.
+    virtual void RegisterScreens(engine::Engine&) {}
 
     static Service& Navigation() {
         return Dravo::Di::DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(nullptr).NavigationService();

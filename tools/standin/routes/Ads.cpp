@@ -82,6 +82,16 @@ Answer PuzzleDoubleUp(World& world, const Request& request) {
 
 }  // namespace
 
+void SetNextPlay(World& world, Account& account, std::int64_t category, std::int64_t offsetSeconds) {
+    boost::json::array& ads = Rows(account, "UserAds");
+    boost::json::object* row = FindRow(ads, "AdSettingID", category);
+    if (row == nullptr) {
+        ads.push_back(boost::json::object{{"AdSettingID", category}, {"StartDays", JapanTimeText(world)}});
+        row = &ads.back().as_object();
+    }
+    (*row)["NextPlayDays"] = JapanTimeText(world, offsetSeconds);
+}
+
 void AddAds(std::map<std::string, Route>& routes) {
     routes.emplace("api/ads/check_play", CheckPlay);
     routes.emplace("api/ads/play", Play);
