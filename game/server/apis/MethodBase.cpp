@@ -6,6 +6,7 @@
 #include "framework/presentation/dialog/Dialog.h"
 #include "game/server/exceptions/PostFailureException.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/lang/Exceptions.h"
 #include "platform/rx/observables/Create.h"
 #include "platform/rx/observables/Defer.h"
 #include "platform/rx/operators/Do.h"
@@ -115,13 +116,17 @@ rx::Observable<Delivery> MethodBase::Post(const RequestBase& request, bool indic
                            header_ ? HeaderFields(*header_) : http::Fields{}};
     const int attempts = std::max(1, static_cast<int>(request.RetryCount));
     std::string path = request.SendPath();
-    auto client = client_;
+    // Held weakly: a post in flight holds its observers, which hold these streams, so a strong
+    // hold here would keep a client that its owner has let go alive in a cycle with its own post.
+    std::weak_ptr<http::IHttpClient> weakClient = client_;
 
-    auto quiet = rx::Defer([client, post = std::move(post), attempts, path = std::move(path)] {
+    auto quiet = rx::Defer([weakClient, post = std::move(post), attempts, path = std::move(path)] {
         auto trace = std::make_shared<CallTrace>(path);
-        auto attempt = rx::Create<Delivery>([client, post, trace](rx::Observer<Delivery> observer) {
+        auto attempt = rx::Create<Delivery>([weakClient, post, trace](rx::Observer<Delivery> observer) {
             trace->Attempted();
             try {
+                const auto client = weakClient.lock();
+                if (!client) throw lang::ObjectDisposedException("the server connection has been closed");
                 return client->Start(post, [observer, trace](http::PostResult result) {
                     trace->Finished(result.Status);
                     if (result.Succeeded()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/shell/Messages.h"
+#include "game/data/facade/NuvelaData.h"
 #include "game/shell/message/MessageListRow.h"
 #include "game/shell/message/MessageScene.h"
 #include "platform/engine/objects/GameObject.h"
@@ -30,8 +31,9 @@ class MessageTest : public StandinShellFixture {
 protected:
     void SetUp() override {
         StandinShellFixture::SetUp();
-        // The favourite character of the fixture's profile is 1.
-        SetMaster({{"Characters", {R"({"ID":1,"Nickname":"Mito-chan","Spell":"sorane_mito"})"}}});
+        // Only the favourite character of the fixture's profile.
+        SetMaster({{"Characters", {R"({"ID":)" + std::to_string(Selvora::Scripts::Utility::NuvelaData::UrgeCharacterId()) +
+                                   R"(,"Nickname":"Mito-chan","Spell":"sorane_mito"})"}}});
     }
     void SetMessages(const std::vector<FixedMessage>& messages) {
         Server().WithWorld(

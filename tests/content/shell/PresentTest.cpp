@@ -204,6 +204,7 @@ TEST_F(PresentTest, ARefusedReceiptLeavesTheListAsItWasWithoutANotice) {
     Fill({{.id = 41, .itemId = 1}});
     ASSERT_TRUE(Enter());
     const std::string token = StoredToken();
+    const std::int32_t held = HeldItems(1);
     Server().WithWorld([](qx::standin::World& world) { qx::standin::boxes::SetPresents(*world.Find(SampleId), {}); });
     Receive(*Rows()[0]);
     UntilAnswered(GetPresentPath, 1);
@@ -211,7 +212,7 @@ TEST_F(PresentTest, ARefusedReceiptLeavesTheListAsItWasWithoutANotice) {
     EXPECT_TRUE(AllReceipt().interactable());
     EXPECT_TRUE(Dialogs("NoticeScreen").empty());
     EXPECT_EQ(Dialogs("ConfirmScreen").size(), 1U) << "the server's message";
-    EXPECT_EQ(HeldItems(1), 0) << "nothing stored";
+    EXPECT_EQ(HeldItems(1), held) << "nothing stored";
     EXPECT_EQ(StoredToken(), token);
 }
 

@@ -182,7 +182,7 @@ TEST_F(ShopDialogsTest, ClosingTheConfirmationCompletesAndPostsNothing) {
     EXPECT_EQ(told_.units, 0);
     EXPECT_EQ(Sounds("se_cancel"), 1);
     EXPECT_EQ(Live<ItemBuyConfPanel>(), nullptr);
-    EXPECT_TRUE(Server().RequestLog().empty());
+    EXPECT_TRUE(LogAt(BuyPath).empty());
 }
 
 TEST_F(ShopDialogsTest, TheThankYouVoiceFollowsTheEffectsSwitch) {

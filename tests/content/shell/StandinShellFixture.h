@@ -22,6 +22,7 @@
 #include "platform/ui/graphics/RichText.h"
 #include "tests/content/shell/ChromeFixture.h"
 #include "tests/game/server/support/StandinLink.h"
+#include "tools/standin/routes/Rules.h"
 
 namespace Content::Shell {
 
@@ -41,6 +42,7 @@ protected:
         std::string profile, items, uid;
         Server().WithWorld([&](qx::standin::World& world) {
             auto& account = *world.Find(SampleId);
+            account.loginDay = qx::standin::rules::JapanDay(world);  // logged in today: no day change
             profile = boost::json::serialize(account.Profile());
             uid = std::string(account.Profile().at("Uid").as_string());
             items = boost::json::serialize(boost::json::object{{"UserItems", account.data.at("UserItems")}});
