@@ -264,12 +264,13 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
         w.Field("StartDays", Format("2024-%02d-01 00:00:00", i))
             .Field("EndDays", i == 1 ? "" : Format("2024-%02d-28 23:59:59", i));
     });
-    // Seven days per bonus; the seventh day gives a staff member.
+    // Seven days per bonus; the seventh day gives a staff member, shown in the calendar by the
+    // gacha ticket's picture (the calendar pictures every day by its item).
     Table(w, repeat, "LoginBonusItems", 6 * 7, [&](int i) {
         const int bonus = (i - 1) / 7 + 1, day = (i - 1) % 7 + 1;
         w.Field("ID", i);
         if (day == 7) {
-            w.NullField("ItemID").Field("StaffID", bonus * 5).Field("Value", 1);
+            w.Field("ItemID", 22).Field("StaffID", bonus * 5).Field("Value", 1);
         } else {
             w.Field("ItemID", day % 2 == 0 ? 2 : 22).Field("StaffID", 0).Field("Value", 10 * day);
         }
