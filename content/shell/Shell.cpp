@@ -10,6 +10,7 @@
 #include "content/shell/login/LoginBonus.h"
 #include "content/shell/Presents.h"
 #include "content/shell/title/Title.h"
+#include "content/shell/tutorial/Tutorial.h"
 
 namespace Content::Shell {
 
@@ -24,6 +25,7 @@ void Register(engine::Engine& engine) {
     Menu::Register(engine);
     Login::Register(engine);
     Home::Register(engine);
+    Tutorial::Register(engine);
 }
 
 }  // namespace Content::Shell

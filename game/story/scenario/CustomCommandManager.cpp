@@ -8,6 +8,8 @@
 #include "game/story/commands/ScenarioCommandSelvoraReply.h"
 #include "game/story/commands/ScenarioCommandSelvoraSelection.h"
 #include "game/story/commands/ScenarioCommandSelvoraVoice.h"
+#include "game/story/commands/ScenarioCommandTutorialInputName.h"
+#include "game/story/commands/ScenarioCommandTutorialSelectCharacter.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
 
@@ -51,6 +53,10 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
         return std::make_unique<ScenarioCommandSelvoraSelectionQuestion>(row, setting);
     if (id == CommandCheckStill)
         return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, _scenarioUiCanvas, _selvoraStillViewer);
+    if (id == CommandTutorialInputName) return std::make_unique<ScenarioCommandTutorialInputName>(row);
+    if (id == CommandTutorialSelectCharacter)
+        return std::make_unique<ScenarioCommandTutorialSelectCharacter>(row, _scenarioUiCanvas, _selecterList,
+                                                                        _selecterDetail);
     return nullptr;
 }
 
