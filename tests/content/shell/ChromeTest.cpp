@@ -91,10 +91,12 @@ TEST_F(ChromeFixture, HeaderAndFooterOfEverySceneWithAndWithoutAStoredUid) {
             EXPECT_EQ(Box::PopupContentsCameraBox::PopupContentsCamera()->gameObject().scene(), active);
         }
     }
-    // A screen that asks the server on entry (messages) finds none configured here; the chrome
-    // itself logs no error.
+    // A screen that asks the server on entry (messages) finds none configured here, and the
+    // tutorial no scenario engine; the chrome itself logs no error.
     for (const std::string& error : LogTexts(engine::LogType::Error))
-        EXPECT_NE(error.find("no game server is configured"), std::string::npos) << error;
+        EXPECT_TRUE(error.find("no game server is configured") != std::string::npos ||
+                    error.find("no scenario engine is loaded") != std::string::npos)
+            << error;
 }
 
 TEST_F(ChromeFixture, TheCamerasAreMadeAnewOnEachMove) {
