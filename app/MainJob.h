@@ -5,6 +5,10 @@
 
 #include "app/Play.h"
 
+namespace qx::standin {
+class Server;
+}
+
 namespace qx::client {
 
 // The stored identity a device keeps after an earlier session. Its values never reach the trace.
@@ -16,6 +20,9 @@ struct StoredAccount {
 
 // Stores an account on a fresh device: the identity, consent to the terms given.
 void SeedAccount(const StoredAccount& account);
+// The stand-in's first account as a device would have stored it, its tutorial finished on the
+// server's side, with two distribution notices waiting for it. False when it has no player.
+bool StandinAccount(standin::Server& standin, StoredAccount& account);
 
 // The main road, played as a player with an account would: the scenario content check (its
 // download question answered yes), the master download and the title, the start tap once the
@@ -30,5 +37,7 @@ Road FreshDeviceRoad(Play& play);
 // listens and awaited before the start tap.
 PlayStep PushTokenArrives(std::int64_t frameLimit = 600);
 void MakeEventSystem();
+// The device the road plays on: the event system, and a video ready on the ads stand-in.
+void PrepareDevice();
 
 }  // namespace qx::client

@@ -147,6 +147,7 @@ void PlayWatch::Poll() {
         }
         if (!it->second.Reported) Report(it->second, "open");
         Report(it->second, "closed");
+        closedMessages_.push_back(it->second.Message);
         it = shown_.erase(it);
     }
 }
@@ -160,6 +161,12 @@ bool PlayWatch::HasArrivedAt(const std::string& sceneName) const {
 int PlayWatch::CallCount(const std::string& path) const {
     const auto it = calls_.find(path);
     return it == calls_.end() ? 0 : it->second;
+}
+
+bool PlayWatch::HasClosed(const std::string& message) const {
+    for (const auto& closed : closedMessages_)
+        if (closed == message) return true;
+    return false;
 }
 
 // ---- Play
@@ -180,6 +187,14 @@ PlayStep Play::ArriveAt(const std::string& sceneName, std::int64_t frameLimit) {
     PlayStep step;
     step.Description = "arrive at " + sceneName;
     step.Ready = [this, sceneName] { return watch_->HasArrivedAt(sceneName); };
+    step.FrameLimit = frameLimit;
+    return step;
+}
+
+PlayStep Play::Called(const std::string& path, std::int64_t frameLimit) {
+    PlayStep step;
+    step.Description = "call " + path + " answered";
+    step.Ready = [this, path] { return watch_->CallCount(path) > 0; };
     step.FrameLimit = frameLimit;
     return step;
 }

@@ -67,6 +67,8 @@ public:
     bool HasArrivedAt(const std::string& sceneName) const;
     // Calls traced so far whose path is `path`.
     int CallCount(const std::string& path) const;
+    // Whether a dialog or panel whose message reads `message` has closed since the play began.
+    bool HasClosed(const std::string& message) const;
 
 private:
     struct Shown {
@@ -82,6 +84,7 @@ private:
     engine::Connection log_;
     std::vector<std::string> arrivals_;
     std::map<std::string, int> calls_;
+    std::vector<std::string> closedMessages_;
     std::map<std::int32_t, Shown> shown_;
     std::shared_ptr<PostedLines> posted_;
 };
@@ -100,6 +103,8 @@ public:
     PlayStep Tap(const std::string& name, std::int64_t frameLimit = 1800);
     // A step that waits for the navigation event's arrival at a scene.
     PlayStep ArriveAt(const std::string& sceneName, std::int64_t frameLimit = 1800);
+    // A step that waits for a traced call of the path to have answered.
+    PlayStep Called(const std::string& path, std::int64_t frameLimit = 1800);
 
     // Runs frames until the road has ended, a step has stalled, the game has quit or
     // `maxFrames` have run (0 or less: no limit but the steps'). Each frame's trace follows it.

@@ -341,23 +341,6 @@ struct FreshFolder {
     }
 };
 
-// The embedded stand-in's account as a device would have stored it, its tutorial finished on
-// the server's side. False when there is no stand-in or it has no player.
-bool StandinAccount(qx::standin::Server& standin, qx::client::StoredAccount& account) {
-    bool found = false;
-    standin.WithWorld([&](qx::standin::World& world) {
-        qx::standin::Account* player = world.First();
-        if (player == nullptr) return;
-        auto& profile = player->Profile();
-        profile["TutorialFlg"] = 99;
-        account.UserId = static_cast<std::int32_t>(player->Id());
-        account.Uid = std::string(profile["Uid"].as_string());
-        account.Token = player->Token();
-        found = true;
-    });
-    return found;
-}
-
 // The main job: the game's boot scene and the road played on it, with its trace.
 template <class Stamp>
 int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Server* standin,
@@ -370,11 +353,12 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
     namespace Prefs = Selvora::Scripts::Settings;
     if (!options.FreshDevice && !engine::PlayerPrefs::HasKey(Prefs::PrefKey::UserId)) {
         qx::client::StoredAccount account;
-        if (standin == nullptr || !StandinAccount(*standin, account)) {
+        if (standin == nullptr || !qx::client::StandinAccount(*standin, account)) {
             trace("SEED nothing: the stand-in's account seeds only a play against the embedded stand-in");
         } else {
             qx::client::SeedAccount(account);
-            trace("SEED the stand-in's account: identity stored, consent given, tutorial finished");
+            trace("SEED the stand-in's account: identity stored, consent given, tutorial finished, two "
+                  "distribution notices waiting");
         }
     } else if (options.FreshDevice) {
         trace("SEED nothing: a fresh device");
@@ -385,7 +369,7 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
     assets::Catalog catalog(catalogSettings);
     Content::RegisterAll(engine);
     if (!engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) return 1;
-    qx::client::MakeEventSystem();
+    qx::client::PrepareDevice();
     qx::client::Play play(engine, trace, serverLines);
     const qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play) : qx::client::MainRoad(play);
     // The transfers run in wall time and the frames only drive them: a millisecond a frame
@@ -493,7 +477,7 @@ int main(int argc, char** argv) {
     // Made after the boot so that scene flow is hooked with the content's hooks in place.
     Content::Samples::NavigationTrace navigationTrace;
     // The scenario content check asks before it downloads: these plays answer yes, once.
-    qx::client::MakeEventSystem();
+    qx::client::PrepareDevice();
     qx::client::ScriptedTaps contentQuestion([&](const std::string& line) {
         stamp();
         std::printf("%s\n", line.c_str());

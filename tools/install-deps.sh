@@ -14,6 +14,7 @@ PACKAGES=(
   libcpp-httplib-dev      # the stand-in server's HTTPS server (Debian builds it with OpenSSL)
   libssl-dev              # the stand-in server's test CA and certificates
   libsimdjson-dev         # the raw-parse baseline of the benchmarks
+  valgrind                # callgrind: the idle frame at home counted in instructions
 )
 
 missing=()

@@ -34,6 +34,12 @@ void LoginBonusPanel::SetBonus(const std::vector<VxModule::Network::Response::Lo
     const auto& rows = *master->LoginBonusItems();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Db::LoginBonusItem& row = rows[i];
+        // A staff member's day names no item: the calendar has no picture for it, and that is no
+        // fault of the master data, so it is left out without a warning.
+        if (row.ItemID() == 0) {
+            engine::Debug::Log("Login bonus row " + std::to_string(row.ID()) + " left out: a staff reward, no item");
+            continue;
+        }
         const auto item = Utility::NuvelaData::MasterItemData(row.ItemID());
         if (!item) {
             Skipped(row, "item", row.ItemID());

@@ -54,7 +54,8 @@ protected:
             {"LoginBonusTypes", {R"({"ID":1,"Name":"Normal"})"}},
             {"LoginBonus", {R"({"ID":1,"Name":"Daily","LoginBonusTypeID":1})",
                             R"({"ID":2,"Name":"Typeless","LoginBonusTypeID":9})"}},
-            // Ids that are not positions; row 3 names no item, row 8 a bonus without a type.
+            // Ids that are not positions; row 3 names an item the master lacks, row 8 a bonus
+            // without a type, row 9 a staff member and no item.
             {"LoginBonusItems",
              {R"({"ID":101,"ItemID":1,"StaffID":0,"Value":10,"LoginBonusID":1})",
               R"({"ID":102,"ItemID":2,"StaffID":0,"Value":20,"LoginBonusID":1})",
@@ -63,7 +64,8 @@ protected:
               R"({"ID":105,"ItemID":2,"StaffID":0,"Value":50,"LoginBonusID":1})",
               R"({"ID":106,"ItemID":1,"StaffID":0,"Value":60,"LoginBonusID":1})",
               R"({"ID":107,"ItemID":2,"StaffID":0,"Value":70,"LoginBonusID":1})",
-              R"({"ID":108,"ItemID":1,"StaffID":0,"Value":80,"LoginBonusID":2})"}},
+              R"({"ID":108,"ItemID":1,"StaffID":0,"Value":80,"LoginBonusID":2})",
+              R"({"ID":109,"ItemID":null,"StaffID":5,"Value":1,"LoginBonusID":1})"}},
         });
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
         controller_ = &Login::AddLoginBonusController(engine::GameObject::Create("LoginBonusController"));
@@ -183,6 +185,9 @@ TEST_F(LoginBonusTest, TheCalendarGreysTheDaysBeforeTodayAndStampsTodayWithTheAn
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_TRUE(LogContains("Login bonus row 104 left out: no master item 99"));
     EXPECT_TRUE(LogContains("Login bonus row 108 left out: no master login bonus type 9"));
+    // A staff day has no picture in the calendar, and is no fault of the master's.
+    EXPECT_TRUE(LogContains("Login bonus row 109 left out: a staff reward, no item"));
+    EXPECT_FALSE(LogContains("no master item 0"));
 
     const engine::Color grey = rows[0]->GrayScaleColor;
     EXPECT_NEAR(grey.r, 0x8A / 255.0, 1e-6);
