@@ -61,6 +61,7 @@ void ScenarioCommandSelvoraPresent::Run(scenario::PlayEngine& engine) {
     };
 
     const auto record = NuvelaData::SelectedUserCharacterData();
+    if (record == nullptr) engine::Debug::LogWarning(place + ": the selected character has no record; no costume to give");
     const Db::Held<Db::EpisodeAvatar> costume = record ? NuvelaExtensions::CurrentEpisodeAvatar(*record) : nullptr;
     if (costume == nullptr) {
         rx::Timer(NoCostumeWaitSeconds).Subscribe([noPresent](std::int64_t) { noPresent(); }).AddTo(engine);
