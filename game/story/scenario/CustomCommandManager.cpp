@@ -5,6 +5,8 @@
 #include "game/story/commands/ScenarioCommandSelvoraCheckStill.h"
 #include "game/story/commands/ScenarioCommandSelvoraHeartGauge.h"
 #include "game/story/commands/ScenarioCommandSelvoraLottery.h"
+#include "game/story/commands/ScenarioCommandSelvoraOrder.h"
+#include "game/story/commands/ScenarioCommandSelvoraPresent.h"
 #include "game/story/commands/ScenarioCommandSelvoraReply.h"
 #include "game/story/commands/ScenarioCommandSelvoraSelection.h"
 #include "game/story/commands/ScenarioCommandSelvoraVoice.h"
@@ -42,6 +44,11 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
     if (id == CommandSelvoraLottery) return std::make_unique<ScenarioCommandSelvoraLottery>(row);
     if (id == CommandSelvora) return std::make_unique<ScenarioCommandSelvoraCharacter>(row, setting);
     if (id == CommandSelvoraVoice) return std::make_unique<ScenarioCommandSelvoraVoice>(row);
+    if (id == CommandSelvoraOrder)
+        return std::make_unique<ScenarioCommandSelvoraOrder>(row, _scenarioUiCanvas, _selvoraOrderPanel);
+    if (id == CommandSelvoraPresent)
+        return std::make_unique<ScenarioCommandSelvoraPresent>(row, _scenarioUiCanvas, _selvoraPresentDetail,
+                                                               _selvoraAvatarPresentDetail);
     if (id == CommandSelvoraHeartGauge) return std::make_unique<ScenarioCommandSelvoraHeartGauge>(row, _selvoraHeartGauge);
     if (id == CommandPlayerTalk) return std::make_unique<ScenarioCommandPlayerTalk>(row, setting);
     if (id == CommandPlayerQuestion) return std::make_unique<ScenarioCommandPlayerQuestion>(row, setting);
