@@ -20,6 +20,7 @@
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/shell/StandinShellFixture.h"
+#include "tools/standin/routes/Rules.h"
 #include "tools/standin/routes/Ads.h"
 
 namespace Content::Town {
@@ -81,6 +82,8 @@ protected:
         Server().WithWorld([&](qx::standin::World& world) {
             world.utcNowSeconds = WorldSeconds;
             auto& account = *world.Find(SampleId);
+            // Logged in on the world's new day, so that home's day check finds no change.
+            account.loginDay = qx::standin::rules::JapanDay(world);
             account.data["UserAds"] = boost::json::array{};
             if (nextPlay) qx::standin::routes::SetNextPlay(world, account, 1, *nextPlay);
             ads = boost::json::serialize(boost::json::object{{"UserAds", account.data.at("UserAds")}});
