@@ -1,6 +1,7 @@
 #include "content/scenario/Scenario.h"
 
 #include "content/scenario/SampleAvatars.h"
+#include "content/shell/tutorial/Tutorial.h"
 #include "game/shell/start/ScenarioResourceStartHook.h"
 #include "game/server/scene/SceneInfo.h"
 #include "game/story/replay/PlayStoryScene.h"
@@ -96,6 +97,8 @@ void BuildHook(engine::GameObject& root) {
     if (selection != nullptr) selection->SetButtonParent(&choices.transform());
     if (game != nullptr) {
         game->_scenarioUiCanvas = &uiObject;
+        game->_selecterList = Content::Shell::Tutorial::CharacterSelecterList();
+        game->_selecterDetail = Content::Shell::Tutorial::CharacterSelecterDetail();
         if (selection != nullptr) game->BindSelection(*selection);
     }
     engine::GameObject& message = Child("DescriptionMessageWindow", uiObject);

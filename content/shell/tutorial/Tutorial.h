@@ -1,13 +1,23 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Engine;
-}
+class Template;
+}  // namespace engine
 
 namespace Content::Shell::Tutorial {
 
-// The tutorial scene with its controller, and the character picker and detail the tutorial's
-// character step opens.
+inline constexpr const char* CharacterSelecterListPath = "UI/Character/CharacterSelecterList";
+inline constexpr const char* CharacterSelecterDetailPath = "UI/Character/CharacterSelecterDetail";
+
+// The tutorial scene with its controller, and the character picker (a popup) and detail the
+// tutorial's character step opens.
 void Register(engine::Engine& engine);
+
+// The picker and the detail as the scenario's registrar holds them.
+std::shared_ptr<const engine::Template> CharacterSelecterList();
+std::shared_ptr<const engine::Template> CharacterSelecterDetail();
 
 }  // namespace Content::Shell::Tutorial

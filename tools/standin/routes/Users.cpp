@@ -83,6 +83,25 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
     return world.accounts.emplace(id, std::move(account)).first->second;
 }
 
+// What a player made from the tutorial starts with: the first master staff member, one item of
+// the first work-time-saving kind and the money of the first work, so the tutorial's work and puzzle
+// steps can run; the tutorial flag then stands at 1 (the account is made).
+void StartTutorial(World& world, Account& account) {
+    if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array())
+        if (!staffs->as_array().empty()) AddStaff(account, Int(staffs->as_array().front().as_object(), "ID"));
+    if (const auto* types = world.master.if_contains("ItemTypes"); types != nullptr && types->is_array())
+        for (const boost::json::value& type : types->as_array())
+            if (const auto* typeName = type.as_object().if_contains("Name");
+                typeName != nullptr && typeName->is_string() && typeName->as_string() == "WorkTimeSaving") {
+                if (const boost::json::object* item = MasterRow(world, "Items", "ItemTypeID", Int(type.as_object(), "ID")))
+                    AddItem(account, Int(*item, "ID"), 1);
+                break;
+            }
+    if (const boost::json::object* work = MasterRow(world, "Works", "ID", 1))
+        account.Profile()["Money"] = Int(*work, "ReleaseMoney");
+    account.Profile()["TutorialFlg"] = 1;
+}
+
 bool OwnsCharacter(Account& account, std::int64_t characterId) {
     return FindRow(Rows(account, "UserCharacters"), "CharacterID", characterId) != nullptr;
 }
@@ -111,6 +130,7 @@ Answer Add(World& world, const Request& request) {
         return Success({}, false);
     }
     Account& account = NewAccount(world, *name, *characterId);
+    StartTutorial(world, account);
     return Success(AllData(account), false);
 }
 
