@@ -5,6 +5,7 @@
 #include "content/shell/Panels.h"
 #include "game/club/character/CharacterChangePanel.h"
 #include "game/club/character/CharacterContentsPanel.h"
+#include "game/club/character/BillingEpisodeRow.h"
 #include "game/club/character/CharacterScenarioRow.h"
 #include "game/club/character/CharacterViewScene.h"
 #include "game/server/scene/SceneInfo.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "content/club/Characters.h"
 #include "content/shell/Layout.h"
 #include "game/club/atelier/AtelierDetail.h"
 #include "game/club/character/CharacterRow.h"
@@ -74,7 +73,6 @@ void Register(engine::Engine& engine) {
         items.push_back("item_" + std::string(3 - std::min<std::size_t>(3, name.size()), '0') + name);
     }
     resources.RegisterSpriteAtlas(std::string(Ui::Atelier::MaterialItemRow::MaterialSprites), std::move(items));
-    RegisterCharacters(engine);
 }
 
 }  // namespace Content::Club

@@ -1,6 +1,7 @@
 #include "game/club/character/CharacterContentsPanel.h"
 
 #include "framework/core/extends/TransformExtends.h"
+#include "game/club/character/BillingEpisodeRow.h"
 #include "game/club/character/CharacterScenarioRow.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/master/MasterData.h"

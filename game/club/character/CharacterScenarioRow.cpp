@@ -15,12 +15,11 @@
 namespace Selvora::Scripts::Ui {
 
 namespace {
-
 namespace Db = VxModule::Database;
 using Settings::PrefKey;
 using Utility::NuvelaData;
+}  // namespace
 
-// The hand-off is read by the replay scene after the move; saved first so that it survives a kill.
 void MoveToPlayStory() {
     engine::PlayerPrefs::Save();
     Dravo::Di::DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(nullptr)
@@ -29,8 +28,6 @@ void MoveToPlayStory() {
         .MoveNavigate.Execute(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_PlayStory),
                               lang::Object::Make(std::string()), Dravo::Procedure::Scene::NavigateOption::UnloadThis);
 }
-
-}  // namespace
 
 void CharacterScenarioRow::SetWidgets(const Widgets& widgets) {
     _txtChapter = widgets.TxtChapter;
@@ -83,26 +80,6 @@ void CharacterScenarioRow::Play(std::string_view type, std::int32_t episode) {
     engine::PlayerPrefs::SetInt(PrefKey::SelectPlayChapter, chapter->ChapterNum());
     engine::PlayerPrefs::SetInt(PrefKey::SelectPlayEpisode, episode);
     MoveToPlayStory();
-}
-
-void BillingEpisodeRow::Start() {
-    BillingEpisodeProperty
-        .Subscribe([this](const Db::Held<Db::BillingEpisode>& episode) {
-            if (!episode) return;
-            if (auto* title = _txtTitle.Get()) title->SetText(episode->Title().value_or(""));
-        })
-        .AddTo(*this);
-    if (auto* button = _btnPlay.Get())
-        button->OnClickAsObservable()
-            .Subscribe([this](const rx::Unit&) {
-                const auto& episode = BillingEpisodeProperty.Value();
-                if (!episode) return;
-                engine::PlayerPrefs::SetString(PrefKey::SelectPlayType, Settings::PlayStoryMode::BillingEpisode);
-                engine::PlayerPrefs::SetInt(PrefKey::SelectCharacterProf, episode->CharacterID());
-                engine::PlayerPrefs::SetString(PrefKey::BillingEpisodeLabel, episode->ScenarioLabel().value_or(""));
-                MoveToPlayStory();
-            })
-            .AddTo(*this);
 }
 
 }  // namespace Selvora::Scripts::Ui

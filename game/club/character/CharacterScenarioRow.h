@@ -4,7 +4,6 @@
 
 #include "game/data/manager/Held.h"
 #include "game/data/master/characters/Chapter.h"
-#include "game/data/master/characters/BillingEpisode.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
@@ -12,6 +11,9 @@
 #include "platform/ui/widgets/Button.h"
 
 namespace Selvora::Scripts::Ui {
+
+// Saves the stored settings, so that the replay hand-off survives a kill, and moves to PlayStory.
+void MoveToPlayStory();
 
 // A chapter of the character page's story tab. "All" replays the chapter from its first episode
 // up to the levels the player has played; "Last" plays its last episode. Each writes the replay
@@ -43,24 +45,6 @@ private:
     engine::Handle<ui::RichText> _txtTitle;
     engine::Handle<ui::Button> _btnFirstPlay;
     engine::Handle<ui::Button> _btnLastPlay;
-};
-
-// A paid episode the player holds: its button replays the episode's own scenario label.
-class BillingEpisodeRow : public engine::Component {
-public:
-    rx::ReactiveProperty<VxModule::Database::Held<VxModule::Database::BillingEpisode>> BillingEpisodeProperty{nullptr};
-
-    void SetWidgets(ui::RichText* title, ui::Button* play) {
-        _txtTitle = title;
-        _btnPlay = play;
-    }
-
-protected:
-    void Start() override;
-
-private:
-    engine::Handle<ui::RichText> _txtTitle;
-    engine::Handle<ui::Button> _btnPlay;
 };
 
 }  // namespace Selvora::Scripts::Ui

@@ -9,6 +9,7 @@
 #include "framework/core/scene/NavigationArgument.h"
 #include "game/club/character/CharacterChangePanel.h"
 #include "game/club/character/CharacterRow.h"
+#include "game/club/character/BillingEpisodeRow.h"
 #include "game/club/character/CharacterScenarioRow.h"
 #include "game/shell/character/CharacterReleasePanel.h"
 #include "game/shell/item/ItemEmptyPanel.h"
@@ -55,7 +56,10 @@ void Click(engine::Component& on, const char* path) {
 // The character screens on the shell's content with a master of its own.
 class CharacterScenesTest : public Content::Shell::ChromeFixture {
 protected:
-    void RegisterScreens(engine::Engine& engine) override { Register(engine); }
+    void RegisterScreens(engine::Engine& engine) override {
+        Register(engine);
+        RegisterCharacters(engine);
+    }
     void SetUp() override {
         ChromeFixture::SetUp();
         Characters(5);
@@ -161,6 +165,7 @@ protected:
 
     void RegisterScreens(engine::Engine& engine) override {
         Register(engine);
+        RegisterCharacters(engine);
         engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_PlayStory), [](engine::Scene) {
             engine::GameObject::Create("PlayStoryScene").AddComponent<Selvora::Scripts::Scene::PlayStoryScene>();
         });
@@ -168,6 +173,8 @@ protected:
     void SetUp() override {
         StandinShellFixture::SetUp();
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+        // Home's own call ends before the test goes on: none is left in flight at the end.
+        UntilAnswered("api/users/check_date_change", 1);
     }
     // Arrives on the page of that character.
     engine::GameObject& Page(std::int32_t character) {
