@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/club/Characters.h"
 #include "content/club/Club.h"
 #include "content/dialog/Dialog.h"
 #include "content/presentation/Presentation.h"
@@ -38,6 +39,7 @@ void RegisterAll(engine::Engine& engine) {
     Services::Register(engine);
     Shell::Register(engine);
     Club::Register(engine);
+    Club::RegisterCharacters(engine);
     Town::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);

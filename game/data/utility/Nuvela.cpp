@@ -38,24 +38,6 @@ std::string EscapeDataString(std::string_view text) {
     return escaped;
 }
 
-std::string_view CharacterKey(Nuvela::Character character) {
-    switch (character) {
-        case Nuvela::Character::pelwin:
-            return "pelwin";
-        case Nuvela::Character::dorimo:
-            return "dorimo";
-        case Nuvela::Character::sorane_mito:
-            return "sorane_mito";
-        case Nuvela::Character::kuwabe_lina:
-            return "kuwabe_lina";
-        case Nuvela::Character::tebisa_rumo:
-            return "tebisa_rumo";
-        case Nuvela::Character::empty:
-            return "empty";
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string Nuvela::VoiceSe::FileName(Code code, const VxModule::Database::Character* character) {
@@ -147,8 +129,26 @@ bool Nuvela::OpenURL(std::string_view url) {
     return true;
 }
 
+std::string_view Nuvela::CharacterEnumName(Character character) {
+    switch (character) {
+        case Nuvela::Character::pelwin:
+            return "pelwin";
+        case Nuvela::Character::dorimo:
+            return "dorimo";
+        case Nuvela::Character::sorane_mito:
+            return "sorane_mito";
+        case Nuvela::Character::kuwabe_lina:
+            return "kuwabe_lina";
+        case Nuvela::Character::tebisa_rumo:
+            return "tebisa_rumo";
+        case Nuvela::Character::empty:
+            return "empty";
+    }
+    return {};
+}
+
 std::string Nuvela::CharacterName(Character character) {
-    const std::string_view key = CharacterKey(character);
+    const std::string_view key = CharacterEnumName(character);
     return NuvelaData::LocalizeText(key.empty() ? std::to_string(static_cast<std::int32_t>(character))
                                                 : std::string(key));
 }

@@ -121,6 +121,8 @@ public:
 
     // The localised text of the enumeration name (decimal digits for a number outside it).
     static std::string CharacterName(Character character);
+    // The enumeration name itself (empty for a number outside it); model names use it.
+    static std::string_view CharacterEnumName(Character character);
 };
 
 }  // namespace Selvora::Scripts::Utility

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Content::Club {
+
+inline constexpr const char* CharacterScenarioRowPath = "UI/Character/CharacterScenarioRow";
+inline constexpr const char* BillingEpisodeRowPath = "UI/Character/BillingEpisodeRow";
+inline constexpr const char* CharacterReleasePanelPath = "UI/Character/CharacterReleasePanel";
+inline constexpr const char* CharacterChangePanelPath = "UI/Character/CharacterChangePanel";
+inline constexpr const char* UrgeChangePanelPath = "UI/Character/UrgeChangePanel";
+inline constexpr const char* ComingSoonPath = "UI/Character/ComingSoon";
+
+// The character screens: the roster ("CharacterChangeButton", "UrgeChangeButton", rows under
+// "Contents", menu panels under "MenuParent"), the page ("ReleaseButton", the story rows under
+// "Contents/Scenario", each with "AllButton" and "LastButton", paid ones with "PlayButton") and
+// the viewer ("Name"), with their panel and row templates.
+void RegisterCharacters(engine::Engine& engine);
+
+}  // namespace Content::Club
