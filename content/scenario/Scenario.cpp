@@ -1,5 +1,6 @@
 #include "content/scenario/Scenario.h"
 
+#include "content/scenario/ClubScenes.h"
 #include "content/scenario/SampleAvatars.h"
 #include "game/shell/start/ScenarioResourceStartHook.h"
 #include "game/server/scene/SceneInfo.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Resources.h"
+#include "platform/engine/scenes/SceneManager.h"
 #include "platform/scenario/AssetFileManager.h"
 #include "platform/scenario/Managers.h"
 #include "platform/ui/Ui.h"
@@ -124,6 +126,7 @@ void BuildHook(engine::GameObject& root) {
 void Register(engine::Engine& engine) {
     engine.Resources().RegisterTemplate("Hook/ScenarioManager/ScenarioHook", &BuildHook);
     SampleAvatars::Register(engine);
+    ClubScenes::Register(engine);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);
     // The replay scene finds the host's engine itself: the engine outlives every scene.
