@@ -1,5 +1,6 @@
 #include "content/scenario/Scenario.h"
 
+#include "content/scenario/ClubScenes.h"
 #include "content/scenario/SampleAvatars.h"
 #include "content/shell/tutorial/Tutorial.h"
 #include "game/shell/start/ScenarioResourceStartHook.h"
@@ -128,6 +129,7 @@ void BuildHook(engine::GameObject& root) {
 void Register(engine::Engine& engine) {
     engine.Resources().RegisterTemplate("Hook/ScenarioManager/ScenarioHook", &BuildHook);
     SampleAvatars::Register(engine);
+    ClubScenes::Register(engine);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);
     // The replay scene finds the host's engine itself: the engine outlives every scene.

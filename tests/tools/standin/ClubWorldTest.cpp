@@ -13,11 +13,11 @@ World ClubWorld() {
     World world;
     world.master = boost::json::parse(
                        R"({"ScenarioLevels":[{"ID":1,"FavorabilityRating":0,"DegreeOfContribution":0},)"
-                       R"({"ID":2,"FavorabilityRating":30,"DegreeOfContribution":10}]})")
+                       R"({"ID":2,"Chapter":1,"Episode":2,"FavorabilityRating":30,"DegreeOfContribution":10}]})")
                        .as_object();
     Account account;
     account.data = boost::json::parse(
-                       R"({"User":{"ID":5,"CharacterID":1,"OnetimeToken":"t"},)"
+                       R"({"User":{"ID":5,"CharacterID":1,"CharaTicket":1,"OnetimeToken":"t"},)"
                        R"("UserCharacters":[{"CharacterID":1,"ScenarioLevelID":1,"FavorabilityRating":0,"DegreeOfContribution":0}]})")
                        .as_object();
     world.accounts.emplace(5, std::move(account));
@@ -55,6 +55,23 @@ TEST(ClubWorldTest, ScenarioStartTurnsTrueOnceBothThresholdsOfTheNextStepAreReac
     const auto& row = account.data.at("UserCharacters").as_array()[0].as_object();
     EXPECT_EQ(row.at("FavorabilityRating").to_number<std::int64_t>(), 30);
     EXPECT_EQ(row.at("DegreeOfContribution").to_number<std::int64_t>(), 10);
+}
+
+TEST(ClubWorldTest, AnEpisodeIsDueOnceAtTheNextStepAndEntrySpendsOneTicket) {
+    World world = ClubWorld();
+    Account& account = world.accounts.at(5);
+    EXPECT_FALSE(club::TakeDueEpisode(world, account, 0)) << "thresholds not reached";
+    club::Raise(world, account, 30, 10);
+    EXPECT_FALSE(club::TakeDueEpisode(world, account, 2)) << "a character the player lacks";
+    const auto due = club::TakeDueEpisode(world, account, 0);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(due->chapter, 1);
+    EXPECT_EQ(due->episode, 2);
+    EXPECT_FALSE(club::TakeDueEpisode(world, account, 1)) << "the step has advanced: no step 3";
+
+    EXPECT_TRUE(club::SpendCharaTicket(account));
+    EXPECT_FALSE(club::SpendCharaTicket(account)) << "none left";
+    EXPECT_EQ(account.Profile().at("CharaTicket").to_number<std::int64_t>(), 0);
 }
 
 }  // namespace

@@ -109,4 +109,25 @@ bool Raise(World& world, Account& account, std::int64_t affection, std::int64_t 
            point >= feature::IntOf(*next, "DegreeOfContribution");
 }
 
+std::optional<Episode> TakeDueEpisode(World& world, Account& account, std::int64_t characterId) {
+    if (characterId <= 0) characterId = feature::IntOf(account.Profile(), "CharacterID");
+    boost::json::object* row = feature::RowWith(feature::Rows(account, "UserCharacters"), "CharacterID", characterId);
+    if (row == nullptr) return std::nullopt;
+    const std::int64_t nextId = feature::IntOf(*row, "ScenarioLevelID") + 1;
+    const boost::json::object* next = feature::MasterRow(world, "ScenarioLevels", nextId);
+    if (next == nullptr || feature::IntOf(*row, "FavorabilityRating") < feature::IntOf(*next, "FavorabilityRating") ||
+        feature::IntOf(*row, "DegreeOfContribution") < feature::IntOf(*next, "DegreeOfContribution"))
+        return std::nullopt;
+    (*row)["ScenarioLevelID"] = nextId;
+    return Episode{feature::IntOf(*next, "Chapter"), feature::IntOf(*next, "Episode")};
+}
+
+bool SpendCharaTicket(Account& account) {
+    boost::json::object& profile = account.Profile();
+    const std::int64_t held = feature::IntOf(profile, "CharaTicket");
+    if (held <= 0) return false;
+    profile["CharaTicket"] = held - 1;
+    return true;
+}
+
 }  // namespace qx::standin::club

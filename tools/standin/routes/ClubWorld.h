@@ -24,4 +24,16 @@ std::optional<std::int64_t> AnswerPoints(std::int64_t questionId, std::int64_t a
 // and tells whether the next story step's two thresholds are now both reached.
 bool Raise(World& world, Account& account, std::int64_t affection, std::int64_t contribution);
 
+// The episode due to the character (0: the selected one): the chapter and episode of its next
+// story step once both of the step's thresholds are reached. The step is advanced to it, so that
+// the same episode is not due twice. None when no step is due.
+struct Episode {
+    std::int64_t chapter = 0;
+    std::int64_t episode = 0;
+};
+std::optional<Episode> TakeDueEpisode(World& world, Account& account, std::int64_t characterId);
+
+// Spends one of the player's character tickets; false, and nothing spent, when none is held.
+bool SpendCharaTicket(Account& account);
+
 }  // namespace qx::standin::club

@@ -1,5 +1,5 @@
-// The club's paths. The talk and question draws, and the points that reports, orders and presents
-// add, are the club world's (ClubWorld.h); the other calls answer from the player as they are.
+// The club's paths. The entry ticket, the talk and question draws, the points that reports,
+// orders and presents add and the episode due are the club world's (ClubWorld.h).
 #include <boost/json/object.hpp>
 
 #include "tools/standin/routes/ClubWorld.h"
@@ -20,8 +20,11 @@ boost::json::object Reaction(std::int64_t upPoint) {
             {"CharacterPose", "Pose_02"}};
 }
 
+// Entry costs one character ticket.
 Answer EnterShop(World& world, const Request& request) {
-    return Reply(Success(*Player(world, request), {}), true);
+    Account& account = *Player(world, request);
+    if (!club::SpendCharaTicket(account)) return feature::Refusal("キャラチケットが足りません");
+    return Reply(Success(account, {}), true);
 }
 
 // The draws and the points come from the club world (ClubWorld.h).
@@ -82,9 +85,12 @@ Answer Present(World& world, const Request& request) {
 }
 
 Answer PlayEpisode(World& world, const Request& request) {
-    boost::json::object body = Success(*Player(world, request), {});
-    body["Chapter"] = 1;
-    body["EpisodeNum"] = 1;
+    Account& account = *Player(world, request);
+    const auto due = club::TakeDueEpisode(world, account, feature::Number(request, "character_id").value_or(0));
+    if (!due) return feature::Refusal("まだ次のお話はありません");
+    boost::json::object body = Success(account, {});
+    body["Chapter"] = due->chapter;
+    body["EpisodeNum"] = due->episode;
     body["PremiumFlg"] = false;
     return Reply(body, true);
 }

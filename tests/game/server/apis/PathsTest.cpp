@@ -438,6 +438,12 @@ std::vector<PathCase> PathCases() {
          }},
         {"api/clubs/play_episode", false,
          [](PathTest& t) {
+             // Character 1's next step (7-1) is reached, so an episode is due.
+             t.Server().WithWorld([](standin::World& world) {
+                 auto& row = world.First()->data["UserCharacters"].as_array()[0].as_object();
+                 row["FavorabilityRating"] = 610;
+                 row["DegreeOfContribution"] = 305;
+             });
              return t.Store(
                  t.Provided().Club().PlayEpisodeAsObservable(Clubs::PlayEpisodeRequest(t.Base(), 0)));
          }},

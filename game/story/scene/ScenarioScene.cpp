@@ -1,0 +1,150 @@
+#include "game/story/scene/ScenarioScene.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/core/container/DiExtends.h"
+#include "framework/core/scene/SceneFlow.h"
+#include "framework/presentation/scene/ScenePresenter.h"
+#include "framework/presentation/ui/Ui.h"
+#include "framework/presentation/window/WindowPresenterBase.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/rules/NuvelaExtensions.h"
+#include "game/data/utility/Nuvela.h"
+#include "game/server/apis/Api.h"
+#include "game/server/apis/clubs/ExitShopRequest.h"
+#include "game/server/pipeline/DoAipResponse.h"
+#include "game/server/response/ClubExitResponse.h"
+#include "game/server/scene/SceneInfo.h"
+#include "game/story/gauge/SelvoraHeartGauge.h"
+#include "game/story/scenario/ScenarioManager.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/rx/observables/EveryUpdate.h"
+#include "platform/rx/operators/Take.h"
+#include "platform/rx/operators/Where.h"
+
+namespace Selvora::Scripts::Scene {
+
+namespace {
+using Dravo::Di::DiExtends;
+using Dravo::Procedure::Scene::INavigationService;
+using Dravo::Procedure::Scene::NavigateOption;
+using Dravo::Procedure::Scene::SceneFlow;
+using Utility::NuvelaData;
+using Utility::NuvelaExtensions;
+using VxModule::Network::Response::ClubExitResponse;
+namespace Clubs = VxModule::Network::Apis::Clubs;
+
+void Move(engine::Component& owner, SceneInfo::SceneEnum scene) {
+    DiExtends::GetManager<SceneFlow>(owner).NavigationService().Navigator().MoveNavigate.Execute(
+        SceneInfo::SceneName(scene), lang::Object::Make(std::string()), NavigateOption::UnloadThis);
+}
+
+// No modal window is open: the error dialogs of a failed call, and its loading dialog, are gone.
+bool NoModalWindow(engine::Component& owner) {
+    for (const auto& window : DiExtends::GetManager<Dravo::URP::Ui::Ui>(owner).ScenePresenter().ModalStack())
+        if (auto* open = window.Get(); open != nullptr && !open->gameObject().isDestroyPending()) return false;
+    return true;
+}
+}  // namespace
+
+scenario::PlayEngine* ScenarioScene::Engine() {
+    if (auto* engine = _engine.Get()) return engine;
+    scenario::PlayEngine* found = Scenario::FindScenarioEngine();
+    if (found == nullptr) found = engine::FindObjectOfType<scenario::PlayEngine>();
+    _engine = found;
+    return found;
+}
+
+void ScenarioScene::Start() {
+    DiExtends::GetManager<SceneFlow>(*this)
+        .NavigationService()
+        .Navigated()
+        .AsObservable()
+        .Subscribe([this](const INavigationService::Argument&) { Arrival(); })
+        .AddTo(*this);
+}
+
+void ScenarioScene::Arrival() {
+    auto* engine = Engine();
+    if (engine == nullptr) {
+        engine::Debug::LogError("ScenarioScene: no scenario engine is loaded; the club scenario does not start");
+        return;
+    }
+    engine->JumpScenario(PageName);
+    engine->GetPlayer().AddEndScenarioListener(*this, [this](scenario::ScenarioPlayer& p) { OnEndScenario(p); });
+}
+
+void ScenarioScene::OnEndScenario(scenario::ScenarioPlayer&) {
+    if (leaving_) return;
+    auto answered = std::make_shared<bool>(false);
+    const Clubs::ExitShopRequest request(Utility::Nuvela::RequestBase());
+    auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(*this).Provided().Club();
+    NuvelaExtensions::DoAipResponse<ClubExitResponse>(
+        api.ExitShopAsObservable(request),
+        [this](const ClubExitResponse& answer) {
+            if (auto* gauge = engine::FindObjectOfType<Ui::SelvoraHeartGauge>(); gauge != nullptr)
+                gauge->gameObject().SetActive(false);
+            auto& user = NuvelaData::UserDataManager();
+            const bool completedBefore = user.IsTutorialCompleted();
+            NuvelaExtensions::SetUserData(user, answer.UserData());
+            user.SetUserTalkData(answer.UserTalkData());
+            user.SetUserCharacterData(answer.UserCharacterData());
+            user.SetUserOrderMissionData(answer.UserOrderMissionData());
+            user.SetUserMissionCounterData(answer.UserMissionCounterData());
+            leaving_ = true;
+            if (!user.IsTutorialCompleted())
+                BackToTutorial();
+            else if (completedBefore)
+                BackToCosbase();
+            else
+                BackToHome();
+        },
+        // Refused: the error dialog has closed by now.
+        [this](const ClubExitResponse&) {
+            engine::Debug::LogWarning("ScenarioScene: the exit call was refused; leaving on the profile held");
+            RouteOnHeldProfile();
+        })
+        .Subscribe(
+            [this, answered](const ClubExitResponse& answer) {
+                *answered = true;
+                if (!answer.IsSuccess() && !answer.IsResultError()) {
+                    engine::Debug::LogWarning("ScenarioScene: the exit call's answer has the status \"" +
+                                              answer.Status().value_or("") + "\"; leaving on the profile held");
+                    RouteAfterDialogs();
+                }
+            },
+            [this, answered] {
+                if (*answered) return;
+                engine::Debug::LogWarning("ScenarioScene: the exit call ended without an answer; leaving on the profile held");
+                RouteAfterDialogs();
+            })
+        .AddTo(*this);
+}
+
+void ScenarioScene::RouteAfterDialogs() {
+    // The connection-error dialog is opened before the failure comes down; the move waits for
+    // the player to close it.
+    rx::EveryUpdate()
+        .Where([this](std::int64_t) { return NoModalWindow(*this); })
+        .Take(1)
+        .Subscribe([this](std::int64_t) { RouteOnHeldProfile(); })
+        .AddTo(*this);
+}
+
+void ScenarioScene::RouteOnHeldProfile() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (NuvelaData::UserDataManager().IsTutorialCompleted())
+        BackToCosbase();
+    else
+        BackToTutorial();
+}
+
+void ScenarioScene::BackToHome() { Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_Home); }
+void ScenarioScene::BackToCosbase() { Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_CosBase); }
+void ScenarioScene::BackToTutorial() { Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_Tutorial); }
+
+}  // namespace Selvora::Scripts::Scene
