@@ -56,6 +56,12 @@ void ScenarioCommandTutorialInputName::Run(scenario::PlayEngine& engine) {
     const engine::Handle<scenario::PlayEngine> target(&engine);
     auto load = engine::Engine::Current().Scenes().LoadSceneAsync(
         SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes__Empty), engine::LoadSceneMode::Single);
+    // Without the empty scene (the scene manager has logged it) the name is still asked for, so
+    // the scenario is not left waiting with nothing on screen.
+    if (!load) {
+        OpenDialog(target);
+        return;
+    }
     load->OnCompleted([target] { OpenDialog(target); });
 }
 
