@@ -9,6 +9,7 @@
 #include "game/story/commands/ScenarioCommandSelvoraSelection.h"
 #include "game/story/commands/ScenarioCommandSelvoraVoice.h"
 #include "game/story/commands/ScenarioCommandTutorialSetScene.h"
+#include "game/story/commands/ScenarioCommandTutorialTapTarget.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
 
@@ -52,6 +53,7 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
         return std::make_unique<ScenarioCommandSelvoraSelectionQuestion>(row, setting);
     if (id == CommandCheckStill)
         return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, _scenarioUiCanvas, _selvoraStillViewer);
+    if (id == CommandTutorialTapTarget) return std::make_unique<ScenarioCommandTutorialTapTarget>(row, _tutorialTapTarget);
     if (id == CommandTutorialSetScene) return std::make_unique<ScenarioCommandTutorialSetScene>(row);
     return nullptr;
 }
