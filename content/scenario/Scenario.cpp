@@ -15,6 +15,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Resources.h"
+#include "platform/engine/scenes/SceneManager.h"
 #include "platform/scenario/AssetFileManager.h"
 #include "platform/scenario/Managers.h"
 #include "platform/ui/Ui.h"
