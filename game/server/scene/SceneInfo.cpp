@@ -41,6 +41,11 @@ const std::array<std::string, 0>& SceneInfo::StageNames() {
 
 const std::string& SceneInfo::SceneName(SceneEnum value) { return At(SceneNames(), value); }
 
+std::shared_ptr<engine::AsyncOperation> SceneInfo::LoadEmptyScene() {
+    return engine::SceneManager::Current().LoadSceneAsync(SceneName(SceneEnum::Selvora_Scenes__Empty),
+                                                          engine::LoadSceneMode::Single);
+}
+
 SceneInfo::SceneEnum SceneInfo::ToScene(std::optional<std::string_view> text) {
     return Find<SceneEnum>(SceneNames(), text);
 }

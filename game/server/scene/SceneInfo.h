@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/core/reflection/EnumEntry.h"
 
 namespace engine {
+class AsyncOperation;
 class Scene;
 }
 
@@ -130,6 +132,10 @@ public:
     static SceneEnum ToScene(std::optional<std::string_view> text);
     // Whether the engine scene's path is the value's.
     static bool IsEqualScene(SceneEnum value, const engine::Scene& scene);
+    // Asks the engine itself, not scene flow (no hooks, fade or navigation event), to load the
+    // empty scene `_Empty` alone, in place of every loaded scene; null, logged, when it is not
+    // registered.
+    static std::shared_ptr<engine::AsyncOperation> LoadEmptyScene();
 
     static const std::string& StageName(StageEnum value);
     static StageEnum ToStageScene(std::optional<std::string_view> text);

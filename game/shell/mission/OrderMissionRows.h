@@ -3,6 +3,7 @@
 #include "game/data/manager/Held.h"
 #include "game/data/master/items/OrderMission.h"
 #include "game/data/master/items/OrderMissionItem.h"
+#include "game/story/commands/TutorialTargets.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Transform.h"
@@ -17,7 +18,7 @@
 namespace Selvora::Scripts::Ui {
 
 // One order mission: its text, its rewards, the receipt button and the cover of a closed row.
-class OrderMissionRow : public engine::Component {
+class OrderMissionRow : public engine::Component, public Scenario::ITutorialOpenRow {
 public:
     struct Widgets {
         ui::RichText* TxtTitle = nullptr;
@@ -35,7 +36,7 @@ public:
 
     // Reads true while the cover is hidden; a write works the other way round (true shows the
     // cover) and empties the receipt caption. The tutorial reads it to find the open row.
-    bool IsOpen() const;
+    bool IsOpen() const override;
     void SetIsOpen(bool value);
     void SetIsReceiptEnable(bool value);
 

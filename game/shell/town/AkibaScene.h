@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/shared/AdCategory.h"
+#include "game/story/commands/TutorialTargets.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"
@@ -16,7 +17,7 @@ namespace Selvora::Scripts::Scene {
 // the player's town ad setting is read every 0.5 s and the video button may be tapped once the
 // tutorial is finished and the next-play time has passed. The video offers the town's fixed
 // reward; the reward itself arrives from the server as a present.
-class AkibaScene : public engine::Component {
+class AkibaScene : public engine::Component, public Scenario::ITutorialMenus {
 public:
     static constexpr double AdPollSeconds = 0.5;
 
@@ -34,7 +35,7 @@ public:
 
     // Shows the objects hidden before the tutorial; empty entries are skipped. The tutorial's
     // tap-target step calls it.
-    void ShowMenus();
+    void ShowMenus() override;
 
 protected:
     void Start() override;

@@ -12,6 +12,8 @@
 #include "game/story/commands/ScenarioCommandSelvoraVoice.h"
 #include "game/story/commands/ScenarioCommandTutorialInputName.h"
 #include "game/story/commands/ScenarioCommandTutorialSelectCharacter.h"
+#include "game/story/commands/ScenarioCommandTutorialSetScene.h"
+#include "game/story/commands/ScenarioCommandTutorialTapTarget.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/scenario/PlayEngine.h"
 
@@ -64,6 +66,8 @@ std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t
     if (id == CommandTutorialSelectCharacter)
         return std::make_unique<ScenarioCommandTutorialSelectCharacter>(row, _scenarioUiCanvas, _selecterList,
                                                                         _selecterDetail);
+    if (id == CommandTutorialTapTarget) return std::make_unique<ScenarioCommandTutorialTapTarget>(row, _tutorialTapTarget);
+    if (id == CommandTutorialSetScene) return std::make_unique<ScenarioCommandTutorialSetScene>(row);
     return nullptr;
 }
 

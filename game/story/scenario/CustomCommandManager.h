@@ -55,7 +55,7 @@ public:
     // Content fields.
     std::shared_ptr<const engine::Template> _selecterList;
     std::shared_ptr<const engine::Template> _selecterDetail;
-    engine::Handle<engine::GameObject> _tutorialTapTarget;
+    std::shared_ptr<const engine::Template> _tutorialTapTarget;
     engine::Handle<engine::GameObject> _selvoraScenarioStart;
     std::shared_ptr<const engine::Template> _selvoraStillViewer;
     std::shared_ptr<const engine::Template> _selvoraOrderPanel;

@@ -130,4 +130,18 @@ TEST_F(SceneInfoSceneTest, ALoadedSceneIsTheValueOfItsPath) {
     EXPECT_FALSE(SceneInfo::IsEqualScene(Scene::Selvora_Scenes_Home, other));
 }
 
+TEST_F(SceneInfoSceneTest, TheEmptySceneLoadsAloneInPlaceOfEveryLoadedScene) {
+    const std::string empty = SceneInfo::SceneName(Scene::Selvora_Scenes__Empty);
+    GetEngine().Scenes().Register(empty, [](engine::Scene) {});
+    LoadScene(RegisterScene("First"));
+    LoadScene(RegisterScene("Second"), engine::LoadSceneMode::Additive);
+    ASSERT_EQ(GetEngine().Scenes().sceneCount(), 2);
+    const auto operation = SceneInfo::LoadEmptyScene();
+    ASSERT_NE(operation, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(operation->isDone());
+    ASSERT_EQ(GetEngine().Scenes().sceneCount(), 1);
+    EXPECT_TRUE(SceneInfo::IsEqualScene(Scene::Selvora_Scenes__Empty, GetEngine().Scenes().GetActiveScene()));
+}
+
 }  // namespace
