@@ -13,7 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev    # the client's HTTPS posts
   libcpp-httplib-dev      # the stand-in server's HTTPS server (Debian builds it with OpenSSL)
   libssl-dev              # the stand-in server's test CA and certificates
-  libsimdjson-dev         # the raw-parse baseline of the benchmarks
+  clang-14 libclang-rt-14-dev  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
   valgrind                # callgrind: the idle frame at home counted in instructions
 )
 
