@@ -28,6 +28,7 @@
 #include "game/server/settings/TextLabelExtends.h"
 #include "game/shell/box/SceneChrome.h"
 #include "game/shell/item/ItemDetailModel.h"
+#include "game/shell/reward/RewardVideoNotices.h"
 #include "game/shell/reward/RewardVideoPanels.h"
 #include "game/shell/utility/NuvelaUi.h"
 #include "game/story/scenario/ScenarioManager.h"
@@ -57,12 +58,6 @@ constexpr const char* Placement = "rewardedVideo";
 
 void PlaySe(engine::Component& owner, SourceType::SeEnum se) {
     DiExtends::GetManager<Dravo::Audio::Sound>(owner).SePlayer().Play(se, 0);
-}
-
-void Notice(const char* key) {
-    auto notice = Common::Ui::Dialog::Dialog::Notice();
-    notice->Message.SetValueAndForceNotify(TextLabelExtends::ReturnTextKey(key));
-    notice->OpenAsObservable().Subscribe([](const auto&) {}, [](std::exception_ptr) {}).Detach();
 }
 
 Apis::ProvidedApi& Provided(engine::Component& owner) { return DiExtends::GetManager<Apis::Api>(owner).Provided(); }
@@ -156,17 +151,7 @@ void CosBaseScene::OfferRewardVideo() {
     panel->Placement = Placement;
     panel->SetMessage(TextLabelExtends::ReturnTextKey("Message_AdWatch_Cosbase"));
     panel->RewardVideoResultSubject.AsObservable()
-        .Subscribe([](const rx::Unit&) {},
-                   [](std::exception_ptr error) {
-                       try {
-                           std::rethrow_exception(error);
-                       } catch (const Common::Ads::CancelException&) {
-                           Notice("Message_AdWatch_Cancel");
-                       } catch (...) {
-                           Notice("Message_AdWatch_Error");
-                       }
-                   },
-                   [this] { PlayAd(); })
+        .Subscribe([](const rx::Unit&) {}, &Ui::ShowRewardVideoFailure, [this] { PlayAd(); })
         .AddTo(*this);
 }
 
@@ -180,7 +165,7 @@ void CosBaseScene::PlayAd() {
             NuvelaExtensions::SetUserData(user, answer.UserData());
             user.SetUserAdData(answer.UserAdData());
             user.SetUserPresentData(answer.UserPresentData());
-            Notice("Message_AdWatch_Success");
+            Ui::ShowTextNotice("Message_AdWatch_Success");
         })
         .Subscribe([](const Response::Ads::AdPlayResponse&) {})
         .AddTo(*this);

@@ -5,16 +5,15 @@
 #include <string>
 
 #include "framework/core/container/DiExtends.h"
-#include "framework/presentation/dialog/Dialog.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/utility/Nuvela.h"
-#include "game/server/ads/AdsExceptions.h"
 #include "game/server/apis/Api.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/ads/AdPlayResponse.h"
 #include "game/server/settings/AdRewardItems.h"
 #include "game/server/settings/TextLabelExtends.h"
+#include "game/shell/reward/RewardVideoNotices.h"
 #include "game/shell/reward/RewardVideoPanels.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/rx/observables/Timer.h"
@@ -33,12 +32,6 @@ using VxModule::Network::Response::Ads::AdPlayResponse;
 namespace AdApi = VxModule::Network::Apis::Ad;
 
 constexpr const char* Placement = "rewardedVideo";
-
-void Notice(const char* key) {
-    auto notice = Common::Ui::Dialog::Dialog::Notice();
-    notice->Message.SetValueAndForceNotify(TextLabelExtends::ReturnTextKey(key));
-    notice->OpenAsObservable().Subscribe([](const auto&) {}).Detach();
-}
 
 // No town setting at all means the player has never watched: the video may play.
 bool MayPlayAd() {
@@ -94,17 +87,7 @@ void AkibaScene::OpenRewardVideo() {
     panel->ValueProperty.SetValueAndForceNotify(std::make_shared<const VxModule::Database::AdRewardItem>(
         Settings::AdRewardItems::GetRewardItem(Settings::AdCategory::Akiba)));
     panel->RewardVideoResultSubject.AsObservable()
-        .Subscribe([](const rx::Unit&) {},
-                   [](std::exception_ptr error) {
-                       try {
-                           std::rethrow_exception(error);
-                       } catch (const Common::Ads::CancelException&) {
-                           Notice("Message_AdWatch_Cancel");
-                       } catch (...) {
-                           Notice("Message_AdWatch_Error");
-                       }
-                   },
-                   [this] { PlayAd(); })
+        .Subscribe([](const rx::Unit&) {}, &Ui::ShowRewardVideoFailure, [this] { PlayAd(); })
         .AddTo(*this);
 }
 
@@ -117,7 +100,7 @@ void AkibaScene::PlayAd() {
                                                         NuvelaExtensions::SetUserData(user, answer.UserData());
                                                         user.SetUserAdData(answer.UserAdData());
                                                         user.SetUserPresentData(answer.UserPresentData());
-                                                        Notice("Message_AdWatch_Success");
+                                                        Ui::ShowTextNotice("Message_AdWatch_Success");
                                                     })
         .Subscribe([](const AdPlayResponse&) {})
         .AddTo(*this);
