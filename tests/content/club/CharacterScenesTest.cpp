@@ -13,7 +13,10 @@
 #include "game/club/character/CharacterRow.h"
 #include "game/club/character/BillingEpisodeRow.h"
 #include "game/club/character/CharacterScenarioRow.h"
+#include "game/club/character/CharacterViewScene.h"
 #include "game/shell/character/CharacterReleasePanel.h"
+#include "game/shell/character/CharacterScene.h"
+#include "game/shell/ui/SceneTitleBar.h"
 #include "game/shell/item/ItemEmptyPanel.h"
 #include "game/shop/ItemBuyConfPanel.h"
 #include "game/data/manager/MasterDataManager.h"
@@ -23,7 +26,9 @@
 #include "game/data/users/UserItemData.h"
 #include "game/story/replay/PlayStoryScene.h"
 #include "platform/assets/CatalogSettings.h"
+#include "platform/assets/Catalog.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/scenario/PlayEngine.h"
@@ -151,6 +156,41 @@ TEST_F(CharacterScenesTest, AnArgumentNamingNoCharacterMovesToTheRoster) {
     Go(S::Selvora_Scenes_Character, "2", 1);
     RunFrames(60);
     EXPECT_TRUE(Active(S::Selvora_Scenes_Character));
+}
+
+// Each stub loads the fixed model (Nuvela.Character value 3) from the sample catalogue and places it.
+TEST_F(CharacterScenesTest, TheStubsLoadTheFixedModelAtItsPlace) {
+    assets::Catalog catalog;
+    using namespace Selvora::Scripts::Scene;
+    const struct {
+        const char* name;
+        void (*add)(engine::GameObject&);
+    } stubs[] = {
+        {"album", [](engine::GameObject& on) { on.AddComponent<CharacterAlbumScene>(); }},
+        {"story", [](engine::GameObject& on) { on.AddComponent<CharacterStoryScene>(); }},
+        {"profile", [](engine::GameObject& on) { on.AddComponent<CharacterProfileScene>(); }},
+    };
+    for (const auto& stub : stubs) {
+        SCOPED_TRACE(stub.name);
+        auto& scene = engine::GameObject::Create("Stub");
+        stub.add(scene);
+        engine::GameObject* model = nullptr;
+        for (int i = 0; i < 60 && model == nullptr; ++i) {
+            RunFrames(1);
+            model = engine::GameObject::Find("kuwabe_lina(Clone)");
+        }
+        // Named by its address, "<character root>/kuwabe_lina".
+        ASSERT_NE(model, nullptr);
+        const engine::Transform& placed = model->transform();
+        EXPECT_EQ(placed.parent(), nullptr);
+        EXPECT_EQ(placed.localPosition(), (engine::Vector3{0, -10, 0}));
+        EXPECT_NEAR(placed.localEulerAngles().y, 180, 1e-3);
+        EXPECT_EQ(placed.localScale(), (engine::Vector3{10, 10, 10}));
+        EXPECT_EQ(placed.childCount(), 2);  // the sample model's tree
+        engine::Destroy(model);
+        engine::Destroy(&scene);
+        RunFrames(1);
+    }
 }
 
 }  // namespace
