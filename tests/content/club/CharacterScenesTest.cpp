@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "game/club/character/CharacterRow.h"
 #include "game/club/character/BillingEpisodeRow.h"
 #include "game/club/character/CharacterScenarioRow.h"
+#include "game/club/character/CharacterViewScene.h"
 #include "game/shell/character/CharacterReleasePanel.h"
+#include "game/shell/character/CharacterScene.h"
+#include "game/shell/ui/SceneTitleBar.h"
 #include "game/shell/item/ItemEmptyPanel.h"
 #include "game/shop/ItemBuyConfPanel.h"
 #include "game/data/manager/MasterDataManager.h"
@@ -20,7 +25,10 @@
 #include "game/data/users/UserBillingEpisodeData.h"
 #include "game/data/users/UserItemData.h"
 #include "game/story/replay/PlayStoryScene.h"
+#include "platform/assets/CatalogSettings.h"
+#include "platform/assets/Catalog.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/scenario/PlayEngine.h"
@@ -150,6 +158,41 @@ TEST_F(CharacterScenesTest, AnArgumentNamingNoCharacterMovesToTheRoster) {
     EXPECT_TRUE(Active(S::Selvora_Scenes_Character));
 }
 
+// Each stub loads the fixed model (Nuvela.Character value 3) from the sample catalogue and places it.
+TEST_F(CharacterScenesTest, TheStubsLoadTheFixedModelAtItsPlace) {
+    assets::Catalog catalog;
+    using namespace Selvora::Scripts::Scene;
+    const struct {
+        const char* name;
+        void (*add)(engine::GameObject&);
+    } stubs[] = {
+        {"album", [](engine::GameObject& on) { on.AddComponent<CharacterAlbumScene>(); }},
+        {"story", [](engine::GameObject& on) { on.AddComponent<CharacterStoryScene>(); }},
+        {"profile", [](engine::GameObject& on) { on.AddComponent<CharacterProfileScene>(); }},
+    };
+    for (const auto& stub : stubs) {
+        SCOPED_TRACE(stub.name);
+        auto& scene = engine::GameObject::Create("Stub");
+        stub.add(scene);
+        engine::GameObject* model = nullptr;
+        for (int i = 0; i < 60 && model == nullptr; ++i) {
+            RunFrames(1);
+            model = engine::GameObject::Find("kuwabe_lina(Clone)");
+        }
+        // Named by its address, "<character root>/kuwabe_lina".
+        ASSERT_NE(model, nullptr);
+        const engine::Transform& placed = model->transform();
+        EXPECT_EQ(placed.parent(), nullptr);
+        EXPECT_EQ(placed.localPosition(), (engine::Vector3{0, -10, 0}));
+        EXPECT_NEAR(placed.localEulerAngles().y, 180, 1e-3);
+        EXPECT_EQ(placed.localScale(), (engine::Vector3{10, 10, 10}));
+        EXPECT_EQ(placed.childCount(), 2);  // the sample model's tree
+        engine::Destroy(model);
+        engine::Destroy(&scene);
+        RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Content::Club
 
@@ -196,6 +239,23 @@ protected:
     }
     static bool ReleaseShown(engine::GameObject& page) {
         return page.transform().Find("ReleaseButton")->gameObject().activeSelf();
+    }
+    // A scenario engine that outlives the scenes, booted from that chapter.
+    static scenario::PlayEngine& Engine(const std::string& chapter) {
+        auto& engines = engine::GameObject::Create("Engines");
+        engines.DontDestroyOnLoad();
+        auto* play = engines.AddComponent<scenario::PlayEngine>();
+        auto scenarios = std::make_shared<scenario::ImportedScenarios>();
+        scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(chapter)));
+        play->BootFromExportData(scenarios, "");
+        return *play;
+    }
+    // Records the scene and text argument of every arrival.
+    auto WatchArrivals(std::vector<std::string>& arrived) {
+        return Navigation().Navigated().AsObservable().Subscribe([&](const Service::Argument& argument) {
+            const auto* text = Navigation().LatestArgumentType<std::string>();
+            arrived.push_back(argument->AfterScene()->FileName() + " " + (text ? *text : std::string("?")));
+        });
     }
 };
 
@@ -251,23 +311,15 @@ TEST_F(CharacterPageTest, ReleasingNeedsTheItemAndABuyThereOpensTheReleasePanel)
 }
 
 TEST_F(CharacterPageTest, AChaptersAllReplaysItsPlayedEpisodesAndReturnsToThePage) {
-    // A scenario engine that outlives the scenes, with Aoi's first chapter: each episode only ends.
-    auto& engines = engine::GameObject::Create("Engines");
-    engines.DontDestroyOnLoad();
-    auto* play = engines.AddComponent<scenario::PlayEngine>();
+    // Aoi's first chapter: each episode only ends.
     std::string chapter = "#Chapter\tAoi\n#Sheet\tMain\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\n";
     for (int episode = 1; episode <= 4; ++episode) chapter += "*Aoi_Ep1-" + std::to_string(episode) + "\nEndScenario\n";
-    auto scenarios = std::make_shared<scenario::ImportedScenarios>();
-    scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(chapter)));
-    play->BootFromExportData(scenarios, "");
+    Engine(chapter);
     // Played: the first three levels of chapter 1.
     User().SetUserCharacterData(
         Collection<Db::Users::UserCharacterData>({R"({"CharacterID":1,"PlayScenarioList":"1,2,3"})"}));
     std::vector<std::string> arrived;
-    auto watch = Navigation().Navigated().AsObservable().Subscribe([&](const Service::Argument& argument) {
-        const auto* text = Navigation().LatestArgumentType<std::string>();
-        arrived.push_back(argument->AfterScene()->FileName() + " " + (text ? *text : std::string("?")));
-    });
+    auto watch = WatchArrivals(arrived);
 
     ASSERT_TRUE(MoveTo(S::Selvora_Scenes_CosPlayerList));
     RunFrames(2);
@@ -288,6 +340,36 @@ TEST_F(CharacterPageTest, AChaptersAllReplaysItsPlayedEpisodesAndReturnsToThePag
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::SelectCharacterProf), 1);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKey::SelectPlayEpisode));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKey::PlayNextEpisode));
+}
+
+TEST_F(CharacterPageTest, APaidEpisodeRowReplaysItsLabelFromTheSampleChapter) {
+    std::ifstream file(assets::CatalogSettings::DefaultContentRoot() / "catalog/local/scenario/Aoi.chapter",
+                       std::ios::binary);
+    std::ostringstream chapter;
+    chapter << file.rdbuf();
+    auto& play = Engine(chapter.str());
+    User().SetUserCharacterData(Collection<Db::Users::UserCharacterData>({R"({"CharacterID":1})"}));
+    User().SetUserBillingEpisodeData(
+        Collection<Db::Users::UserBillingEpisodeData>({R"({"ID":1,"BillingEpisodeID":1})"}));
+    std::vector<std::string> arrived;
+    auto watch = WatchArrivals(arrived);
+    auto& rows = *Page(Aoi).transform().Find("Contents/Scenario");
+    auto& paid = rows.GetChild(rows.childCount() - 1);
+    const auto& episode = paid.GetComponent<Ui::BillingEpisodeRow>()->BillingEpisodeProperty.Value();
+    ASSERT_EQ(episode->ScenarioLabel(), "Aoi_Billing01");
+    Click(paid, "PlayButton");
+    // Its one line waits for a tap.
+    for (int i = 0; i < 2000 && arrived.size() < 3; ++i) {
+        RunFrames(1);
+        if (i % 30 == 29) play.OnInputTap();
+    }
+    EXPECT_EQ(arrived, (std::vector<std::string>{"Character 1", "PlayStory ", "Character 1"}));
+    std::vector<std::string> lines;
+    for (const auto& event : play.Record())
+        if (event.What == scenario::PlayEvent::Kind::Text) lines.push_back(event.Text);
+    EXPECT_EQ(lines, std::vector<std::string>{"特別編 1"});
+    using Selvora::Scripts::Settings::PrefKey;
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::SelectPlayType), "BillingEpisode");
 }
 
 }  // namespace

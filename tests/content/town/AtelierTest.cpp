@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <optional>
 #include <string>
 
 #include "content/club/Club.h"
@@ -14,6 +15,7 @@
 #include "game/server/settings/TextLabelExtends.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserProssessionAvatarData.h"
+#include "platform/assets/Catalog.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
@@ -37,11 +39,17 @@ protected:
     }
     void SetUp() override {
         StandinShellFixture::SetUp();
+        // The sample catalogue, for the costume thumbnails.
+        catalog_.emplace();
         Hand({"UserCharacters"});
         const auto character = NuvelaData::SelectedUserCharacterData();
         ASSERT_TRUE(character);
         costume_ = NuvelaExtensions::CurrentEpisodeAvatar(*character);
         ASSERT_TRUE(costume_);
+    }
+    void TearDown() override {
+        StandinShellFixture::TearDown();
+        catalog_.reset();
     }
     // The world's collections, handed to the client as an answer would.
     void Hand(std::initializer_list<const char*> keys) {
@@ -92,6 +100,7 @@ protected:
     }
 
     Db::Held<Db::EpisodeAvatar> costume_;
+    std::optional<assets::Catalog> catalog_;
 };
 
 TEST_F(AtelierTest, TheMessageFollowsTheCostumeAndTheMaterials) {
@@ -128,8 +137,11 @@ TEST_F(AtelierTest, AMadeCostumeShowsItsImageDialogThenNoCostume) {
     ASSERT_NE(dialog, nullptr);
     const auto avatar = NuvelaData::MasterAvatarData(costume_->AvatarID());
     ASSERT_TRUE(avatar);
-    // The sample catalogue has no costume thumbnails: the dialog stays without a picture.
-    EXPECT_EQ(dialog->Image()->texture(), nullptr);
+    // The sample catalogue holds the thumbnail of the costume the sample player makes here.
+    ASSERT_EQ(avatar->ImageID(), "avatar_006");
+    const auto& thumbnail = dialog->Image()->texture();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->width(), 2);
     EXPECT_EQ(dialog->ImageText()->text(), avatar->Name().value_or(""));
     EXPECT_EQ(dialog->Body()->text(), Selvora::Scripts::Settings::TextLabelExtends::ReturnTextKey("AcquiredCostume"));
     EXPECT_EQ(Message(scene), AtelierScene::NoContentsMessage);
