@@ -13,11 +13,11 @@ function(qx_apply_warnings target)
   endif()
 endfunction()
 
-# A test source under the sanitizers takes up to about 4 GB to compile (the call tables of the
-# server layer), so test compiles share a pool sized by the machine's memory; with one job a core
-# they would otherwise run it out.
+# A test source under the sanitizers takes up to about 3 GB to compile (the call tables of the
+# server layer), so test compiles share a pool sized by the machine's memory, with room for the
+# other compiles beside them; with one job a core they would otherwise run it out.
 cmake_host_system_information(RESULT QX_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR QX_TEST_COMPILE_JOBS "${QX_MEMORY_MB} / 6144")
+math(EXPR QX_TEST_COMPILE_JOBS "${QX_MEMORY_MB} / 4608")
 if(QX_TEST_COMPILE_JOBS LESS 1)
   set(QX_TEST_COMPILE_JOBS 1)
 endif()
