@@ -11,6 +11,7 @@
 #include "game/story/commands/ClubCallWait.h"
 #include "game/story/commands/TutorialTargets.h"
 #include "game/story/commands/TutorialTouch.h"
+#include "game/story/commands/TutorialWorkSteps.h"
 #include "game/story/scenario/ScenarioManager.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
@@ -349,11 +350,8 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
     } else if (target == PuzzlePiceses || target == DoPlatyPuzzle) {
         const bool waiting = target == PuzzlePiceses;
         nextTick([waiting] { Utility::NuvelaEvent::WaitEvent().SetValueAndForceNotify(waiting); });
-    } else if (target == Staff || target == WorkComplete || target == UseTimeSmooth || target == GetFirstWork ||
-               target == PuzzleStaffSelect) {
-        // The work and puzzle steps come with their screens.
-        engine::Debug::LogWarning(row_.Describe("the target \"" + target + "\" is not built yet; the row is skipped"));
-        nextTick([] {});
+    } else if (TutorialWorkSteps::IsWorkStep(target)) {
+        TutorialWorkSteps::Start(target, state, engine);
     } else {
         engine::Debug::LogError(row_.Describe("\"" + target + "\" is no tap target; the row is skipped"));
         nextTick([] {});
