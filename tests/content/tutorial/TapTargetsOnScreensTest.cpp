@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/club/Club.h"
+#include "content/scenario/ClubScenes.h"
+#include "content/town/Town.h"
+#include "framework/core/container/DiExtends.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/data/users/UserOrderMissionData.h"
+#include "game/shell/mission/MissionScene.h"
+#include "game/shell/ui/Footer.h"
+#include "game/story/scenario/CustomCommandManager.h"
+#include "game/story/scenario/ScenarioComponent.h"
+#include "game/story/scenario/ScenarioManager.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/resources/Template.h"
+#include "platform/scenario/EngineParts.h"
+#include "platform/scenario/PlayEngine.h"
+#include "platform/scenario/data/ChapterData.h"
+#include "platform/ui/core/Canvas.h"
+#include "platform/ui/core/GraphicRaycaster.h"
+#include "platform/ui/core/RectTransform.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Selectable.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "tests/content/shell/StandinShellFixture.h"
+
+namespace Content::Shell {
+namespace {
+
+using Selvora::Scripts::Scenario::CustomCommandManager;
+using Selvora::Scripts::Scenario::ScenarioComponent;
+using Selvora::Scripts::Scenario::ScenarioManager;
+using S = SceneInfo::SceneEnum;
+
+// A tutorial step on the real screens: "SetScene" moves to the screen and closes it to taps,
+// "TapTarget" opens the one target. A second wait that nothing on these screens ends follows,
+// so a first wait that ended twice would let "beyond" show.
+std::string Chapter(const std::string& scene, const std::string& target) {
+    return "#Chapter\tTutorial\n#Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
+           "*Go\nSetScene\tTutorial_Step\t" +
+           scene + "\nTapTarget\t" + target +
+           "\nText\t\t\t\tafter\tNext\nTapTarget\tPuzzleResultScene\nText\t\t\t\tbeyond\tNext\nEndScenario\n"
+           "*Game\nEndScenario\n"
+           "#Params\nLabel\tType\tValue\tCount\nMaxActionCount\tInt\t5\nActionCount\tInt\t0\n"
+           "player_name\tString\t\nScenarioStart\tBool\tfalse\nselected_character\tString\t\n"
+           "IsTutorialCompleted\tBool\tfalse\n";
+}
+
+ScenarioManager& Host() { return Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr); }
+
+// The screens of the tutorial against the stand-in, with the scenario host's objects as the
+// scenario content lays them out: the engine with the game's registrar, and the scenario UI
+// canvas whose "InputManager" catches taps while a scenario plays.
+class TapTargetsOnScreensTest : public StandinShellFixture {
+protected:
+    void RegisterScreens(engine::Engine& engine) override {
+        Content::Club::Register(engine);
+        Content::Town::Register(engine);
+        Content::Scenario::ClubScenes::Register(engine);
+    }
+    void SetUp() override {
+        StandinShellFixture::SetUp();
+        engine::PlayerPrefs::DeleteKey(Selvora::Scripts::Settings::PrefKey::ActionCount);
+        auto& events = engine::GameObject::Create("EventSystem");
+        events_ = events.AddComponent<ui::EventSystem>();
+        events.DontDestroyOnLoad();
+
+        auto& engines = engine::GameObject::Create("Engines");
+        engines.DontDestroyOnLoad();
+        play = engines.AddComponent<scenario::PlayEngine>();
+        // A pointer takes no taps of its own: it lies over the target.
+        engines.AddComponent<CustomCommandManager>()->_tutorialTapTarget = std::make_shared<const engine::Template>(
+            "UI/Tutorial/TapTarget", [](engine::GameObject& root) {
+                root.AddComponent<ui::RectTransform>()->SetSizeDelta({120, 120});
+                root.AddComponent<ui::Image>()->SetRaycastTarget(false);
+            });
+        scenarioUi = &engine::GameObject::Create("Ui");
+        scenarioUi->DontDestroyOnLoad();
+        scenarioUi->AddComponent<ui::Canvas>()->SetSortingOrder(50);
+        scenarioUi->AddComponent<ui::GraphicRaycaster>();
+        input = &engine::GameObject::Create(scenario::ScenarioInput::ObjectName, &scenarioUi->transform());
+        input->AddComponent<ui::RectTransform>()->Stretch();
+        input->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
+        input->AddComponent<scenario::ScenarioInput>()->SetEngine(*play);
+        Host().GetScenarioEngine().SetScenarioComponent(
+            std::make_shared<ScenarioComponent>(nullptr, &engines, nullptr, nullptr, scenarioUi));
+    }
+    void TearDown() override {
+        Host().GetScenarioEngine().SetScenarioComponent(nullptr);
+        StandinShellFixture::TearDown();
+    }
+
+    // The client's tutorial flag, on the profile the stand-in holds.
+    void ClientFlag(std::int32_t flag) {
+        std::string profile;
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto copy = world.Find(SampleId)->Profile();
+            copy["TutorialFlg"] = flag;
+            profile = boost::json::serialize(copy);
+        });
+        User().Set(Selvora::VxModule::Database::Users::UserData(Parse(profile)));
+    }
+    // Plays the step; runs until the screen has arrived and the scenario waits at the tap target.
+    void PlayStep(S scene, const std::string& target) {
+        auto scenarios = std::make_shared<scenario::ImportedScenarios>();
+        scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(
+            scenario::ChapterData::Parse(Chapter(SceneInfo::SceneName(scene), target))));
+        play->BootFromExportData(scenarios, "");
+        RunFrames(2);
+        const int before = arrivals_;
+        play->JumpScenario("Go");
+        Until([&] { return arrivals_ > before; });
+        // The move's own 0.1 s and a frame, then the step's first poll 0.1 s after it began.
+        RunFor(0.25);
+    }
+
+    static engine::GameObject* Pointer() { return engine::GameObject::Find("TapTarget"); }
+    static int Pointers() {
+        int count = 0;
+        for (auto* transform : engine::FindObjectsOfType<engine::Transform>())
+            count += transform->gameObject().name() == "TapTarget" && !transform->gameObject().isDestroyPending();
+        return count;
+    }
+    bool Shown(const std::string& line) const { return Times(line) > 0; }
+    int Times(const std::string& line) const {
+        int count = 0;
+        for (const auto& e : play->Record()) count += e.What == scenario::PlayEvent::Kind::Text && e.Text == line;
+        return count;
+    }
+    int OkPlayed() const {
+        int count = 0;
+        for (const auto& event : audio_.Events()) count += event.Kind == audio::AudioEventKind::Play && event.Clip == "se_ok";
+        return count;
+    }
+    static bool Under(const engine::Transform& child, const engine::Transform& root) {
+        for (const engine::Transform* at = &child; at != nullptr; at = at->parent())
+            if (at == &root) return true;
+        return false;
+    }
+    // The graphics that take taps now, other than those under `target`.
+    static std::vector<std::string> TouchableOutside(const engine::GameObject& target) {
+        std::vector<std::string> names;
+        for (ui::Graphic* graphic : engine::FindObjectsOfType<ui::Graphic>())
+            if (graphic->raycastTarget() && !Under(graphic->transform(), target.transform()))
+                names.push_back(graphic->gameObject().name());
+        return names;
+    }
+    // The selectables outside `target` that a finger would reach now.
+    std::vector<std::string> ReachableOutside(const engine::GameObject& target) const {
+        std::vector<std::string> names;
+        for (ui::Selectable* selectable : engine::FindObjectsOfType<ui::Selectable>())
+            if (!Under(selectable->transform(), target.transform()) && events_->Probe(selectable->gameObject()).reached())
+                names.push_back(selectable->gameObject().name());
+        return names;
+    }
+    std::string ActiveScene() { return GetEngine().Scenes().GetActiveScene().path(); }
+
+    ui::EventSystem* events_ = nullptr;
+    scenario::PlayEngine* play = nullptr;
+    engine::GameObject* scenarioUi = nullptr;
+    engine::GameObject* input = nullptr;
+};
+
+// Where a target lives on its screen: the object is looked up by this path below the screen's
+// root object (or below the footer), not by the name the command searches for.
+struct TargetCase {
+    const char* target;
+    S scene;
+    std::int32_t flag;  // the tutorial's step on that screen
+    const char* root;   // nullptr: the footer
+    const char* path;
+    bool escape;
+    bool reset;
+    bool upper;
+    float offsetY;
+    bool endsAtTap;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.target; }
+
+class TapTargetsOnScreens : public TapTargetsOnScreensTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
+    const TargetCase& c = GetParam();
+    ClientFlag(c.flag);
+    PlayStep(c.scene, c.target);
+    ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(c.scene));
+    engine::Transform* rootTransform = nullptr;
+    if (c.root != nullptr) {
+        engine::GameObject* root = engine::GameObject::Find(c.root);
+        ASSERT_NE(root, nullptr) << c.root;
+        rootTransform = &root->transform();
+    } else {
+        auto* footer = engine::FindObjectOfType<Selvora::Scripts::Ui::Footer>();
+        ASSERT_NE(footer, nullptr) << "the screen has a footer";
+        rootTransform = &footer->transform();
+    }
+    engine::Transform* found = rootTransform->Find(c.path);
+    ASSERT_NE(found, nullptr) << c.path;
+    engine::GameObject& target = found->gameObject();
+    const bool tab = c.root == nullptr;
+
+    ASSERT_EQ(Pointers(), 1) << "the target is open";
+    engine::Transform& pointer = Pointer()->transform();
+    EXPECT_EQ(pointer.parent(), c.reset ? &scenarioUi->transform() : &target.transform());
+    EXPECT_FLOAT_EQ(pointer.localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(pointer.localScale().y, c.upper ? 0.75f : -0.75f);
+    EXPECT_FLOAT_EQ(pointer.localScale().z, 0.75f);
+    const float localY = tab ? 200.0f : (c.reset ? 2 * c.offsetY : c.offsetY);
+    const engine::Vector3 expected = target.transform().TransformPoint({0, localY, 0});
+    EXPECT_NEAR(pointer.position().x, expected.x, 1e-3);
+    EXPECT_NEAR(pointer.position().y, expected.y, 1e-3) << "the world position is kept";
+    EXPECT_FALSE(input->activeSelf()) << "a tap does not advance the text";
+    EXPECT_EQ(TouchableOutside(target), std::vector<std::string>{});
+    EXPECT_EQ(ReachableOutside(target), std::vector<std::string>{});
+    const ui::TapResult probe = events_->Probe(target);
+    EXPECT_TRUE(probe.reached()) << probe.Describe();
+    EXPECT_FALSE(Shown("after"));
+
+    const int okBefore = OkPlayed();
+    const auto entered = LogAt("api/clubs/enter_shop").size();
+    const ui::TapResult tapped = events_->Tap(target);
+    ASSERT_TRUE(tapped.reached()) << tapped.Describe();
+    RunFrames(3);
+    EXPECT_EQ(Pointers(), 0);
+    if (tab) {
+        EXPECT_TRUE(target.GetComponent<ui::Toggle>()->isOn());
+    }
+    if (c.escape) {
+        EXPECT_EQ(OkPlayed(), okBefore + 1) << "the step's own Ok, and no sound of the screen's handling";
+        RunFor(2);
+        EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(c.scene)) << "the screen's own move was taken off";
+        EXPECT_TRUE(input->activeSelf());
+    } else {
+        // The club base goes on with its own enter.
+        UntilAnswered("api/clubs/enter_shop", entered + 1);
+        EXPECT_EQ(LogAt("api/clubs/enter_shop").size(), entered + 1);
+    }
+    RunFor(2);
+    EXPECT_EQ(Times("after"), c.endsAtTap ? 1 : 0);
+    EXPECT_FALSE(Shown("beyond")) << "the wait ended once";
+}
+
+// Flags: 1 in the town before the patrol; 3 on the missions; 10 before the club base; 17 before
+// home. (escape, re-parent, upright, offset) as the step opens each target.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TapTargetsOnScreens,
+    ::testing::Values(
+        TargetCase{"FellowButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/FellowButton", true, true, true, -72, true},
+        TargetCase{"AtelierButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/AtelierButton", true, true, true, -72, true},
+        TargetCase{"PatrolButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PatrolButton", true, true, true, -72, true},
+        TargetCase{"WorkButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/WorkButton", true, true, true, -72, true},
+        TargetCase{"PuzzleButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PuzzleButton", true, true, true, -72, true},
+        TargetCase{"CosBaseButton", S::Selvora_Scenes_Akiba, 10, "AkibaScene", "Menus/CosBaseButton", true, true, true, -72, true},
+        TargetCase{"BackButton", S::Selvora_Scenes_Mission, 3, "MissionScene", "BackButtonBar/BackButton", true, true, false, 0, true},
+        TargetCase{"FooterAkiba", S::Selvora_Scenes_Mission, 3, nullptr, "Tabs/Akiba", true, false, false, 200, true},
+        TargetCase{"FooterHome", S::Selvora_Scenes_Akiba, 17, nullptr, "Tabs/Home", true, false, false, 200, true},
+        TargetCase{"EnterCosBase", S::Selvora_Scenes_CosBase, 10, "CosBaseScene", "btnEnter", false, true, true, 0, false}),
+    [](const auto& info) { return std::string(info.param.target); });
+
+}  // namespace
+}  // namespace Content::Shell
