@@ -257,10 +257,15 @@ rx::Observable<Unit> ScenarioCommandTutorialTapTarget::GetMissionRewardAsObserva
         const engine::Handle<engine::GameObject> button(&receipt->gameObject());
         return receipt->OnClickAsObservable().Take(1).SelectMany([state, pointer, button](const Unit&) {
             engine::Destroy(pointer.Get());
-            SetInput(state, true);
-            // A successful receipt rebuilds the list, which destroys this button.
+            // A successful receipt rebuilds the list, which destroys this button. The scenario's
+            // input covers the screen, so it comes back only then: a refused or failed receipt
+            // leaves the button to be tapped again.
             engine::GameObject* shown = button.Get();
-            return shown != nullptr ? DisableWaitObjectAsObservable(*shown) : rx::Return(Unit{});
+            return (shown != nullptr ? DisableWaitObjectAsObservable(*shown) : rx::Return(Unit{}))
+                .Select([state](const Unit&) {
+                    SetInput(state, true);
+                    return Unit{};
+                });
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "content/scenario/ClubScenes.h"
 #include "content/town/Town.h"
 #include "framework/core/container/DiExtends.h"
+#include "framework/presentation/dialog/screens/IConfirm.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserOrderMissionData.h"
 #include "game/shell/mission/MissionScene.h"
@@ -21,6 +22,7 @@
 #include "game/story/scenario/ScenarioManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Template.h"
@@ -270,6 +272,130 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"FooterHome", S::Selvora_Scenes_Akiba, 17, nullptr, "Tabs/Home", true, false, false, 200, true},
         TargetCase{"EnterCosBase", S::Selvora_Scenes_CosBase, 10, "CosBaseScene", "btnEnter", false, true, true, 0, false}),
     [](const auto& info) { return std::string(info.param.target); });
+
+TEST_F(TapTargetsOnScreensTest, FooterHomeOnHomeEndsAtOnceWithOk) {
+    PlayStep(S::Selvora_Scenes_Home, "FooterHome");
+    ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_Home));
+    auto* footer = engine::FindObjectOfType<Selvora::Scripts::Ui::Footer>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->transform().Find("Tabs/Home")->GetComponent<ui::Toggle>()->isOn()) << "the footer marked it";
+    RunFrames(2);
+    EXPECT_EQ(Pointers(), 0);
+    EXPECT_EQ(OkPlayed(), 1) << "without a tap";
+    EXPECT_TRUE(input->activeSelf());
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_Home));
+}
+
+TEST_F(TapTargetsOnScreensTest, OpenAkibaMenusShowsTheHiddenMenusAndLeavesThemClosedToTaps) {
+    ClientFlag(0);
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Akiba));
+    RunFrames(2);
+    EXPECT_EQ(engine::GameObject::Find("PatrolButton"), nullptr) << "hidden before the tutorial has begun";
+    PlayStep(S::Selvora_Scenes_Akiba, "OpenAkibaMenus");
+    RunFrames(2);
+    auto& menus = *engine::GameObject::Find("AkibaScene")->transform().Find("Menus");
+    for (const char* name :
+         {"FellowButton", "AtelierButton", "PatrolButton", "WorkButton", "PuzzleButton", "CosBaseButton"}) {
+        auto* button = menus.Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->gameObject().activeInHierarchy()) << name;
+        EXPECT_FALSE(events_->Probe(button->gameObject()).reached()) << name << ": until a target opens it";
+    }
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+}
+
+// The mission list against the stand-in: the player holds open states of missions 1 and 2.
+class MissionRewardOnScreenTest : public TapTargetsOnScreensTest {
+protected:
+    void SetUp() override {
+        TapTargetsOnScreensTest::SetUp();
+        ServerStates(0);
+        User().SetUserOrderMissionData(std::make_shared<const Selvora::VxModule::Database::Users::UserOrderMissionData>(
+            Parse(R"({"UserOrderMissions":)" + States(0) + "}")));
+        ClientFlag(3);
+    }
+    static std::string States(int firstFlag) {
+        return R"([{"ID":1,"OrderMissionID":1,"ReceiptFlg":)" + std::to_string(firstFlag) +
+               R"(},{"ID":2,"OrderMissionID":2,"ReceiptFlg":0}])";
+    }
+    // -1: the server holds mission 1 received already, and refuses its receipt.
+    void ServerStates(int firstFlag) {
+        Server().WithWorld([&](qx::standin::World& world) {
+            world.Find(SampleId)->data["UserOrderMissions"] = boost::json::parse(States(firstFlag));
+        });
+    }
+    static engine::Transform& List() {
+        return *engine::FindObjectOfType<Selvora::Scripts::Scene::MissionScene>()->transform().Find("Contents");
+    }
+    static engine::GameObject& Receipt(int row) { return List().GetChild(row).Find("ReceiptButton")->gameObject(); }
+    static bool Live(const engine::GameObject& object) { return !object.isDestroyPending(); }
+    bool Waiting() { return play->IsWaitingCustomInput(); }
+};
+
+TEST_F(MissionRewardOnScreenTest, ThePointerSitsUnderTheOpenRowsReceiptAndTheWaitEndsOnceTheListIsRebuilt) {
+    PlayStep(S::Selvora_Scenes_Mission, "GetMissionReward");
+    ASSERT_GE(List().childCount(), 2);
+    engine::GameObject& receipt = Receipt(0);
+    ASSERT_EQ(Pointers(), 1);
+    engine::Transform& pointer = Pointer()->transform();
+    EXPECT_EQ(pointer.parent(), &scenarioUi->transform());
+    EXPECT_FLOAT_EQ(pointer.localScale().y, 0.75f);
+    const engine::Vector3 expected = receipt.transform().TransformPoint({0, -100, 0});
+    EXPECT_NEAR(pointer.position().x, expected.x, 1e-3);
+    EXPECT_NEAR(pointer.position().y, expected.y, 1e-3) << "twice -50 under the receipt";
+    EXPECT_FALSE(input->activeSelf());
+    EXPECT_EQ(TouchableOutside(receipt), std::vector<std::string>{}) << "the other rows and the back button too";
+    EXPECT_EQ(ReachableOutside(receipt), std::vector<std::string>{});
+
+    const engine::Handle<engine::GameObject> tapped(&receipt);
+    const ui::TapResult tap = events_->Tap(receipt);
+    ASSERT_TRUE(tap.reached()) << tap.Describe();
+    EXPECT_EQ(Pointers(), 0);
+    EXPECT_TRUE(Waiting()) << "until the list is rebuilt";
+    EXPECT_FALSE(input->activeSelf()) << "the receipt stays tappable until then";
+    UntilAnswered("api/missions/order_mission_comp", 1);
+    RunFor(0.3);
+    EXPECT_TRUE(tapped.Get() == nullptr || !Live(*tapped.Get())) << "the list was rebuilt";
+    EXPECT_TRUE(input->activeSelf());
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_EQ(LogAt("api/missions/order_mission_comp").size(), 1u);
+}
+
+TEST_F(MissionRewardOnScreenTest, ARefusedReceiptKeepsTheWaitAndTheReceiptCanBeTappedAgain) {
+    ServerStates(-1);
+    PlayStep(S::Selvora_Scenes_Mission, "GetMissionReward");
+    engine::GameObject& receipt = Receipt(0);
+    ASSERT_TRUE(events_->Tap(receipt).reached());
+    UntilAnswered("api/missions/order_mission_comp", 1);
+    auto* confirm = [] () -> Dravo::URP::DIalog::IConfirm* {
+        for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+            if (auto* component = dynamic_cast<engine::Component*>(screen); !component->gameObject().isDestroyPending())
+                return screen;
+        return nullptr;
+    }();
+    ASSERT_NE(confirm, nullptr) << "the error dialog";
+    const ui::TapResult closed = events_->Tap(confirm->OkButton()->gameObject());
+    ASSERT_TRUE(closed.reached()) << closed.Describe();
+    RunFor(2);
+    EXPECT_TRUE(Live(receipt)) << "the list was not rebuilt";
+    EXPECT_TRUE(Waiting());
+    EXPECT_FALSE(Shown("after"));
+
+    ServerStates(0);
+    const ui::TapResult again = events_->Tap(receipt);
+    ASSERT_TRUE(again.reached()) << again.Describe();
+    UntilAnswered("api/missions/order_mission_comp", 2);
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1) << "the later successful receipt ends the wait";
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_TRUE(input->activeSelf());
+}
 
 }  // namespace
 }  // namespace Content::Shell
