@@ -247,9 +247,13 @@ TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
         EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(c.scene)) << "the screen's own move was taken off";
         EXPECT_TRUE(input->activeSelf());
     } else {
-        // The club base goes on with its own enter.
+        EXPECT_FALSE(play->IsWaitingCustomInput()) << "the tutorial's scenario was cleared";
+        // The club base goes on with its own enter, into the club's scenario.
         UntilAnswered("api/clubs/enter_shop", entered + 1);
         EXPECT_EQ(LogAt("api/clubs/enter_shop").size(), entered + 1);
+        const std::string club = SceneInfo::SceneName(S::Selvora_Scenes_Scenario);
+        Until([&] { return ActiveScene() == club; });
+        EXPECT_EQ(ActiveScene(), club);
     }
     RunFor(2);
     EXPECT_EQ(Times("after"), c.endsAtTap ? 1 : 0);
