@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -13,8 +12,13 @@
 #include "content/town/Town.h"
 #include "framework/core/container/DiExtends.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"
+#include "game/data/users/UserCharacterData.h"
+#include "game/data/users/UserItemData.h"
 #include "game/data/users/UserOrderMissionData.h"
+#include "game/data/users/UserProssessionAvatarData.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/shell/ui/Footer.h"
 #include "game/story/scenario/CustomCommandManager.h"
@@ -46,12 +50,16 @@ using Selvora::Scripts::Scenario::CustomCommandManager;
 using Selvora::Scripts::Scenario::ScenarioComponent;
 using Selvora::Scripts::Scenario::ScenarioManager;
 using S = SceneInfo::SceneEnum;
+using Selvora::Scripts::Utility::NuvelaData;
+using Selvora::Scripts::Utility::NuvelaExtensions;
+namespace Db = Selvora::VxModule::Database;
 
 // A tutorial step on the real screens: "SetScene" moves to the screen and closes it to taps,
 // "TapTarget" opens the one target. A second wait that nothing on these screens ends follows,
 // so a first wait that ended twice would let "beyond" show.
 std::string Chapter(const std::string& scene, const std::string& target) {
-    return "#Chapter\tTutorial\n#Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
+    return "#Chapter\tTutorial\n#"
+           "Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
            "*Go\nSetScene\tTutorial_Step\t" +
            scene + "\nTapTarget\t" + target +
            "\nText\t\t\t\tafter\tNext\nTapTarget\tPuzzleResultScene\nText\t\t\t\tbeyond\tNext\nEndScenario\n"
@@ -84,8 +92,8 @@ protected:
         engines.DontDestroyOnLoad();
         play = engines.AddComponent<scenario::PlayEngine>();
         // A pointer takes no taps of its own: it lies over the target.
-        engines.AddComponent<CustomCommandManager>()->_tutorialTapTarget = std::make_shared<const engine::Template>(
-            "UI/Tutorial/TapTarget", [](engine::GameObject& root) {
+        engines.AddComponent<CustomCommandManager>()->_tutorialTapTarget =
+            std::make_shared<const engine::Template>("UI/Tutorial/TapTarget", [](engine::GameObject& root) {
                 root.AddComponent<ui::RectTransform>()->SetSizeDelta({120, 120});
                 root.AddComponent<ui::Image>()->SetRaycastTarget(false);
             });
@@ -129,22 +137,55 @@ protected:
         RunFor(0.25);
     }
 
+    // The sample player's selected character with every material of the costume its current
+    // story step releases, and the costume not held: the atelier offers it to be made.
+    void CostumeToMake() {
+        boost::json::object answer;
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto& data = world.Find(SampleId)->data;
+            answer["UserCharacters"] = data.at("UserCharacters");
+        });
+        User().SetUserCharacterData(
+            std::make_shared<const Db::Users::UserCharacterData>(Parse(boost::json::serialize(answer))));
+        const auto character = NuvelaData::SelectedUserCharacterData();
+        ASSERT_TRUE(character);
+        const auto costume = NuvelaExtensions::CurrentEpisodeAvatar(*character);
+        ASSERT_TRUE(costume);
+        boost::json::array items;
+        for (const auto& material : NuvelaExtensions::Materials(*costume))
+            items.push_back(
+                {{"UserID", SampleId}, {"ItemID", material->ItemID()}, {"Value", material->Value()}});
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto& data = world.Find(SampleId)->data;
+            data["UserItems"] = items;
+            data["UserProssessionAvatars"] = boost::json::array{};
+        });
+        const auto root = Parse(boost::json::serialize(
+            boost::json::object{{"UserItems", items}, {"UserProssessionAvatars", boost::json::array{}}}));
+        User().SetUserItemData(std::make_shared<const Db::Users::UserItemData>(root));
+        User().SetUserProssessionAvatarData(
+            std::make_shared<const Db::Users::UserProssessionAvatarData>(root));
+    }
+
     static engine::GameObject* Pointer() { return engine::GameObject::Find("TapTarget"); }
     static int Pointers() {
         int count = 0;
         for (auto* transform : engine::FindObjectsOfType<engine::Transform>())
-            count += transform->gameObject().name() == "TapTarget" && !transform->gameObject().isDestroyPending();
+            count +=
+                transform->gameObject().name() == "TapTarget" && !transform->gameObject().isDestroyPending();
         return count;
     }
     bool Shown(const std::string& line) const { return Times(line) > 0; }
     int Times(const std::string& line) const {
         int count = 0;
-        for (const auto& e : play->Record()) count += e.What == scenario::PlayEvent::Kind::Text && e.Text == line;
+        for (const auto& e : play->Record())
+            count += e.What == scenario::PlayEvent::Kind::Text && e.Text == line;
         return count;
     }
     int OkPlayed() const {
         int count = 0;
-        for (const auto& event : audio_.Events()) count += event.Kind == audio::AudioEventKind::Play && event.Clip == "se_ok";
+        for (const auto& event : audio_.Events())
+            count += event.Kind == audio::AudioEventKind::Play && event.Clip == "se_ok";
         return count;
     }
     static bool Under(const engine::Transform& child, const engine::Transform& root) {
@@ -164,7 +205,8 @@ protected:
     std::vector<std::string> ReachableOutside(const engine::GameObject& target) const {
         std::vector<std::string> names;
         for (ui::Selectable* selectable : engine::FindObjectsOfType<ui::Selectable>())
-            if (!Under(selectable->transform(), target.transform()) && events_->Probe(selectable->gameObject()).reached())
+            if (!Under(selectable->transform(), target.transform()) &&
+                events_->Probe(selectable->gameObject()).reached())
                 names.push_back(selectable->gameObject().name());
         return names;
     }
@@ -188,16 +230,23 @@ struct TargetCase {
     bool reset;
     bool upper;
     float offsetY;
-    bool endsAtTap;
+    bool ends;            // the wait ends, at the tap or at the screen's visible result
+    const char* ownCall;  // the call the screen's own handling sends at the tap (kept targets)
+    S ownMove;            // where that handling takes the player; the screen itself: none
+    bool costumeToMake;
 };
 
 void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.target; }
 
-class TapTargetsOnScreens : public TapTargetsOnScreensTest, public ::testing::WithParamInterface<TargetCase> {};
+class TapTargetsOnScreens : public TapTargetsOnScreensTest,
+                            public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
     const TargetCase& c = GetParam();
     ClientFlag(c.flag);
+    if (c.costumeToMake) {
+        ASSERT_NO_FATAL_FAILURE(CostumeToMake());
+    }
     PlayStep(c.scene, c.target);
     ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(c.scene));
     engine::Transform* rootTransform = nullptr;
@@ -221,7 +270,7 @@ TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
     EXPECT_FLOAT_EQ(pointer.localScale().x, 0.75f);
     EXPECT_FLOAT_EQ(pointer.localScale().y, c.upper ? 0.75f : -0.75f);
     EXPECT_FLOAT_EQ(pointer.localScale().z, 0.75f);
-    const float localY = tab ? 200.0f : (c.reset ? 2 * c.offsetY : c.offsetY);
+    const float localY = c.reset ? 2 * c.offsetY : c.offsetY;
     const engine::Vector3 expected = target.transform().TransformPoint({0, localY, 0});
     EXPECT_NEAR(pointer.position().x, expected.x, 1e-3);
     EXPECT_NEAR(pointer.position().y, expected.y, 1e-3) << "the world position is kept";
@@ -233,7 +282,7 @@ TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
     EXPECT_FALSE(Shown("after"));
 
     const int okBefore = OkPlayed();
-    const auto entered = LogAt("api/clubs/enter_shop").size();
+    const auto called = c.ownCall != nullptr ? LogAt(c.ownCall).size() : 0;
     const ui::TapResult tapped = events_->Tap(target);
     ASSERT_TRUE(tapped.reached()) << tapped.Describe();
     RunFrames(3);
@@ -244,37 +293,50 @@ TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
     if (c.escape) {
         EXPECT_EQ(OkPlayed(), okBefore + 1) << "the step's own Ok, and no sound of the screen's handling";
         RunFor(2);
-        EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(c.scene)) << "the screen's own move was taken off";
+        EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(c.ownMove)) << "the screen's own move was taken off";
         EXPECT_TRUE(input->activeSelf());
     } else {
-        EXPECT_FALSE(play->IsWaitingCustomInput()) << "the tutorial's scenario was cleared";
-        // The club base goes on with its own enter, into the club's scenario.
-        UntilAnswered("api/clubs/enter_shop", entered + 1);
-        EXPECT_EQ(LogAt("api/clubs/enter_shop").size(), entered + 1);
-        const std::string club = SceneInfo::SceneName(S::Selvora_Scenes_Scenario);
-        Until([&] { return ActiveScene() == club; });
-        EXPECT_EQ(ActiveScene(), club);
+        EXPECT_EQ(play->IsWaitingCustomInput(), c.ends) << "waiting for the screen, or cleared";
+        // The screen goes on with its own handling.
+        UntilAnswered(c.ownCall, called + 1);
+        EXPECT_EQ(LogAt(c.ownCall).size(), called + 1);
+        const std::string next = SceneInfo::SceneName(c.ownMove);
+        Until([&] { return ActiveScene() == next; });
+        EXPECT_EQ(ActiveScene(), next);
     }
     RunFor(2);
-    EXPECT_EQ(Times("after"), c.endsAtTap ? 1 : 0);
+    EXPECT_EQ(Times("after"), c.ends ? 1 : 0);
     EXPECT_FALSE(Shown("beyond")) << "the wait ended once";
 }
 
-// Flags: 1 in the town before the patrol; 3 on the missions; 10 before the club base; 17 before
-// home. (escape, re-parent, upright, offset) as the step opens each target.
+// Flags: 1 in the town before the patrol; 3 on the missions; 10 before the club base; 16 before
+// the costume; 17 before home. (escape, re-parent, upright, offset) as the step opens each target;
+// the escaped ones stay on their screen.
 INSTANTIATE_TEST_SUITE_P(
     Targets, TapTargetsOnScreens,
     ::testing::Values(
-        TargetCase{"FellowButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/FellowButton", true, true, true, -72, true},
-        TargetCase{"AtelierButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/AtelierButton", true, true, true, -72, true},
-        TargetCase{"PatrolButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PatrolButton", true, true, true, -72, true},
-        TargetCase{"WorkButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/WorkButton", true, true, true, -72, true},
-        TargetCase{"PuzzleButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PuzzleButton", true, true, true, -72, true},
-        TargetCase{"CosBaseButton", S::Selvora_Scenes_Akiba, 10, "AkibaScene", "Menus/CosBaseButton", true, true, true, -72, true},
-        TargetCase{"BackButton", S::Selvora_Scenes_Mission, 3, "MissionScene", "BackButtonBar/BackButton", true, true, false, 0, true},
-        TargetCase{"FooterAkiba", S::Selvora_Scenes_Mission, 3, nullptr, "Tabs/Akiba", true, false, false, 200, true},
-        TargetCase{"FooterHome", S::Selvora_Scenes_Akiba, 17, nullptr, "Tabs/Home", true, false, false, 200, true},
-        TargetCase{"EnterCosBase", S::Selvora_Scenes_CosBase, 10, "CosBaseScene", "btnEnter", false, true, true, 0, false}),
+        TargetCase{"FellowButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/FellowButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"AtelierButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/AtelierButton", true,
+                   true, true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"PatrolButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PatrolButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"WorkButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/WorkButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"PuzzleButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PuzzleButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"CosBaseButton", S::Selvora_Scenes_Akiba, 10, "AkibaScene", "Menus/CosBaseButton", true,
+                   true, true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"BackButton", S::Selvora_Scenes_Mission, 3, "MissionScene", "BackButtonBar/BackButton",
+                   true, true, false, 0, true, nullptr, S::Selvora_Scenes_Mission, false},
+        TargetCase{"FooterAkiba", S::Selvora_Scenes_Mission, 3, nullptr, "Tabs/Akiba", true, false, false,
+                   200, true, nullptr, S::Selvora_Scenes_Mission, false},
+        TargetCase{"FooterHome", S::Selvora_Scenes_Akiba, 17, nullptr, "Tabs/Home", true, false, false, 200,
+                   true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"EnterCosBase", S::Selvora_Scenes_CosBase, 10, "CosBaseScene", "btnEnter", false, true,
+                   true, 0, false, "api/clubs/enter_shop", S::Selvora_Scenes_Scenario, false},
+        TargetCase{"AvatarCreate", S::Selvora_Scenes_Atelier, 16, "AtelierScene", "AtelierDetail/btnDone",
+                   false, false, true, 0, true, "api/avatars/creating", S::Selvora_Scenes_Atelier, true}),
     [](const auto& info) { return std::string(info.param.target); });
 
 TEST_F(TapTargetsOnScreensTest, FooterHomeOnHomeEndsAtOnceWithOk) {
@@ -282,7 +344,8 @@ TEST_F(TapTargetsOnScreensTest, FooterHomeOnHomeEndsAtOnceWithOk) {
     ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_Home));
     auto* footer = engine::FindObjectOfType<Selvora::Scripts::Ui::Footer>();
     ASSERT_NE(footer, nullptr);
-    EXPECT_TRUE(footer->transform().Find("Tabs/Home")->GetComponent<ui::Toggle>()->isOn()) << "the footer marked it";
+    EXPECT_TRUE(footer->transform().Find("Tabs/Home")->GetComponent<ui::Toggle>()->isOn())
+        << "the footer marked it";
     RunFrames(2);
     EXPECT_EQ(Pointers(), 0);
     EXPECT_EQ(OkPlayed(), 1) << "without a tap";
@@ -318,8 +381,9 @@ protected:
     void SetUp() override {
         TapTargetsOnScreensTest::SetUp();
         ServerStates(0);
-        User().SetUserOrderMissionData(std::make_shared<const Selvora::VxModule::Database::Users::UserOrderMissionData>(
-            Parse(R"({"UserOrderMissions":)" + States(0) + "}")));
+        User().SetUserOrderMissionData(
+            std::make_shared<const Selvora::VxModule::Database::Users::UserOrderMissionData>(
+                Parse(R"({"UserOrderMissions":)" + States(0) + "}")));
         ClientFlag(3);
     }
     static std::string States(int firstFlag) {
@@ -333,9 +397,12 @@ protected:
         });
     }
     static engine::Transform& List() {
-        return *engine::FindObjectOfType<Selvora::Scripts::Scene::MissionScene>()->transform().Find("Contents");
+        return *engine::FindObjectOfType<Selvora::Scripts::Scene::MissionScene>()->transform().Find(
+            "Contents");
     }
-    static engine::GameObject& Receipt(int row) { return List().GetChild(row).Find("ReceiptButton")->gameObject(); }
+    static engine::GameObject& Receipt(int row) {
+        return List().GetChild(row).Find("ReceiptButton")->gameObject();
+    }
     static bool Live(const engine::GameObject& object) { return !object.isDestroyPending(); }
     bool Waiting() { return play->IsWaitingCustomInput(); }
 };
@@ -352,7 +419,8 @@ TEST_F(MissionRewardOnScreenTest, ThePointerSitsUnderTheOpenRowsReceiptAndTheWai
     EXPECT_NEAR(pointer.position().x, expected.x, 1e-3);
     EXPECT_NEAR(pointer.position().y, expected.y, 1e-3) << "twice -50 under the receipt";
     EXPECT_FALSE(input->activeSelf());
-    EXPECT_EQ(TouchableOutside(receipt), std::vector<std::string>{}) << "the other rows and the back button too";
+    EXPECT_EQ(TouchableOutside(receipt), std::vector<std::string>{})
+        << "the other rows and the back button too";
     EXPECT_EQ(ReachableOutside(receipt), std::vector<std::string>{});
 
     const engine::Handle<engine::GameObject> tapped(&receipt);
@@ -377,9 +445,10 @@ TEST_F(MissionRewardOnScreenTest, ARefusedReceiptKeepsTheWaitAndTheReceiptCanBeT
     engine::GameObject& receipt = Receipt(0);
     ASSERT_TRUE(events_->Tap(receipt).reached());
     UntilAnswered("api/missions/order_mission_comp", 1);
-    auto* confirm = [] () -> Dravo::URP::DIalog::IConfirm* {
+    auto* confirm = []() -> Dravo::URP::DIalog::IConfirm* {
         for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
-            if (auto* component = dynamic_cast<engine::Component*>(screen); !component->gameObject().isDestroyPending())
+            if (auto* component = dynamic_cast<engine::Component*>(screen);
+                !component->gameObject().isDestroyPending())
                 return screen;
         return nullptr;
     }();
