@@ -312,7 +312,15 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
                 });
         }));
     } else if (target == AvatarCreate) {
-        endAtFirst(then(open("btnDone", false, false, true, 0), [] { return DisableWaitObjectAsObservable("AtelierDetail"); }));
+        endAtFirst(then(open("btnDone", false, false, true, 0), [state] {
+            // The scenario's input covers the screen: off until the detail has gone, so a refused
+            // costume's button can be tapped again.
+            SetInput(state, false);
+            return DisableWaitObjectAsObservable("AtelierDetail").Select([state](const Unit&) {
+                SetInput(state, true);
+                return Unit{};
+            });
+        }));
     } else if (target == GotoMission || target == LevelUpStaff) {
         endAtFirst(then(open(target == GotoMission ? "btnEnter" : "IconButton", false, true, true, 0),
                         [] { return rx::Timer(1).AsUnitObservable(); }));

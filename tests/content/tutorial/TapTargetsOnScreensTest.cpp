@@ -58,8 +58,8 @@ namespace Db = Selvora::VxModule::Database;
 // "TapTarget" opens the one target. A second wait that nothing on these screens ends follows,
 // so a first wait that ended twice would let "beyond" show.
 std::string Chapter(const std::string& scene, const std::string& target) {
-    return "#Chapter\tTutorial\n#"
-           "Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
+    return "#Chapter\tTutorial\n"
+           "#Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
            "*Go\nSetScene\tTutorial_Step\t" +
            scene + "\nTapTarget\t" + target +
            "\nText\t\t\t\tafter\tNext\nTapTarget\tPuzzleResultScene\nText\t\t\t\tbeyond\tNext\nEndScenario\n"
@@ -121,7 +121,7 @@ protected:
             copy["TutorialFlg"] = flag;
             profile = boost::json::serialize(copy);
         });
-        User().Set(Selvora::VxModule::Database::Users::UserData(Parse(profile)));
+        User().Set(Db::Users::UserData(Parse(profile)));
     }
     // Plays the step; runs until the screen has arrived and the scenario waits at the tap target.
     void PlayStep(S scene, const std::string& target) {
@@ -232,7 +232,7 @@ struct TargetCase {
     float offsetY;
     bool ends;            // the wait ends, at the tap or at the screen's visible result
     const char* ownCall;  // the call the screen's own handling sends at the tap (kept targets)
-    S ownMove;            // where that handling takes the player; the screen itself: none
+    S ownMove;            // the screen after the tap: where that handling goes, else the same one
     bool costumeToMake;
 };
 
@@ -466,6 +466,42 @@ TEST_F(MissionRewardOnScreenTest, ARefusedReceiptKeepsTheWaitAndTheReceiptCanBeT
     UntilAnswered("api/missions/order_mission_comp", 2);
     RunFor(2);
     EXPECT_EQ(Times("after"), 1) << "the later successful receipt ends the wait";
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_TRUE(input->activeSelf());
+}
+
+// A refused costume leaves the detail on screen: its make button must stay tappable until a later
+// costume is made, as a refused mission receipt's does.
+TEST_F(TapTargetsOnScreensTest, ARefusedCostumeKeepsTheWaitAndItsButtonCanBeTappedAgain) {
+    ClientFlag(16);
+    ASSERT_NO_FATAL_FAILURE(CostumeToMake());
+    boost::json::value items;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& data = world.Find(SampleId)->data;
+        items = data.at("UserItems");
+        data["UserItems"] = boost::json::array{};
+    });
+    if (items.as_array().empty()) GTEST_SKIP() << "the sample costume needs no materials";
+    PlayStep(S::Selvora_Scenes_Atelier, "AvatarCreate");
+    engine::GameObject& done =
+        engine::GameObject::Find("AtelierScene")->transform().Find("AtelierDetail/btnDone")->gameObject();
+    ASSERT_TRUE(events_->Tap(done).reached());
+    UntilAnswered("api/avatars/creating", 1);
+    Dravo::URP::DIalog::IConfirm* error = nullptr;
+    for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+        if (!dynamic_cast<engine::Component*>(screen)->gameObject().isDestroyPending()) error = screen;
+    ASSERT_NE(error, nullptr) << "the error dialog";
+    ASSERT_TRUE(events_->Tap(error->OkButton()->gameObject()).reached());
+    RunFor(2);
+    EXPECT_TRUE(done.activeInHierarchy()) << "the detail stays";
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+
+    Server().WithWorld([&](qx::standin::World& world) { world.Find(SampleId)->data["UserItems"] = items; });
+    const ui::TapResult again = events_->Tap(done);
+    ASSERT_TRUE(again.reached()) << again.Describe();
+    UntilAnswered("api/avatars/creating", 2);
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1);
     EXPECT_FALSE(Shown("beyond"));
     EXPECT_TRUE(input->activeSelf());
 }
