@@ -258,10 +258,15 @@ rx::Observable<Unit> ScenarioCommandTutorialTapTarget::GetMissionRewardAsObserva
         const engine::Handle<engine::GameObject> button(&receipt->gameObject());
         return receipt->OnClickAsObservable().Take(1).SelectMany([state, pointer, button](const Unit&) {
             engine::Destroy(pointer.Get());
-            SetInput(state, true);
-            // A successful receipt rebuilds the list, which destroys this button.
+            // A successful receipt rebuilds the list, which destroys this button. The scenario's
+            // input covers the screen, so it comes back only then: a refused or failed receipt
+            // leaves the button to be tapped again.
             engine::GameObject* shown = button.Get();
-            return shown != nullptr ? DisableWaitObjectAsObservable(*shown) : rx::Return(Unit{});
+            return (shown != nullptr ? DisableWaitObjectAsObservable(*shown) : rx::Return(Unit{}))
+                .Select([state](const Unit&) {
+                    SetInput(state, true);
+                    return Unit{};
+                });
         });
     });
 }
@@ -308,7 +313,15 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
                 });
         }));
     } else if (target == AvatarCreate) {
-        endAtFirst(then(open("btnDone", false, false, true, 0), [] { return DisableWaitObjectAsObservable("AtelierDetail"); }));
+        endAtFirst(then(open("btnDone", false, false, true, 0), [state] {
+            // The scenario's input covers the screen: off until the detail has gone, so a refused
+            // costume's button can be tapped again.
+            SetInput(state, false);
+            return DisableWaitObjectAsObservable("AtelierDetail").Select([state](const Unit&) {
+                SetInput(state, true);
+                return Unit{};
+            });
+        }));
     } else if (target == GotoMission || target == LevelUpStaff) {
         endAtFirst(then(open(target == GotoMission ? "btnEnter" : "IconButton", false, true, true, 0),
                         [] { return rx::Timer(1).AsUnitObservable(); }));
