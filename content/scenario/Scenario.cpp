@@ -100,6 +100,7 @@ void BuildHook(engine::GameObject& root) {
         game->_scenarioUiCanvas = &uiObject;
         game->_selecterList = Content::Shell::Tutorial::CharacterSelecterList();
         game->_selecterDetail = Content::Shell::Tutorial::CharacterSelecterDetail();
+        game->_tutorialTapTarget = Content::Shell::Tutorial::TapTargetPointer();
         if (selection != nullptr) game->BindSelection(*selection);
     }
     engine::GameObject& message = Child("DescriptionMessageWindow", uiObject);

@@ -49,6 +49,11 @@ void BuildCharacterSelecterDetail(engine::GameObject& root) {
     detail->SetEnterButton(Button(root, "btnEnter", {220, -760}));
 }
 
+void BuildTapTarget(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({120, 160});
+    Picture(root, "Arrow", {0, 0}, {120, 160})->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void Register(engine::Engine& engine) {
@@ -58,6 +63,7 @@ void Register(engine::Engine& engine) {
     });
     engine.Resources().RegisterTemplate(CharacterSelecterListPath, &BuildCharacterSelecterList);
     engine.Resources().RegisterTemplate(CharacterSelecterDetailPath, &BuildCharacterSelecterDetail);
+    engine.Resources().RegisterTemplate(TapTargetPath, &BuildTapTarget);
 }
 
 std::shared_ptr<const engine::Template> CharacterSelecterList() {
@@ -66,6 +72,10 @@ std::shared_ptr<const engine::Template> CharacterSelecterList() {
 
 std::shared_ptr<const engine::Template> CharacterSelecterDetail() {
     return std::make_shared<const engine::Template>(CharacterSelecterDetailPath, &BuildCharacterSelecterDetail);
+}
+
+std::shared_ptr<const engine::Template> TapTargetPointer() {
+    return std::make_shared<const engine::Template>(TapTargetPath, &BuildTapTarget);
 }
 
 }  // namespace Content::Shell::Tutorial

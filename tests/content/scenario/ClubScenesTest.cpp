@@ -111,7 +111,7 @@ protected:
         auto* base = Base();
         return base ? base->transform().Find("MessageWindow/Message")->GetComponent<ui::RichText>()->text() : "?";
     }
-    ui::Button& EnterButton() { return *Base()->transform().Find("EnterButton")->GetComponent<ui::Button>(); }
+    ui::Button& EnterButton() { return *Base()->transform().Find("btnEnter")->GetComponent<ui::Button>(); }
     // Until `scene` is the latest arrival (and a few frames more), at most 20 s.
     bool ArriveAt(const std::string& scene) {
         Until([&] { return !arrived.empty() && arrived.back() == scene; });
