@@ -16,6 +16,7 @@
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Content::Shell::Tutorial {
 
@@ -29,7 +30,12 @@ void BuildCharacterSelecterList(engine::GameObject& root) {
     root.AddComponent<ui::Image>();
     Label(root, "Title", {0, 620});
     auto* list = root.AddComponent<Ui::CharacterSelecterList>();
-    list->_contentsParent = &Child(root, "Characters", {0, -40}, {960, 1200}).transform();
+    auto& characters = Child(root, "Characters", {0, -40}, {960, 1200});
+    // Three to a line: each row takes its cell, so every character can be tapped.
+    auto* grid = characters.AddComponent<ui::GridLayoutGroup>();
+    grid->SetCellSize({300, 400});
+    grid->SetSpacing({30, 30});
+    list->_contentsParent = &characters.transform();
     list->_characterRow = engine::Resources::Current().Load(Content::Club::CharacterRowPath);
     list->_isPopupContents = true;
 }
