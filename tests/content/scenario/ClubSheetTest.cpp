@@ -164,6 +164,13 @@ protected:
         for (auto& chapter : CatalogueChapters()) scenarios->AddChapter(chapter);
         play->BootFromExportData(scenarios, "");
         RunFrames(2);
+        moves = Navigation().Navigated().AsObservable().Subscribe([this](const Service::Argument& argument) {
+            arrived.push_back(argument->AfterScene()->FileName());
+        });
+    }
+    void TearDown() override {
+        moves.Dispose();
+        StandinShellFixture::TearDown();
     }
     void RegisterScreens(engine::Engine& engine) override {
         Content::Club::Register(engine);
@@ -249,7 +256,7 @@ protected:
     }
 
     // Taps through the visit, each tap once no call is in flight, until its exit call has been
-    // answered; at most 60 s of wall time.
+    // answered and the player is back at the club base; at most 60 s of wall time.
     bool PlayVisit(Action action) {
         const std::size_t exits = LogAt(ExitPath).size();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -257,8 +264,13 @@ protected:
             RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (LogAt(ExitPath).size() > exits) {
+                // The visit's last action used: the club base stays instead of resuming.
+                countAtExit = engine::PlayerPrefs::GetInt(PrefKey::ActionCount);
+                engine::PlayerPrefs::SetInt(PrefKey::ActionCount,
+                                            play->GetParam().GetParameterInt("MaxActionCount"));
                 UntilAnswered(ExitPath, exits + 1);
-                return true;
+                Until([&] { return !arrived.empty() && arrived.back() == "CosBase"; });
+                return !arrived.empty() && arrived.back() == "CosBase";
             }
             if (CallsInFlight()) continue;
             if (TapWhatIsOffered(action)) RunFrames(5);
@@ -295,6 +307,9 @@ protected:
     std::unique_ptr<assets::Catalog> catalog;
     ui::EventSystem* events = nullptr;
     scenario::PlayEngine* play = nullptr;
+    std::vector<std::string> arrived;
+    rx::Disposable moves;
+    int countAtExit = -1;
     bool menuChosen = false;
     std::size_t recordFrom = 0;
     std::vector<std::string> taps;
@@ -339,9 +354,16 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
         recordFrom = play->Record().size();
         menuChosen = false;
         taps.clear();
+        arrived.clear();
         const std::size_t calls = LogAt(c.call).size();
         StartVisit();
         ASSERT_TRUE(PlayVisit(c.action)) << Played();
+        EXPECT_EQ(arrived, (std::vector<std::string>{"Scenario", "CosBase"}));
+        int hubs = 0;
+        for (std::size_t i = recordFrom; i < play->Record().size(); ++i)
+            if (play->Record()[i].What == scenario::PlayEvent::Kind::Jump && play->Record()[i].Text == "Game")
+                ++hubs;
+        EXPECT_EQ(hubs, 1) << "one pass through the hub";
         const std::vector<std::string> lines = Lines();
         ASSERT_GE(lines.size(), 3u) << Played();
         EXPECT_EQ(lines.front(), "レイヤー:いらっしゃいませ！");
@@ -350,7 +372,7 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
             EXPECT_TRUE(Shown(c.reaction)) << Played();
         }
         EXPECT_EQ(LogAt(c.call).size(), calls + c.sent);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::ActionCount), 1) << "counted up";
+        EXPECT_EQ(countAtExit, 1) << "counted up";
         EXPECT_TRUE(LogTexts(engine::LogType::Error).empty()) << Played();
     }
 }
