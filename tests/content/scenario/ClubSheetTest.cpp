@@ -15,6 +15,7 @@
 #include "content/scenario/ClubScenes.h"
 #include "content/scenario/CommandPanels.h"
 #include "content/scenario/HeartGauge.h"
+#include "content/scenario/Scenario.h"
 #include "content/scenario/SampleAvatars.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserCharacterAvatarData.h"
@@ -30,11 +31,14 @@
 #include "game/story/panels/SelvoraStillViewer.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/Catalog.h"
 #include "platform/assets/CatalogSettings.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/scenario/EngineParts.h"
 #include "platform/scenario/PlayEngine.h"
@@ -120,6 +124,52 @@ TEST(ClubSheet, UsesOnlyKnownCommandsAndJumpsOnlyToItsOwnLabels) {
         EXPECT_TRUE(used.contains(std::string(CustomCommandManager::CommandIds[i])))
             << CustomCommandManager::CommandIds[i];
     EXPECT_EQ(gaugeArgs, (std::set<std::string>{"Open", "Update", "CountUp"}));
+}
+
+// The scenario host's template as the manager instantiates it: the registrar holds the club's
+// widgets and templates, the gauge (hidden) lies under the input object, the start panel (hidden)
+// over the choices, where its button takes the tap.
+class ScenarioHookTest : public qx::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::Club::Register(GetEngine());
+        Content::Scenario::Register(GetEngine());
+    }
+};
+
+TEST_F(ScenarioHookTest, GivesTheRegistrarTheClubsWidgetsAndTemplates) {
+    const engine::Template* hook = GetEngine().Resources().Load("Hook/ScenarioManager/ScenarioHook");
+    ASSERT_NE(hook, nullptr);
+    engine::GameObject& root = engine::Instantiate(*hook);
+    auto* registrar = root.GetComponentInChildren<CustomCommandManager>(true);
+    ASSERT_NE(registrar, nullptr);
+    for (const auto* made : {&registrar->_selvoraOrderPanel, &registrar->_selvoraPresentDetail,
+                             &registrar->_selvoraAvatarPresentDetail, &registrar->_selvoraStillViewer})
+        EXPECT_NE(*made, nullptr);
+    engine::GameObject* gauge = registrar->_selvoraHeartGauge.Get();
+    engine::GameObject* start = registrar->_selvoraScenarioStart.Get();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(gauge->GetComponent<Ui::SelvoraHeartGauge>(), nullptr);
+    ASSERT_NE(start->GetComponent<Ui::SelvoraScenarioStart>(), nullptr);
+    EXPECT_FALSE(gauge->activeSelf());
+    EXPECT_FALSE(start->activeSelf());
+    for (const char* part : {"Point", "Love"}) {
+        auto* animator = gauge->transform().Find(part)->GetComponent<anim::Animator>();
+        ASSERT_NE(animator, nullptr) << part;
+        EXPECT_NE(animator->runtimeAnimatorController(), nullptr) << part;
+    }
+    engine::GameObject* canvas = registrar->_scenarioUiCanvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Transform* input = canvas->transform().Find(scenario::ScenarioInput::ObjectName);
+    const engine::Transform* choices = canvas->transform().Find("Selections");
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(choices, nullptr);
+    EXPECT_EQ(gauge->transform().parent(), &canvas->transform());
+    EXPECT_EQ(start->transform().parent(), &canvas->transform());
+    EXPECT_LT(gauge->transform().GetSiblingIndex(), input->GetSiblingIndex());
+    EXPECT_GT(start->transform().GetSiblingIndex(), choices->GetSiblingIndex());
 }
 
 enum class Action { Talk, Question, Order, Present };
