@@ -15,8 +15,10 @@
 #include "content/scenario/ClubScenes.h"
 #include "content/scenario/CommandPanels.h"
 #include "content/scenario/HeartGauge.h"
-#include "content/scenario/Scenario.h"
 #include "content/scenario/SampleAvatars.h"
+#include "content/scenario/Scenario.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserCharacterAvatarData.h"
 #include "game/data/users/UserCharacterData.h"
@@ -373,20 +375,23 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
         const char* name;
         Action action;
         std::int64_t affection;
+        bool holdsCostume;     // the costume of the character's current chapter
         const char* call;      // the action's own call
         std::size_t sent;      // how many of it the visit sends
         const char* reaction;  // none: the reply comes from the draw
         const char* last;      // the visit's last line
     };
     const Case cases[] = {
-        {"talk", Action::Talk, 605, "api/clubs/talk", 1, nullptr, Farewell},
-        {"question", Action::Question, 605, "api/clubs/question", 1, nullptr, Farewell},
-        {"order", Action::Order, 605, "api/clubs/order", 1,
+        {"talk", Action::Talk, 605, false, "api/clubs/talk", 1, nullptr, Farewell},
+        {"question", Action::Question, 605, false, "api/clubs/question", 1, nullptr, Farewell},
+        {"order", Action::Order, 605, false, "api/clubs/order", 1,
          "レイヤー:ありがとうございます！すぐにお持ちしますね。", Farewell},
         // The sample player does not hold the costume of Aoi's current chapter: its making is shown.
-        {"present", Action::Present, 605, "api/clubs/present", 0, "レイヤー:そうですか……またの機会に。",
-         Farewell},
-        {"an order that reaches the next step", Action::Order, 610, "api/clubs/play_episode", 1,
+        {"present", Action::Present, 605, false, "api/clubs/present", 0,
+         "レイヤー:そうですか……またの機会に。", Farewell},
+        {"present of a costume held", Action::Present, 605, true, "api/clubs/present", 1,
+         "レイヤー:わあ、うれしい！大切にしますね。", Farewell},
+        {"an order that reaches the next step", Action::Order, 610, false, "api/clubs/play_episode", 1,
          "レイヤー:あの……見てほしいものがあるんです。", "水無瀬 あおい:第7章 あおいと衣装の約束 第1話"},
     };
     for (const Case& c : cases) {
@@ -401,6 +406,18 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
             }
         });
         HoldTheWorldsCollections();
+        if (c.holdsCostume) {
+            const auto costume = Selvora::Scripts::Utility::NuvelaExtensions::CurrentEpisodeAvatar(
+                *Selvora::Scripts::Utility::NuvelaData::SelectedUserCharacterData());
+            ASSERT_NE(costume, nullptr);
+            Server().WithWorld([&](qx::standin::World& world) {
+                world.Find(SampleId)
+                    ->data.at("UserProssessionAvatars")
+                    .as_array()
+                    .push_back({{"UserID", SampleId}, {"AvatarID", costume->AvatarID()}, {"Value", 1}});
+            });
+            HoldTheWorldsCollections();
+        }
         recordFrom = play->Record().size();
         menuChosen = false;
         taps.clear();
