@@ -158,6 +158,12 @@ bool PlayWatch::HasArrivedAt(const std::string& sceneName) const {
     return false;
 }
 
+int PlayWatch::ArrivalCount(const std::string& sceneName) const {
+    int count = 0;
+    for (const auto& arrival : arrivals_) count += arrival == sceneName;
+    return count;
+}
+
 int PlayWatch::CallCount(const std::string& path) const {
     const auto it = calls_.find(path);
     return it == calls_.end() ? 0 : it->second;
