@@ -39,6 +39,9 @@ public:
     // While a navigation runs: the scene-loading sequence's DoBefore and DoAfter, forwarded.
     virtual const ReadOnlyProperty& LoadBefore() const = 0;
     virtual const ReadOnlyProperty& LoadAfter() const = 0;
+    // True between those two notices: a scene that comes up then may still wait for the loading's
+    // receivers (a login the tutorial's last move sends, say).
+    virtual bool IsLoading() const = 0;
     // While a navigation runs: the initialise sequence's DoBefore and DoAfter, forwarded.
     virtual const ReadOnlyProperty& MovedBefore() const = 0;
     virtual const ReadOnlyProperty& MovedAfter() const = 0;

@@ -27,6 +27,8 @@ public:
     ArgumentProperty LoadAfterProperty;
     ArgumentProperty MovedBeforeProperty;
     ArgumentProperty MovedAfterProperty;
+    // From the scene-loading sequence's before notice to its after notice of the navigation under way.
+    bool Loading = false;
 };
 
 }  // namespace Dravo::Procedure::Scene

@@ -24,6 +24,7 @@ public:
     const ReadOnlyProperty& Navigated() const override { return navigationProperties_.NavigatedProperty; }
     const ReadOnlyProperty& LoadBefore() const override { return navigationProperties_.LoadBeforeProperty; }
     const ReadOnlyProperty& LoadAfter() const override { return navigationProperties_.LoadAfterProperty; }
+    bool IsLoading() const override { return navigationProperties_.Loading; }
     const ReadOnlyProperty& MovedBefore() const override { return navigationProperties_.MovedBeforeProperty; }
     const ReadOnlyProperty& MovedAfter() const override { return navigationProperties_.MovedAfterProperty; }
 

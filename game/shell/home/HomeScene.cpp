@@ -121,7 +121,19 @@ void HomeScene::Start() {
                 Utility::Nuvela::OpenURL(Settings::AppData::URL_NOTICE_PAGE);
             })
             .AddTo(*button);
-    CheckDateChange();
+    // The check carries the stored token. A move whose loading still waits (the tutorial's last move
+    // logs in there, which renews the token) would have it refused, or answered before the login
+    // counted: it goes once that loading has finished, still before the navigation event.
+    auto& service = DiExtends::GetManager<SceneFlow>(*this).NavigationService();
+    if (service.IsLoading()) {
+        service.LoadAfter()
+            .AsObservable()
+            .Take(1)
+            .Subscribe([this](const INavigationService::Argument&) { CheckDateChange(); })
+            .AddTo(*this);
+    } else {
+        CheckDateChange();
+    }
 }
 
 void HomeScene::OnDestroy() {

@@ -35,6 +35,11 @@ void NavigationRun::Start(std::string description, std::function<void()> onCompl
     description_ = std::move(description);
     onEnd_ = std::move(onEnd);
     auto& p = properties_;
+    // The flag goes down before the after notice goes out, so its observers see the loading done.
+    registrations_.Add(p.SceneLoadingSequence.DoBefore().AsObservable().Subscribe(
+        [&p](const Argument&) { p.Loading = true; }));
+    registrations_.Add(p.SceneLoadingSequence.DoAfter().AsObservable().Subscribe(
+        [&p](const Argument&) { p.Loading = false; }));
     registrations_.Add(Forward(p.SceneLoadingSequence.DoBefore(), p.LoadBeforeProperty));
     registrations_.Add(Forward(p.SceneLoadingSequence.DoAfter(), p.LoadAfterProperty));
     registrations_.Add(Forward(p.InitializeSequence.DoBefore(), p.MovedBeforeProperty));
@@ -65,7 +70,10 @@ void NavigationRun::Start(std::string description, std::function<void()> onCompl
         execution_ = std::move(execution);
 }
 
-void NavigationRun::End() { registrations_.Clear(); }
+void NavigationRun::End() {
+    registrations_.Clear();
+    properties_.Loading = false;
+}
 
 void NavigationRun::Finish(std::exception_ptr error) {
     if (finished_) return;

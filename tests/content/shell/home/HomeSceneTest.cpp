@@ -14,6 +14,7 @@
 #include "game/server/ads/Ads.h"
 #include "game/server/network/ServerSettings.h"
 #include "game/server/response/LoginResponse.h"
+#include "game/shell/home/HomeScene.h"
 #include "game/shell/login/DistributionPanel.h"
 #include "game/shell/login/LoginBonusPanel.h"
 #include "game/shell/reward/RewardVideoPanels.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/http/ScriptedHttpClient.h"
+#include "platform/rx/subjects/Subject.h"
 #include "platform/scenario/data/ChapterData.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/ui/graphics/RichText.h"
@@ -276,6 +278,36 @@ TEST_F(HomeSceneTest, AnEntryFromTheFooterShowsNoPopupAndAnUnfinishedTutorialMov
     EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Tutorial));
     EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(PostPaths().size(), 2u) << "the day check is still sent";
+}
+
+// The tutorial's last move logs in inside the loading, and the login renews the stored token: a
+// check sent as home comes up would go out with the spent token, or be counted before the login.
+TEST_F(HomeSceneTest, TheDayCheckWaitsForAMoveWhoseLoadingStillRuns) {
+    auto login = std::make_shared<rx::Subject<rx::Unit>>();
+    auto receiver = Navigation().SceneLoadingSequence().Do().Recieve(
+        [login](const Service::Argument&) { return login->AsObservable(); });
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Home),
+                                                  lang::Object::Make(std::string()),
+                                                  Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    for (int i = 0; i < 300 && engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty()) << "home is up";
+    RunFrames(30);
+    EXPECT_TRUE(PostPaths().empty()) << "nothing goes out while the loading waits";
+    const int before = arrivals_;
+    login->OnNext(rx::Unit{});
+    login->OnCompleted();
+    RunFrames(1);
+    EXPECT_EQ(PostPaths(), std::vector<std::string>{"api/users/check_date_change"});
+    for (int i = 0; i < 300 && arrivals_ == before; ++i) RunFrames(1);
+    EXPECT_GT(arrivals_, before);
+    receiver.Dispose();
+
+    // A move whose loading is done by the time home comes up sends the check at once.
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    EnterHome(lang::Object::Make(std::string()));
+    EXPECT_EQ(PostPaths().size(), 2u);
 }
 
 TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {
