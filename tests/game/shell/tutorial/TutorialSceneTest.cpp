@@ -84,11 +84,14 @@ protected:
     }
 
     // A player with an account (or none), the tutorial flag, the selected character's step and
-    // the held count of item 8 (none for no row).
+    // the held count of item 8 (none for no row) and the profile's name ("" for none).
     static void Player(bool account, std::int32_t flag, std::int32_t scenarioLevelId = 1,
-                       std::optional<std::int32_t> visitItems = std::nullopt) {
+                       std::optional<std::int32_t> visitItems = std::nullopt, const std::string& name = "Player") {
         if (account) Prefs::SetInt(Settings::PrefKey::UserId, 1);
-        SetTutorialFlag(flag);
+        Profile profile;
+        profile.Name = name;
+        profile.TutorialFlg = flag;
+        SetProfile(profile);
         User().SetUserCharacterData(Collection<Users::UserCharacterData>(
             {R"({"CharacterID":1,"ScenarioLevelID":)" + std::to_string(scenarioLevelId) + "}"}));
         std::vector<std::string> items{R"({"ItemID":7,"Value":9})"};
@@ -169,6 +172,8 @@ struct GameCase {
     std::optional<std::int32_t> VisitItems;
     bool ScenarioStart;
     std::int32_t ActionCount;
+    const char* ProfileName = "Player";
+    const char* PlayerName = "Player";
 };
 
 class TutorialClubStep : public TutorialSceneTest, public ::testing::WithParamInterface<GameCase> {};
@@ -177,14 +182,14 @@ class TutorialClubStep : public TutorialSceneTest, public ::testing::WithParamIn
 // comes next. No row of item 8 counts as none held.
 TEST_P(TutorialClubStep, SetsTheClubParametersAndMovesToTheScenarioScene) {
     const GameCase& c = GetParam();
-    Player(true, 11, 1, c.VisitItems);
+    Player(true, 11, 1, c.VisitItems, c.ProfileName);
     EnterTutorial();
     EXPECT_TRUE(Jumps().empty());
     EXPECT_EQ(arrivals, (std::vector<std::string>{"Tutorial", "Scenario"}));
     auto& parameters = play->GetParam();
     EXPECT_EQ(parameters.GetParameterBoolean("ScenarioStart"), c.ScenarioStart);
     EXPECT_EQ(parameters.GetParameterInt("ActionCount"), c.ActionCount);
-    EXPECT_EQ(parameters.GetParameterString("player_name"), "Player");
+    EXPECT_EQ(parameters.GetParameterString("player_name"), c.PlayerName);
     EXPECT_EQ(parameters.GetParameterString("selected_character"), "Aoi");
     EXPECT_FALSE(parameters.GetParameterBoolean("IsTutorialCompleted"));
 }
@@ -192,7 +197,8 @@ TEST_P(TutorialClubStep, SetsTheClubParametersAndMovesToTheScenarioScene) {
 INSTANTIATE_TEST_SUITE_P(VisitItems, TutorialClubStep,
                          ::testing::Values(GameCase{"TwoHeld", 2, true, MaxActionCount},
                                            GameCase{"ThreeHeld", 3, false, 0},
-                                           GameCase{"NoRow", std::nullopt, true, MaxActionCount}),
+                                           GameCase{"NoRow", std::nullopt, true, MaxActionCount},
+                                           GameCase{"NoName", 2, true, MaxActionCount, "", "主人公"}),
                          [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(TutorialSceneTest, AFinishedTutorialGoesHomeAfterATenthOfASecondWithoutTheEngine) {
@@ -209,6 +215,45 @@ TEST_F(TutorialSceneTest, AFinishedTutorialGoesHomeAfterATenthOfASecondWithoutTh
     EXPECT_TRUE(play->Record().empty()) << "the engine is not touched";
     EXPECT_TRUE(play->IsEndScenario());
 }
+
+struct DelayCase {
+    const char* Name;
+    std::int32_t Flag;
+};
+
+class TutorialStepDelay : public TutorialSceneTest, public ::testing::WithParamInterface<DelayCase> {};
+
+// The step is acted on in the first frame 0.1 s after the arrival, not before and not later: the
+// label starts there, or the move home begins there.
+TEST_P(TutorialStepDelay, ActsATenthOfASecondAfterTheArrival) {
+    Player(true, GetParam().Flag);
+    const auto& clock = GetEngine().clock();
+    double arrivedAt = -1;
+    double actedAt = -1;
+    rx::Disposable arrived = Navigation().Navigated().AsObservable().Subscribe([&](const Service::Argument&) {
+        if (arrivedAt < 0) arrivedAt = clock.Time;
+    });
+    rx::Disposable leaving = Navigation().LoadBefore().AsObservable().Subscribe([&](const Service::Argument&) {
+        if (arrivedAt >= 0 && actedAt < 0) actedAt = clock.Time;
+    });
+    Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Tutorial),
+                                                  lang::Object::Make(std::string()),
+                                                  Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    for (int i = 0; i < 120 && actedAt < 0; ++i) {
+        RunFrames(1);
+        if (actedAt < 0 && !Jumps().empty()) actedAt = clock.Time;
+    }
+    arrived.Dispose();
+    leaving.Dispose();
+    ASSERT_GE(arrivedAt, 0);
+    ASSERT_GE(actedAt, 0);
+    EXPECT_GE(actedAt, arrivedAt + 0.1 - 1e-9);
+    EXPECT_LT(actedAt, arrivedAt + 0.1 + clock.DeltaTime + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, TutorialStepDelay,
+                         ::testing::Values(DelayCase{"LabelOfFlag1", 1}, DelayCase{"HomeOfFlag99", 99}),
+                         [](const ::testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(TutorialSceneTest, TheLabelWaitsForTheEnginesBoot) {
     Player(true, 1);

@@ -322,5 +322,37 @@ TEST_F(TutorialCommandsTest, ARefusalOpensThePickerAgainOnceItsDialogHasClosed) 
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UserId, -1), 5001);
 }
 
+TEST_F(TutorialCommandsTest, AFailedPostOpensThePickerAgainOnceTheConnectionErrorHasClosed) {
+    engine::PlayerPrefs::SetString(PrefKey::TutorialName, "Mika");
+    for (int i = 0; i < 5; ++i) Client().Enqueue(ScriptedReply::Fail(http::FailureKind::NoConnection));
+    Client().Enqueue(ScriptedReply::Answer(Created()));
+    Play(CharacterRows);
+    Step(2);
+    FakeDetail* detail = Pick(1);
+    ASSERT_NE(detail, nullptr);
+    detail->Enter();
+    for (int i = 0; i < 600 && LiveOf("ConfirmScreen") == 0; ++i) Step(1);
+    ASSERT_EQ(LiveOf("ConfirmScreen"), 1) << "the connection-error dialog";
+    EXPECT_EQ(PostsTo("api/users/add"), 5);
+    Step(60);
+    EXPECT_TRUE(Live<FakePicker>().empty()) << "nothing over the dialog";
+    EXPECT_TRUE(Live<FakeDetail>().empty());
+    CloseTopDialog();
+    Step(5);
+    ASSERT_EQ(Live<FakePicker>().size(), 1u) << "one fresh picker";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKey::UserId));
+    EXPECT_FALSE(Shown("after"));
+    EXPECT_FALSE(Shown("mito's"));
+
+    detail = Pick(1);
+    ASSERT_NE(detail, nullptr);
+    detail->Enter();
+    Step(60);
+    EXPECT_EQ(PostsTo("api/users/add"), 6);
+    EXPECT_TRUE(Shown("mito's"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UserId, -1), 5001);
+    EXPECT_TRUE(Live<FakePicker>().empty());
+}
+
 }  // namespace
 }  // namespace Selvora::Scripts::Scenario::Testing

@@ -224,6 +224,35 @@ TEST_F(TutorialSetSceneTest, ARefusedLoginIsTheArgumentAndKeepsTheOldFlag) {
     EXPECT_FALSE(play->IsWaitingCustomInput());
 }
 
+// What the login merged stays; the collections stay as they were, and the move still completes.
+TEST_F(TutorialSetSceneTest, ARefusedDownloadKeepsTheLoginsProfileAndTheOldCollections) {
+    auto& user = NuvelaData::UserDataManager();
+    std::vector<const void*> before;
+#define QX_KEEP(Property, Type, List, Place) before.push_back(user.Property().get());
+    QX_USER_COLLECTIONS(QX_KEEP)
+#undef QX_KEEP
+    Client().Enqueue(http::ScriptedReply::Answer(LoginAnswer("Success", 12)));
+    Client().Enqueue(http::ScriptedReply::Answer(R"({"Result":{"Status":"Error","Message":"busy","Code":"400"}})"));
+    Play(std::string("SetScene\tTutorial_Complete\t") + NextScene + "\n");
+    UntilLoaded();
+    Step(20);
+
+    EXPECT_EQ(ActiveScene(), NextScene);
+    EXPECT_EQ(PostsTo("api/users/download"), 1);
+    EXPECT_EQ(LiveOf("ConfirmScreen"), 1) << "the download's error dialog";
+    const auto* argument = Service().LatestArgumentType<LoginResponse>();
+    ASSERT_NE(argument, nullptr);
+    EXPECT_TRUE(argument->IsSuccess());
+    EXPECT_EQ(user.Data().TutorialFlg(), 12);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "login-token");
+    std::vector<const void*> after;
+#define QX_KEEP(Property, Type, List, Place) after.push_back(user.Property().get());
+    QX_USER_COLLECTIONS(QX_KEEP)
+#undef QX_KEEP
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(play->IsWaitingCustomInput());
+}
+
 TEST_F(TutorialSetSceneTest, AFailedLoginPostLeavesTheArgumentEmptyAndStillArrives) {
     for (int i = 0; i < 5; ++i) Client().Enqueue(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
     Play(std::string("SetScene\tTutorial_Complete\t") + NextScene + "\n");
