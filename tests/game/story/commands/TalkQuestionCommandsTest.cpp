@@ -64,6 +64,22 @@ TEST_F(ClubCommandTest, ALotteryRowWithTextDoesNotHoldTheScenario) {
     EXPECT_EQ(Text("QuestionID"), "7");
 }
 
+// The row with text holds nothing, so its draws ending later must not end the wait of the
+// lottery row after it, whose own talk draw is slow.
+TEST_F(ClubCommandTest, ALotteryRowWithTextLeavesTheWaitOfALaterRowAlone) {
+    Client().Enqueue(ScriptedReply::Answer(Answer(ThreeTalks), 200, 5));
+    Client().Enqueue(ScriptedReply::Answer(Answer(ThreeTalks), 200, 300));
+    Client().SetFallback(ScriptedReply::Answer(Answer(OneQuestion), 200, 5));
+    Play("SelvoraLottery\t\t\t\tline\tNext\nSelvoraLottery\nText\t\t\t\tafter\tNext\n");
+    ASSERT_TRUE(play->IsWaitingCustomInput());
+    Step(60);
+    EXPECT_EQ(PostsTo("api/clubs/get_qa"), 1) << "the first row's draws are done";
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+    EXPECT_FALSE(Shown("after")) << "the second row's wait ended with the first row's draws";
+    Step(300);
+    EXPECT_TRUE(Shown("after"));
+}
+
 // A server that keeps refusing: each refusal draws again (after its dialog, when one opens), at
 // most three draws, then the scenario goes on, logged.
 struct RefusalCase {
