@@ -14,15 +14,18 @@
 namespace Selvora::Scripts::Scenario {
 
 // Ends a waiting command's wait exactly once, whichever of its paths gets there first; a later
-// call does nothing. Copies share the one end.
+// call does nothing. Copies share the one end. A row that holds nothing (`holds` false: it has
+// text or page control) sets no trigger at all: the scenario has gone on, and a trigger then
+// would end the wait of whichever later row is waiting.
 class WaitEnd {
 public:
-    explicit WaitEnd(scenario::PlayEngine& engine)
-        : engine_(&engine), ended_(std::make_shared<bool>(false)) {}
+    explicit WaitEnd(scenario::PlayEngine& engine, bool holds = true)
+        : engine_(&engine), ended_(std::make_shared<bool>(false)), holds_(holds) {}
 
     void operator()() const {
         if (*ended_) return;
         *ended_ = true;
+        if (!holds_) return;
         if (scenario::PlayEngine* running = engine_.Get()) running->SetCustomInputTrigger();
     }
     bool Ended() const { return *ended_; }
@@ -30,6 +33,7 @@ public:
 private:
     engine::Handle<scenario::PlayEngine> engine_;
     std::shared_ptr<bool> ended_;
+    bool holds_;
 };
 
 // Sends a call of a waiting command through the answer pipeline, bound to the owner's lifetime

@@ -17,8 +17,8 @@ namespace Selvora::Scripts::Scenario {
 using Utility::NuvelaData;
 
 ScenarioCommandSelvoraCharacter::ScenarioCommandSelvoraCharacter(const scenario::SheetRow& row,
-                                                                 scenario::SettingData& setting)
-    : Command(row), setting_(&setting) {
+                                                                 scenario::SettingData& setting, Wait wait)
+    : Command(row), setting_(&setting), wait_(wait) {
     // In the row itself, so the "Text" command built on it after this shows the line as it is.
     if (row_.ParseCellOptional("Arg1", "") == ProtagonistLabel) {
         for (std::string_view column : {"Arg3", "Expression", "Pose", "Command"}) row_.SetCell(column, "");
@@ -60,6 +60,7 @@ void ScenarioCommandSelvoraCharacter::ApplyPoseColumn() {
 void ScenarioCommandSelvoraCharacter::ApplyExpressionColumn(scenario::PlayEngine& engine) {
     const std::string expression = row_.ParseCellOptional("Expression", "");
     auto playing = std::make_shared<bool>(true);
+    const bool ownsWait = wait_ == Wait::Own;
     const engine::Handle<scenario::PlayEngine> target(&engine);
     // With no avatar ever present the scenario would wait for ever: give up after SearchSeconds.
     const rx::Observable<std::int64_t> giveUp =
@@ -67,7 +68,8 @@ void ScenarioCommandSelvoraCharacter::ApplyExpressionColumn(scenario::PlayEngine
             .Where([playing](std::int64_t) { return *playing; })
             .Do([place = row_.Describe(
                      "no avatar was found in " + std::to_string(static_cast<int>(SearchSeconds)) +
-                     " s; the scenario goes on")](std::int64_t) { engine::Debug::LogWarning(place); });
+                     (ownsWait ? " s; the scenario goes on" : " s; the line shows without the expression"))](
+                    std::int64_t) { engine::Debug::LogWarning(place); });
     rx::EveryUpdate()
         .Select([](std::int64_t) { return engine::FindObjectOfType<avatar::BlendShapeProxy>(); })
         .Where([](avatar::BlendShapeProxy* proxy) { return proxy != nullptr; })
@@ -78,7 +80,8 @@ void ScenarioCommandSelvoraCharacter::ApplyExpressionColumn(scenario::PlayEngine
                 *playing = false;
                 if (!expression.empty()) ApplyExpression(*proxy, expression);
             },
-            [target] {
+            [target, ownsWait] {
+                if (!ownsWait) return;
                 if (scenario::PlayEngine* running = target.Get()) running->SetCustomInputTrigger();
             })
         .AddTo(engine);

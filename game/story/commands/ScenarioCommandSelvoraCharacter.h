@@ -62,7 +62,12 @@ public:
     static constexpr std::string_view ProtagonistLabel = "主人公";
     static constexpr std::string_view SelectedCharacterLabel = "レイヤー";
 
-    ScenarioCommandSelvoraCharacter(const scenario::SheetRow& row, scenario::SettingData& setting);
+    // Whether the command ends a wait of its own: not when a reply runs it inside itself, where
+    // the scenario waits on the reply's line and, once that is read, perhaps on a later row.
+    enum class Wait { Own, None };
+
+    ScenarioCommandSelvoraCharacter(const scenario::SheetRow& row, scenario::SettingData& setting,
+                                    Wait wait = Wait::Own);
 
     // ApplyExpressionColumn, ApplyPoseColumn, then the engine's character command on a copy of
     // the row whose "レイヤー" is the selected character's name.
@@ -90,6 +95,7 @@ private:
     scenario::SheetRow CharacterRow() const;
 
     engine::Handle<scenario::SettingData> setting_;
+    Wait wait_;
 };
 
 }  // namespace Selvora::Scripts::Scenario

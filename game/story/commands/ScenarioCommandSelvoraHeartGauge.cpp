@@ -35,8 +35,10 @@ void ScenarioCommandSelvoraHeartGauge::Run(scenario::PlayEngine& engine) {
     const std::int32_t love = engine.GetParam().GetParameterInt("Love");
     const engine::Handle<ui::EventSystem> events(ui::EventSystem::current());
     const engine::Handle<scenario::PlayEngine> target(&engine);
-    auto endWait = [target] {
-        if (scenario::PlayEngine* running = target.Get()) running->SetCustomInputTrigger();
+    // A row with text holds nothing: its trigger would end a later row's wait.
+    const bool holds = !ExtraCommandIds(nullptr).empty();
+    auto endWait = [target, holds] {
+        if (scenario::PlayEngine* running = target.Get(); running != nullptr && holds) running->SetCustomInputTrigger();
     };
 
     engine::GameObject* object = heartGauge_.Get();

@@ -87,7 +87,7 @@ std::vector<std::string> ScenarioCommandSelvoraLottery::ExtraCommandIds(const Co
 }
 
 void ScenarioCommandSelvoraLottery::Run(scenario::PlayEngine& engine) {
-    Draw(engine, WaitEnd(engine), 1, row_.Describe("the lottery"));
+    Draw(engine, WaitEnd(engine, !ExtraCommandIds(nullptr).empty()), 1, row_.Describe("the lottery"));
 }
 
 void ScenarioCommandSelvoraLottery::Redraw(scenario::PlayEngine& engine, const WaitEnd& end, int draw,

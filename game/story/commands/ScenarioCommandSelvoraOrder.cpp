@@ -45,7 +45,7 @@ std::vector<std::string> ScenarioCommandSelvoraOrder::ExtraCommandIds(const Comm
 }
 
 void ScenarioCommandSelvoraOrder::Run(scenario::PlayEngine& engine) {
-    const WaitEnd end(engine);
+    const WaitEnd end(engine, !ExtraCommandIds(nullptr).empty());
     const engine::Handle<scenario::PlayEngine> target(&engine);
     const std::string place = row_.Describe("the order");
     // Every way that sends nothing or is refused: no order went through.

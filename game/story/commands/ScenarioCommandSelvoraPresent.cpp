@@ -52,7 +52,7 @@ std::vector<std::string> ScenarioCommandSelvoraPresent::ExtraCommandIds(const Co
 }
 
 void ScenarioCommandSelvoraPresent::Run(scenario::PlayEngine& engine) {
-    const WaitEnd end(engine);
+    const WaitEnd end(engine, !ExtraCommandIds(nullptr).empty());
     const engine::Handle<scenario::PlayEngine> target(&engine);
     const std::string place = row_.Describe("the present");
     auto noPresent = [target, end] {

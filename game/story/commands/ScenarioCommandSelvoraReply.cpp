@@ -62,8 +62,9 @@ void ScenarioCommandSelvoraReplyBase::Rebuild(const std::string& expression, con
 
 void ScenarioCommandSelvoraReplyBase::Show(scenario::PlayEngine& engine) {
     scenario::SettingData& setting = setting_ ? *setting_ : engine.GetSettingData();
-    // Its trigger falls on no wait: the line holds the scenario as any text does.
-    ScenarioCommandSelvoraCharacter(row_, setting).Run(engine);
+    // The line holds the scenario as any text does; the character command ends no wait, since
+    // by the time it gives up on a missing avatar the scenario may be waiting on a later row.
+    ScenarioCommandSelvoraCharacter(row_, setting, ScenarioCommandSelvoraCharacter::Wait::None).Run(engine);
     TextCommand::Run(engine);
 }
 

@@ -194,6 +194,8 @@ TEST_F(ClubScenesTest, BackFromTheScenarioTheAdIsOfferedOnlyWithoutTicketStartOr
         {"a ticket held", 1, false, false, false},
         {"ScenarioStart true", 0, true, false, false},
         {"a next-play time not passed", 0, false, true, false},
+        {"a next-play time passed", 0, false, false, true},
+        {"another category's time not passed", 0, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +203,13 @@ TEST_F(ClubScenesTest, BackFromTheScenarioTheAdIsOfferedOnlyWithoutTicketStartOr
         Prefs::SetInt(PrefKey::ActionCount, MaxActions);
         World(99, c.tickets);
         Client(99, static_cast<std::int32_t>(c.tickets));
-        const std::string ads = c.waitingSetting
-                                    ? R"({"UserAds":[{"AdSettingID":2,"StartDays":"2024-01-01 05:00:00","NextPlayDays":"2099-01-01 00:00:00"}]})"
-                                    : R"({"UserAds":[]})";
+        std::string ads = c.waitingSetting
+                              ? R"({"UserAds":[{"AdSettingID":2,"StartDays":"2024-01-01 05:00:00","NextPlayDays":"2099-01-01 00:00:00"}]})"
+                              : R"({"UserAds":[]})";
+        if (std::string(c.name) == "a next-play time passed")
+            ads = R"({"UserAds":[{"AdSettingID":2,"StartDays":"2000-01-01 05:00:00","NextPlayDays":"2000-01-02 00:00:00"}]})";
+        if (std::string(c.name) == "another category's time not passed")
+            ads = R"({"UserAds":[{"AdSettingID":1,"StartDays":"2024-01-01 05:00:00","NextPlayDays":"2099-01-01 00:00:00"}]})";
         User().SetUserAdData(std::make_shared<const Selvora::VxModule::Database::Users::UserAdData>(Parse(ads)));
         play->GetParam().SetParameterBoolean("ScenarioStart", c.scenarioStart);
         arrived.clear();

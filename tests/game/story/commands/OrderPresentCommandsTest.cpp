@@ -332,5 +332,23 @@ TEST_F(OrderPresentTest, ACostumeNotHeldOpensThePopupWithTheCostume) {
     EXPECT_FALSE(Shown("after")) << "held until the popup closes";
 }
 
+// An order row with text holds nothing: the order row after it waits on its own panel, and
+// closing the first panel must not end that wait.
+TEST_F(OrderPresentTest, AnOrderRowWithTextLeavesTheWaitOfTheNextOrderRowAlone) {
+    Play("SelvoraOrder\t\t\t\tline\tNext\nSelvoraOrder\nText\t\t\t\tafter\tNext\n");
+    Step(1);
+    const auto panels = Live<Ui::SelvoraOrderPanel>();
+    ASSERT_EQ(panels.size(), 2u);
+    panels[0]->_buttonClose.Get()->onClick().Invoke();  // under the second panel
+    Step(30);
+    EXPECT_EQ(Live<Ui::SelvoraOrderPanel>().size(), 1u);
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+    EXPECT_FALSE(Shown("after")) << "the second row's wait ended with the first row's panel";
+    Tap(Live<Ui::SelvoraOrderPanel>().at(0)->_buttonClose.Get());
+    Step(2);
+    EXPECT_TRUE(Shown("after"));
+    EXPECT_TRUE(Client().Posts().empty());
+}
+
 }  // namespace
 }  // namespace Selvora::Scripts::Scenario::Testing

@@ -161,5 +161,28 @@ TEST_F(SelvoraHeartGaugeCommandTest, UpdateWithNothingToAnimateEndsItsWaitWithIn
     }
 }
 
+// An "Update" row with text holds nothing; when its gauges are done the scenario waits on a later
+// row (here a character row with no avatar, which gives up after 5 s), whose wait it must not end.
+TEST_F(SelvoraHeartGaugeCommandTest, AnUpdateRowWithTextLeavesTheWaitOfALaterRowAlone) {
+    gauge->gameObject().SetActive(true);
+    gauge->CharacterProperty.SetValueAndForceNotify(Utility::NuvelaData::SelectedUserCharacterData());
+    auto scenarios = std::make_shared<scenario::ImportedScenarios>();
+    scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(
+        "#Chapter\tTest\n#Sheet\tMain\nCommand\tArg1\tText\tPageCtrl\n*Go\nSelvoraHeartGauge\tUpdate\ta line\tNext\n"
+        "Selvora\t\t\t\nText\t\tafter\tNext\n")));
+    play->BootFromExportData(scenarios, "");
+    RunFrames(1);
+    play->GetParam().SetParameterInt("Point", 10);
+    play->GetParam().SetParameterInt("Love", 10);
+    play->JumpScenario("Go");
+    RunFor(3);
+    EXPECT_TRUE(events->enabled()) << "the gauges are done";
+    EXPECT_EQ(gauge->_baseDegreeOfContribution, 80);
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+    EXPECT_FALSE(LineShown()) << "the character row's wait ended with the gauges";
+    RunFor(2.5);
+    EXPECT_TRUE(LineShown());
+}
+
 }  // namespace
 }  // namespace Selvora::Scripts::Scenario

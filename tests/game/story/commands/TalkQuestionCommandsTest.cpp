@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/avatar/BlendShapeProxy.h"
 #include "tests/game/story/commands/ClubCommandFixture.h"
 
 namespace Selvora::Scripts::Scenario::Testing {
@@ -61,6 +62,22 @@ TEST_F(ClubCommandTest, ALotteryRowWithTextDoesNotHoldTheScenario) {
     Step(20);
     EXPECT_EQ(Text("GameTalkTbl[1].ID"), "11") << "written when the answers arrive";
     EXPECT_EQ(Text("QuestionID"), "7");
+}
+
+// The row with text holds nothing, so its draws ending later must not end the wait of the
+// lottery row after it, whose own talk draw is slow.
+TEST_F(ClubCommandTest, ALotteryRowWithTextLeavesTheWaitOfALaterRowAlone) {
+    Client().Enqueue(ScriptedReply::Answer(Answer(ThreeTalks), 200, 5));
+    Client().Enqueue(ScriptedReply::Answer(Answer(ThreeTalks), 200, 300));
+    Client().SetFallback(ScriptedReply::Answer(Answer(OneQuestion), 200, 5));
+    Play("SelvoraLottery\t\t\t\tline\tNext\nSelvoraLottery\nText\t\t\t\tafter\tNext\n");
+    ASSERT_TRUE(play->IsWaitingCustomInput());
+    Step(60);
+    EXPECT_EQ(PostsTo("api/clubs/get_qa"), 1) << "the first row's draws are done";
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+    EXPECT_FALSE(Shown("after")) << "the second row's wait ended with the first row's draws";
+    Step(300);
+    EXPECT_TRUE(Shown("after"));
 }
 
 // A server that keeps refusing: each refusal draws again (after its dialog, when one opens), at
@@ -178,6 +195,31 @@ TEST_F(ClubCommandTest, AReplyToAnEntryWithNoNumberCountsZeroAndSendsNothing) {
     EXPECT_TRUE(LogContains("not reported"));
 }
 
+// With no avatar the reply's character command gives up after its search; by then the player
+// has read the line and the scenario waits on a later row, whose wait that give-up must not end.
+TEST_F(ClubCommandTest, AReplysGivingUpOnTheAvatarLeavesTheWaitOfALaterRowAlone) {
+    preset = {{"GameTalkTbl[1].ID", "11"}, {"GameTalkTbl[1].CharacterPoint", "3"}, {"GameTalkTbl[1].CharacterMessage", "hear a"}};
+    selectedIndex = 1;
+    Client().Enqueue(ScriptedReply::Answer(Answer(Profile) + R"(,"ScenarioStart":false})"));
+    Client().Enqueue(ScriptedReply::Answer(Answer(ThreeTalks), 200, 420));  // the draw takes 7 s
+    Client().Enqueue(ScriptedReply::Answer(Answer(OneQuestion)));
+    Play("SelvoraTalk\tmito\nSelvoraLottery\nText\t\t\t\tafter\tNext\n");
+    EXPECT_TRUE(Shown("hear a"));
+    RunFor(1);
+    play->OnInputTap();
+    Step(2);
+    play->OnInputTap();
+    Step(2);
+    ASSERT_TRUE(play->IsWaitingCustomInput()) << "the lottery draws";
+    RunFor(5);
+    EXPECT_TRUE(LogContains("no avatar was found"));
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+    EXPECT_FALSE(Shown("after")) << "the lottery's wait ended before its draws";
+    RunFor(2);
+    EXPECT_TRUE(Shown("after"));
+    EXPECT_EQ(Text("QuestionID"), "7");
+}
+
 // The protagonist's reply loses the expression and pose put into its row.
 struct SpeakerCase {
     const char* name;
@@ -198,6 +240,53 @@ INSTANTIATE_TEST_SUITE_P(Speakers, ReplySpeakerTest,
                          ::testing::Values(SpeakerCase{"Character", "mito", "P9"},
                                            SpeakerCase{"Protagonist", "主人公", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With the avatar in the scene each reply gives it the entry's expression, except the
+// protagonist's, and its line still holds the scenario until it is read.
+struct FaceCase {
+    const char* name;
+    const char* command;
+    const char* speaker;
+    const char* clip;     // the clip that ramps on, none for the protagonist
+    const char* pattern;
+};
+
+class ReplyFaceTest : public ClubCommandTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(ReplyFaceTest, TheAvatarTakesTheRepliesExpressionAndTheLineWaitsToBeRead) {
+    const FaceCase& c = GetParam();
+    auto* proxy = engine::GameObject::Create("Chara").AddComponent<avatar::BlendShapeProxy>();
+    for (const char* clip : {"THINK1", "SMILE1", "SMILE2"}) proxy->AddClip(std::string(clip));
+    preset = {{"Question", "why?"}, {"QuestionExpression", "THINK1"}, {"QuestionPose", "P9"},
+              {"GameTalkTbl[1].ID", "11"}, {"GameTalkTbl[1].CharacterPoint", "3"},
+              {"GameTalkTbl[1].CharacterMessage", "hear a"}, {"GameTalkTbl[1].CharacterExpression", "SMILE1"},
+              {"GameTalkTbl[1].CharacterPose", "P1"}, {"QuestionID", "7"}, {"GameQuestionTbl[1].Point", "5"},
+              {"GameQuestionTbl[1].CharacterAnswer", "one it is"}, {"GameQuestionTbl[1].Expression", "SMILE2"},
+              {"GameQuestionTbl[1].Pose", "P2"}};
+    selectedIndex = 1;
+    Client().SetFallback(ScriptedReply::Answer(Answer(Profile) + R"(,"ScenarioStart":false})"));
+    Play(std::string(c.command) + "\t" + c.speaker + "\nText\t\t\t\tafter\tNext\n");
+    EXPECT_EQ(LastPattern(), c.pattern);
+    RunFor(1);
+    for (const char* clip : {"THINK1", "SMILE1", "SMILE2"})
+        EXPECT_EQ(proxy->GetValue(avatar::ShapeKey::FromName(clip)), std::string(clip) == c.clip ? 0.75f : 0.0f) << clip;
+    EXPECT_FALSE(Shown("after")) << "the line is not read yet";
+    play->OnInputTap();
+    Step(2);
+    play->OnInputTap();
+    Step(2);
+    EXPECT_TRUE(Shown("after"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyFaceTest,
+    ::testing::Values(FaceCase{"Question", "SelvoraQuestion", "mito", "THINK1", "P9"},
+                      FaceCase{"QuestionByProtagonist", "SelvoraQuestion", "主人公", "", ""},
+                      FaceCase{"Talk", "SelvoraTalk", "mito", "SMILE1", "P1"},
+                      FaceCase{"TalkByProtagonist", "SelvoraTalk", "主人公", "", ""},
+                      FaceCase{"Answer", "SelvoraQuestionTalk", "mito", "SMILE2", "P2"},
+                      FaceCase{"AnswerByProtagonist", "SelvoraQuestionTalk", "主人公", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Selvora::Scripts::Scenario::Testing
