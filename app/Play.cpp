@@ -158,6 +158,13 @@ bool PlayWatch::HasArrivedAt(const std::string& sceneName) const {
     return false;
 }
 
+int PlayWatch::ArrivalsAt(const std::string& sceneName) const {
+    int count = 0;
+    for (const auto& arrival : arrivals_)
+        if (arrival == sceneName) ++count;
+    return count;
+}
+
 int PlayWatch::CallCount(const std::string& path) const {
     const auto it = calls_.find(path);
     return it == calls_.end() ? 0 : it->second;

@@ -65,6 +65,8 @@ public:
 
     // Whether the navigation event has arrived at the scene of this name ("Home").
     bool HasArrivedAt(const std::string& sceneName) const;
+    // How often it has arrived there.
+    int ArrivalsAt(const std::string& sceneName) const;
     // Calls traced so far whose path is `path`.
     int CallCount(const std::string& path) const;
     // Whether a dialog or panel whose message reads `message` has closed since the play began.
@@ -97,6 +99,7 @@ public:
     Play(engine::Engine& engine, TraceLine trace, std::shared_ptr<PostedLines> posted = nullptr);
 
     PlayWatch& Watch() { return *watch_; }
+    const TraceLine& Trace() const { return trace_; }
     ScriptedTaps& Taps() { return taps_; }
 
     // A step that taps the object of the name once it exists and takes taps.

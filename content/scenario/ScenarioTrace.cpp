@@ -4,6 +4,7 @@
 #include "game/story/scenario/ScenarioEngineStarter.h"
 #include "game/story/scenario/ScenarioManager.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/scenario/PlayEngine.h"
 #include "platform/rx/observables/EveryUpdate.h"
 #include "platform/task/ToObservable.h"
 #include "platform/ui/events/EventSystem.h"
@@ -11,6 +12,23 @@
 namespace Content::Scenario {
 
 using namespace Selvora::Scripts::Scenario;
+
+std::string DescribePlayEvent(const scenario::PlayEvent& e) {
+    using Kind = scenario::PlayEvent::Kind;
+    switch (e.What) {
+        case Kind::Jump: return "SCENARIO jump " + e.Text;
+        case Kind::Text: return "SCENARIO line " + (e.Speaker.empty() ? std::string("-") : e.Speaker) + ": " + e.Text;
+        case Kind::Choices: {
+            std::string items;
+            for (const auto& item : e.Items) items += (items.empty() ? "" : " | ") + item;
+            return "SCENARIO choices " + items;
+        }
+        case Kind::Chosen: return "SCENARIO chose " + e.Text + " -> " + (e.Items.empty() ? "" : e.Items[0]);
+        case Kind::Character: return "SCENARIO character " + e.Speaker + " " + e.Text;
+        case Kind::End: return "SCENARIO end";
+    }
+    return "SCENARIO ?";
+}
 
 struct ScenarioTrace::State {
     engine::Connection recorded;
@@ -28,22 +46,7 @@ ScenarioTrace::ScenarioTrace(std::string label, std::function<void(const std::st
         print("SCENARIO no engine to play");
         return;
     }
-    state_->recorded = play->OnRecord().Connect([print](const scenario::PlayEvent& e) {
-        using Kind = scenario::PlayEvent::Kind;
-        switch (e.What) {
-            case Kind::Jump: print("SCENARIO jump " + e.Text); break;
-            case Kind::Text: print("SCENARIO line " + (e.Speaker.empty() ? std::string("-") : e.Speaker) + ": " + e.Text); break;
-            case Kind::Choices: {
-                std::string items;
-                for (const auto& item : e.Items) items += (items.empty() ? "" : " | ") + item;
-                print("SCENARIO choices " + items);
-                break;
-            }
-            case Kind::Chosen: print("SCENARIO chose " + e.Text + " -> " + (e.Items.empty() ? "" : e.Items[0])); break;
-            case Kind::Character: print("SCENARIO character " + e.Speaker + " " + e.Text); break;
-            case Kind::End: print("SCENARIO end"); break;
-        }
-    });
+    state_->recorded = play->OnRecord().Connect([print](const scenario::PlayEvent& e) { print(DescribePlayEvent(e)); });
     engine::Handle<scenario::PlayEngine> engineHandle(play);
     state_->boot = task::ToObservable(starter->LoadEngineAsync())
                        .Subscribe([engineHandle, label](rx::Unit) {
