@@ -7,66 +7,18 @@
 #include "content/scenario/ScenarioTrace.h"
 #include "framework/core/scene/NavigationScene.h"
 #include "game/server/scene/SceneInfo.h"
-#include "game/story/panels/SelvoraAvatarPresentDetail.h"
-#include "game/story/panels/SelvoraOrderItem.h"
-#include "game/story/panels/SelvoraPresentDetail.h"
-#include "game/story/panels/SelvoraScenarioStart.h"
-#include "game/story/panels/SelvoraStillViewer.h"
 #include "game/story/scenario/ScenarioManager.h"
 #include "platform/engine/events/Connection.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Objects.h"
-#include "platform/scenario/EngineParts.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/ui/events/EventSystem.h"
-#include "platform/ui/widgets/Button.h"
 
 namespace qx::client {
 
 namespace {
 
-namespace Ui = Selvora::Scripts::Ui;
-
 std::string Short(SceneInfo::SceneEnum scene) {
     return Dravo::Procedure::Scene::NavigationScene(SceneInfo::SceneName(scene)).FileName();
-}
-
-template <class T>
-std::vector<T*> Live() {
-    std::vector<T*> found;
-    for (T* object : engine::FindObjectsOfType<T>())
-        if (!object->gameObject().isDestroyPending() && object->gameObject().activeInHierarchy()) found.push_back(object);
-    return found;
-}
-
-engine::GameObject* Of(const engine::Handle<ui::Button>& button) {
-    ui::Button* live = button.Get();
-    return live != nullptr && live->interactable() ? &live->gameObject() : nullptr;
-}
-
-// What waits for the player's tap now, most urgent first: a panel's button, a choice, the line.
-engine::GameObject* Waiting(scenario::PlayEngine& play, const std::string& action) {
-    for (auto* item : Live<Ui::SelvoraOrderItem>())
-        if (auto* object = Of(item->_btnOrder)) return object;
-    for (auto* detail : Live<Ui::SelvoraPresentDetail>()) {
-        if (auto* yes = Of(detail->_buttonYes)) return yes;
-        if (auto* no = Of(detail->_buttonNo)) return no;
-    }
-    for (auto* popup : Live<Ui::SelvoraAvatarPresentDetail>())
-        if (auto* object = Of(popup->_buttonNo)) return object;
-    for (auto* viewer : Live<Ui::SelvoraStillViewer>())
-        if (auto* object = Of(viewer->_buttonClose)) return object;
-    for (auto* start : Live<Ui::SelvoraScenarioStart>())
-        if (auto* object = Of(start->_btnScenarioStart)) return object;
-    auto& selection = play.GetSelection();
-    if (const auto buttons = selection.Buttons(); selection.IsShowing() && !buttons.empty()) {
-        const auto& items = selection.Items();
-        for (std::size_t i = 0; i < items.size() && i < buttons.size(); ++i)
-            if (items[i].JumpLabel == action) return buttons[i];
-        return buttons.front();
-    }
-    if (play.GetPage().IsWaitingInput()) return engine::GameObject::Find(scenario::ScenarioInput::ObjectName);
-    return nullptr;
 }
 
 }  // namespace
@@ -102,7 +54,7 @@ PlayStep PlayClubScenario(Play& play, const std::string& action, std::int64_t fr
         ui::EventSystem* events = ui::EventSystem::current();
         if (engine == nullptr || events == nullptr || engine->IsEndScenario()) return false;
         // A player looks before tapping: the same target for a few frames, reachable by a finger.
-        engine::GameObject* target = Waiting(*engine, action);
+        engine::GameObject* target = Content::Scenario::WaitingForTap(*engine, action);
         state->still = target != nullptr && target == state->target ? state->still + 1 : 0;
         state->target = target;
         if (target == nullptr || state->still < ScriptedTaps::SettleFrames || !events->Probe(*target).reached())

@@ -1,17 +1,69 @@
 #include "content/scenario/ScenarioTrace.h"
 
+#include <vector>
+
 #include "framework/core/container/DiExtends.h"
+#include "game/story/panels/SelvoraAvatarPresentDetail.h"
+#include "game/story/panels/SelvoraOrderItem.h"
+#include "game/story/panels/SelvoraPresentDetail.h"
+#include "game/story/panels/SelvoraScenarioStart.h"
+#include "game/story/panels/SelvoraStillViewer.h"
 #include "game/story/scenario/ScenarioEngineStarter.h"
 #include "game/story/scenario/ScenarioManager.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/rx/observables/EveryUpdate.h"
 #include "platform/task/ToObservable.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Content::Scenario {
 
 using namespace Selvora::Scripts::Scenario;
+
+namespace {
+
+namespace Ui = Selvora::Scripts::Ui;
+
+template <class T>
+std::vector<T*> Live() {
+    std::vector<T*> found;
+    for (T* object : engine::FindObjectsOfType<T>())
+        if (!object->gameObject().isDestroyPending() && object->gameObject().activeInHierarchy()) found.push_back(object);
+    return found;
+}
+
+engine::GameObject* Of(const engine::Handle<ui::Button>& button) {
+    ui::Button* live = button.Get();
+    return live != nullptr && live->interactable() ? &live->gameObject() : nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* WaitingForTap(scenario::PlayEngine& play, const std::string& menuLabel) {
+    for (auto* item : Live<Ui::SelvoraOrderItem>())
+        if (auto* object = Of(item->_btnOrder)) return object;
+    for (auto* detail : Live<Ui::SelvoraPresentDetail>()) {
+        if (auto* yes = Of(detail->_buttonYes)) return yes;
+        if (auto* no = Of(detail->_buttonNo)) return no;
+    }
+    for (auto* popup : Live<Ui::SelvoraAvatarPresentDetail>())
+        if (auto* object = Of(popup->_buttonNo)) return object;
+    for (auto* viewer : Live<Ui::SelvoraStillViewer>())
+        if (auto* object = Of(viewer->_buttonClose)) return object;
+    for (auto* start : Live<Ui::SelvoraScenarioStart>())
+        if (auto* object = Of(start->_btnScenarioStart)) return object;
+    auto& selection = play.GetSelection();
+    if (const auto buttons = selection.Buttons(); selection.IsShowing() && !buttons.empty()) {
+        const auto& items = selection.Items();
+        for (std::size_t i = 0; i < items.size() && i < buttons.size(); ++i)
+            if (items[i].JumpLabel == menuLabel) return buttons[i];
+        return buttons.front();
+    }
+    if (play.GetPage().IsWaitingInput()) return engine::GameObject::Find(scenario::ScenarioInput::ObjectName);
+    return nullptr;
+}
 
 std::string DescribePlayEvent(const scenario::PlayEvent& e) {
     using Kind = scenario::PlayEvent::Kind;
