@@ -8,7 +8,8 @@ namespace Content::Scenario::ClubScenes {
 
 // The club base (the Enter button "EnterButton", the greeting "MessageWindow/Message", the
 // selected character's row, the menu canvas and the club's rewarded-ad offer) and the scenario
-// scene, which places the heart gauge and the scenario-start panel for the host's club commands.
+// scene with the selected character's avatar (a template of SampleAvatars). The club commands'
+// gauge and start panel live with the scenario engine (Scenario.cpp).
 void Register(engine::Engine& engine);
 
 }  // namespace Content::Scenario::ClubScenes

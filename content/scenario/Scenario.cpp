@@ -1,6 +1,8 @@
 #include "content/scenario/Scenario.h"
 
 #include "content/scenario/ClubScenes.h"
+#include "content/scenario/CommandPanels.h"
+#include "content/scenario/HeartGauge.h"
 #include "content/scenario/SampleAvatars.h"
 #include "content/shell/tutorial/Tutorial.h"
 #include "game/shell/start/ScenarioResourceStartHook.h"
@@ -88,6 +90,9 @@ void BuildHook(engine::GameObject& root) {
     if (canvas != nullptr) canvas->SetSortingOrder(50);
     uiObject.AddComponent<ui::GraphicRaycaster>();
     uiObject.AddComponent<scenario::SystemUi>();
+    // The club's widgets live with the engine, so the commands parsed at its boot hold them:
+    // the gauge under the input object, the start panel above the choices.
+    engine::GameObject& gauge = HeartGauge::Place(uiObject);
     engine::GameObject& input = Child(scenario::ScenarioInput::ObjectName, uiObject);
     input.AddComponent<ui::RectTransform>()->Stretch();
     input.AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
@@ -96,10 +101,14 @@ void BuildHook(engine::GameObject& root) {
     engine::GameObject& choices = Child("Selections", uiObject);
     choices.AddComponent<ui::RectTransform>()->Stretch();
     if (selection != nullptr) selection->SetButtonParent(&choices.transform());
+    engine::GameObject& start = CommandPanels::PlaceScenarioStart(uiObject);
     if (game != nullptr) {
         game->_scenarioUiCanvas = &uiObject;
         game->_selecterList = Content::Shell::Tutorial::CharacterSelecterList();
         game->_selecterDetail = Content::Shell::Tutorial::CharacterSelecterDetail();
+        game->_selvoraHeartGauge = &gauge;
+        game->_selvoraScenarioStart = &start;
+        CommandPanels::Give(*game);
         if (selection != nullptr) game->BindSelection(*selection);
     }
     engine::GameObject& message = Child("DescriptionMessageWindow", uiObject);
@@ -129,6 +138,7 @@ void BuildHook(engine::GameObject& root) {
 void Register(engine::Engine& engine) {
     engine.Resources().RegisterTemplate("Hook/ScenarioManager/ScenarioHook", &BuildHook);
     SampleAvatars::Register(engine);
+    CommandPanels::Register(engine);
     ClubScenes::Register(engine);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioManager::Initialize);
     engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &ScenarioComponentHook::Initialize);

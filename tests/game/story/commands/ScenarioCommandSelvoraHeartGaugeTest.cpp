@@ -125,5 +125,41 @@ TEST_F(SelvoraHeartGaugeCommandTest, UpdateWithLoveAtTheSmallestNumberAnimatesCo
     EXPECT_FLOAT_EQ(love.fill->fillAmount(), 0.25f);
 }
 
+// A stream that yields while the row runs falls before the wait begins: the wait still ends.
+TEST_F(SelvoraHeartGaugeCommandTest, UpdateWithNothingToAnimateEndsItsWaitWithInputOnAgain) {
+    struct Case {
+        const char* name;
+        bool placed;  // the registrar holds the gauge
+        bool shown;   // the gauge shows character 1
+        std::int32_t point;
+        std::int32_t love;
+    };
+    const Case cases[] = {
+        {"both deltas the smallest number", true, true, Ui::SelvoraHeartGauge::NoDelta, Ui::SelvoraHeartGauge::NoDelta},
+        {"no character shown", true, false, 30, 10},
+        {"no gauge placed", false, true, 30, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play->gameObject().GetComponent<CustomCommandManager>()->_selvoraHeartGauge =
+            c.placed ? &gauge->gameObject() : nullptr;
+        gauge->gameObject().SetActive(true);
+        gauge->CharacterProperty.SetValueAndForceNotify(c.shown ? Utility::NuvelaData::SelectedUserCharacterData() : nullptr);
+        auto scenarios = std::make_shared<scenario::ImportedScenarios>();
+        scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(
+            "#Chapter\tTest\n#Sheet\tMain\nCommand\tArg1\tText\tPageCtrl\n*Go\nSelvoraHeartGauge\tUpdate\t\t\n"
+            "Text\t\tafter\tNext\n")));
+        play->BootFromExportData(scenarios, "");
+        RunFrames(1);
+        play->GetParam().SetParameterInt("Point", c.point);
+        play->GetParam().SetParameterInt("Love", c.love);
+        play->JumpScenario("Go");
+        RunFrames(3);
+        EXPECT_TRUE(LineShown());
+        EXPECT_FALSE(play->IsWaitingCustomInput());
+        EXPECT_TRUE(events->enabled());
+    }
+}
+
 }  // namespace
 }  // namespace Selvora::Scripts::Scenario
