@@ -10,7 +10,10 @@
 #include "framework/presentation/dialog/screens/IConfirm.h"
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/data/shared/PrefKey.h"
+#include "game/data/users/UserCharacterAvatarData.h"
+#include "game/data/users/UserCharacterData.h"
 #include "game/data/users/UserItemData.h"
+#include "game/data/users/UserProssessionAvatarData.h"
 #include "game/shell/cosbase/CosBaseScene.h"
 #include "game/shell/reward/RewardVideoPanels.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -63,6 +66,22 @@ protected:
     void ClientItems(std::int32_t tickets) {
         User().SetUserItemData(std::make_shared<const Selvora::VxModule::Database::Users::UserItemData>(
             Parse(R"({"UserItems":[{"ItemID":5,"Value":)" + std::to_string(tickets) + "}]}")));
+    }
+
+    // The player's characters and costumes as the login's download holds them.
+    void HoldCharactersAndCostumes() {
+        namespace Users = Selvora::VxModule::Database::Users;
+        std::string characters, owned, worn;
+        Server().WithWorld([&](qx::standin::World& world) {
+            const auto& data = world.Find(SampleId)->data;
+            characters = boost::json::serialize(boost::json::object{{"UserCharacters", data.at("UserCharacters")}});
+            owned = boost::json::serialize(
+                boost::json::object{{"UserProssessionAvatars", data.at("UserProssessionAvatars")}});
+            worn = boost::json::serialize(boost::json::object{{"UserCharacterAvatars", data.at("UserCharacterAvatars")}});
+        });
+        User().SetUserCharacterData(std::make_shared<const Users::UserCharacterData>(Parse(characters)));
+        User().SetUserProssessionAvatarData(std::make_shared<const Users::UserProssessionAvatarData>(Parse(owned)));
+        User().SetUserCharacterAvatarData(std::make_shared<const Users::UserCharacterAvatarData>(Parse(worn)));
     }
 
     static Selvora::Scripts::Scene::CosBaseScene* Base() {
