@@ -34,9 +34,12 @@ std::vector<T*> Live() {
     return found;
 }
 
+// The button's object when a finger reaches it now (any interactable one without an event system).
 engine::GameObject* Of(const engine::Handle<ui::Button>& button) {
     ui::Button* live = button.Get();
-    return live != nullptr && live->interactable() ? &live->gameObject() : nullptr;
+    if (live == nullptr || !live->interactable()) return nullptr;
+    const ui::EventSystem* events = ui::EventSystem::current();
+    return events == nullptr || events->Probe(live->gameObject()).reached() ? &live->gameObject() : nullptr;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace Content::Scenario {
 std::string DescribePlayEvent(const scenario::PlayEvent& event);
 
 // What in the club scenario waits for the player's tap now, most urgent first: a command panel's
-// button (an order, the present's Yes - or No when Yes is off -, the not-held popup's No, the
+// button that a finger reaches (an order, the present's Yes - or No when Yes is off -, the not-held popup's No, the
 // still viewer's close, the scenario-start button), a choice (the one jumping to `menuLabel`,
 // else the first), or the engine's input object while a line waits. Null when nothing waits.
 engine::GameObject* WaitingForTap(scenario::PlayEngine& play, const std::string& menuLabel);
