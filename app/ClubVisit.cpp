@@ -40,14 +40,14 @@ PlayStep PlayClubScenario(Play& play, const std::string& action, std::int64_t fr
         scenario::PlayEngine* engine = Selvora::Scripts::Scenario::FindScenarioEngine();
         if (!state->started) {
             state->started = true;
-            state->clubArrivals = play.Watch().ArrivalsAt(club);
+            state->clubArrivals = play.Watch().ArrivalCount(club);
             if (engine != nullptr) {
                 TraceLine trace = play.Trace();
                 state->recorded =
                     engine->OnRecord().Connect([trace](const scenario::PlayEvent& e) { trace(Content::Scenario::DescribePlayEvent(e)); });
             }
         }
-        if (play.Watch().ArrivalsAt(club) > state->clubArrivals) {
+        if (play.Watch().ArrivalCount(club) > state->clubArrivals) {
             state->recorded.Disconnect();
             return true;
         }
@@ -75,7 +75,7 @@ Road ClubVisitRoad(Play& play, const std::string& action) {
     road.Steps.push_back(play.ArriveAt(Short(SceneInfo::SceneEnum::Selvora_Scenes_Akiba)));
     road.Steps.push_back(play.Tap("CosBaseButton"));
     road.Steps.push_back(play.ArriveAt(Short(SceneInfo::SceneEnum::Selvora_Scenes_CosBase)));
-    road.Steps.push_back(play.Tap("EnterButton"));
+    road.Steps.push_back(play.Tap("btnEnter"));
     road.Steps.push_back(play.Called("api/clubs/enter_shop"));
     road.Steps.push_back(play.ArriveAt(Short(SceneInfo::SceneEnum::Selvora_Scenes_Scenario)));
     road.Steps.push_back(PlayClubScenario(play, action));

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/ScenarioReader.h"
+
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/NavigationScene.h"
 #include "game/data/facade/NuvelaData.h"
@@ -10,9 +12,14 @@
 #include "game/server/scene/SceneInfo.h"
 #include "platform/ads/Ads.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/scenes/SceneManager.h"
 #include "platform/push/Messaging.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/RichText.h"
+#include "platform/ui/widgets/InputField.h"
 #include "tools/standin/Server.h"
 #include "tools/standin/World.h"
 
@@ -37,6 +44,124 @@ void StartUp(Play& play, Road& road) {
     road.Steps.push_back(play.ArriveAt(Short(SceneInfo::SceneEnum::Selvora_Scenes_Title)));
     // The start button takes taps once the title animation has ended and the fade is open.
     road.Steps.push_back(play.Tap("StartButton"));
+}
+
+// The name the fresh device's player types, and the character it picks (by the name its row
+// shows): what a player sees, nothing else.
+constexpr const char* kPlayerName = "ミカ";
+constexpr const char* kCharacterName = "水無瀬 あおい";
+
+using S = SceneInfo::SceneEnum;
+
+// The step, with the scenario's lines and choices read while it waits.
+PlayStep Reading(const std::shared_ptr<ScenarioReader>& reader, PlayStep step) {
+    step.Ready = [reader, ready = std::move(step.Ready)] {
+        reader->Poll();
+        return !ready || ready();
+    };
+    return step;
+}
+
+// Taps the input field of the name once it takes taps, then types the text into it.
+PlayStep TypeInto(Play& play, const std::string& field, const std::string& text) {
+    PlayStep step;
+    step.Description = "type " + field;
+    step.Ready = [&play, field, text] {
+        ui::EventSystem* events = ui::EventSystem::current();
+        engine::GameObject* object = engine::GameObject::Find(field);
+        ui::InputField* input = object != nullptr ? object->GetComponent<ui::InputField>() : nullptr;
+        if (events == nullptr || input == nullptr || !events->Probe(*object).reached()) return false;
+        play.Trace()("TAP " + field + ": " + events->Tap(*object).Describe());
+        const std::int32_t typed = input->Type(text);
+        input->EndEdit();
+        play.Trace()("TYPE " + field + ": \"" + input->text() + "\", " + std::to_string(typed) + " characters");
+        return true;
+    };
+    return step;
+}
+
+// Taps the picker's row of the character once it has taken taps for a while, as ScriptedTaps does.
+PlayStep TapCharacter(Play& play, const std::string& characterName) {
+    auto settled = std::make_shared<int>(0);
+    PlayStep step;
+    step.Description = "tap the character " + characterName;
+    step.Ready = [&play, characterName, settled] {
+        ui::EventSystem* events = ui::EventSystem::current();
+        if (events == nullptr) return false;
+        for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
+            if (object->name() != "CharacterButton" || object->isDestroyPending()) continue;
+            engine::Transform* row = object->transform().parent();
+            engine::Transform* label = row != nullptr ? row->Find("Name") : nullptr;
+            auto* text = label != nullptr ? label->gameObject().GetComponent<ui::RichText>() : nullptr;
+            if (text == nullptr || text->text() != characterName) continue;
+            if (!events->Probe(*object).reached()) break;
+            if (++*settled < ScriptedTaps::SettleFrames) return false;
+            play.Trace()("TAP CharacterButton of " + characterName + ": " + events->Tap(*object).Describe());
+            return true;
+        }
+        *settled = 0;
+        return false;
+    };
+    return step;
+}
+
+PlayStep ArrivedTimes(Play& play, S scene, int times) {
+    const std::string name = Short(scene);
+    PlayStep step;
+    step.Description = "arrive at " + name + " (" + std::to_string(times) + ")";
+    step.Ready = [&play, name, times] { return play.Watch().ArrivalCount(name) >= times; };
+    return step;
+}
+
+PlayStep CalledTimes(Play& play, const std::string& path, int times) {
+    PlayStep step;
+    step.Description = "call " + path + " answered (" + std::to_string(times) + ")";
+    step.Ready = [&play, path, times] { return play.Watch().CallCount(path) >= times; };
+    return step;
+}
+
+// The tutorial from the prologue to home, by taps: the name typed and decided, the first
+// character picked and entered (the account is made), the town and its club base button, the club
+// base's Enter and the visit it starts, the tutorial's own club step, the club's mission received,
+// the footer's home tab and the move home with its login; then home's login chain (the login
+// bonus, the double-up offer declined). The lines and choices are read on the way.
+void TutorialSteps(Play& play, Road& road) {
+    auto reader = std::make_shared<ScenarioReader>(play.Trace());
+    auto add = [&](PlayStep step) { road.Steps.push_back(Reading(reader, std::move(step))); };
+    add(TypeInto(play, "InputField", kPlayerName));
+    add(play.Tap("OkButton"));  // the name decided
+    add(TapCharacter(play, kCharacterName));
+    add(play.Tap("btnEnter"));  // the detail's enter
+    add(play.Called("api/users/add"));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Akiba)));
+    add(play.Tap("CosBaseButton"));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_CosBase)));
+    add(play.Tap("btnEnter"));  // the club base's Enter
+    add(play.Called("api/clubs/enter_shop"));
+    add(ArrivedTimes(play, S::Selvora_Scenes_Scenario, 1));
+    add(CalledTimes(play, "api/clubs/exit_shop", 1));
+    // Back in the tutorial scene at flag 11: the club step plays "Game" in the scenario scene.
+    add(ArrivedTimes(play, S::Selvora_Scenes_Tutorial, 2));
+    add(ArrivedTimes(play, S::Selvora_Scenes_Scenario, 2));
+    add(CalledTimes(play, "api/clubs/exit_shop", 2));
+    add(ArrivedTimes(play, S::Selvora_Scenes_Tutorial, 3));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Mission)));
+    add(play.Tap("ReceiptButton"));
+    add(play.Called("api/missions/order_mission_comp"));
+    add(play.Tap("Home"));  // the footer's home tab
+    add(play.Called("api/users/login"));
+    add(play.Called("api/users/download"));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Home)));
+    // Home's login chain once the tutorial's last line has been read.
+    add(play.Tap("OkButton"));  // the login bonus
+    add(play.Tap("CloseButton"));  // the double-up offer declined
+    PlayStep ended;
+    ended.Description = "the login chain has ended";
+    ended.Ready = [&play] {
+        return play.Watch().HasClosed(Selvora::Scripts::Utility::NuvelaData::LocalizeText("Message_AdWatch_LoginBonus"));
+    };
+    ended.FrameLimit = 600;
+    add(std::move(ended));
 }
 
 }  // namespace
@@ -135,6 +260,7 @@ Road FreshDeviceRoad(Play& play) {
     road.Steps.push_back(play.Tap("EnterButton"));  // the terms of use
     road.Steps.push_back(play.Tap("EnterButton"));  // the privacy policy
     road.Steps.push_back(play.ArriveAt(Short(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial)));
+    TutorialSteps(play, road);
     return road;
 }
 

@@ -29,7 +29,8 @@ bool StandinAccount(standin::Server& standin, StoredAccount& account);
 // title shows and the push token has arrived, the login, the records download and the move home.
 // It ends at home's arrival; the home's login chain continues it with further steps.
 Road MainRoad(Play& play);
-// A fresh device: the same start, then terms, privacy policy and the move to the tutorial scene.
+// A fresh device: the same start, then terms, privacy policy, the move to the tutorial scene and
+// the whole tutorial by taps, into home and its login popups (see TutorialSteps in MainJob.cpp).
 Road FreshDeviceRoad(Play& play);
 
 // What the main road's start-up shares: the event system the taps go through (the game's

@@ -158,10 +158,9 @@ bool PlayWatch::HasArrivedAt(const std::string& sceneName) const {
     return false;
 }
 
-int PlayWatch::ArrivalsAt(const std::string& sceneName) const {
+int PlayWatch::ArrivalCount(const std::string& sceneName) const {
     int count = 0;
-    for (const auto& arrival : arrivals_)
-        if (arrival == sceneName) ++count;
+    for (const auto& arrival : arrivals_) count += arrival == sceneName;
     return count;
 }
 

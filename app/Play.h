@@ -65,8 +65,8 @@ public:
 
     // Whether the navigation event has arrived at the scene of this name ("Home").
     bool HasArrivedAt(const std::string& sceneName) const;
-    // How often it has arrived there.
-    int ArrivalsAt(const std::string& sceneName) const;
+    // How often the navigation event has arrived at the scene of this name.
+    int ArrivalCount(const std::string& sceneName) const;
     // Calls traced so far whose path is `path`.
     int CallCount(const std::string& path) const;
     // Whether a dialog or panel whose message reads `message` has closed since the play began.

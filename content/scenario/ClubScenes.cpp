@@ -33,7 +33,8 @@ void CosBase(engine::Scene) {
     Scene::CosBaseScene::Widgets w;
     auto& window = Child(root, "MessageWindow", {0, 600}, {1000, 240});
     w.TxtMessage = Label(window, "Message", {0, 0}, {960, 200});
-    w.BtnEnter = Button(root, "EnterButton", {0, -600}, {480, 160});
+    // The tutorial's "EnterCosBase" finds the enter button by this name.
+    w.BtnEnter = Button(root, "btnEnter", {0, -600}, {480, 160});
     if (const auto* source = engine::Resources::Current().Load(Content::Club::CharacterRowPath)) {
         auto& row = engine::Instantiate(*source, &root.transform());
         row.SetName("CharacterRow");

@@ -106,6 +106,7 @@ void BuildHook(engine::GameObject& root) {
         game->_scenarioUiCanvas = &uiObject;
         game->_selecterList = Content::Shell::Tutorial::CharacterSelecterList();
         game->_selecterDetail = Content::Shell::Tutorial::CharacterSelecterDetail();
+        game->_tutorialTapTarget = Content::Shell::Tutorial::TapTargetPointer();
         game->_selvoraHeartGauge = &gauge;
         game->_selvoraScenarioStart = &start;
         CommandPanels::Give(*game);

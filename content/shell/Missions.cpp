@@ -1,11 +1,13 @@
 #include "content/shell/Missions.h"
 
 #include "content/shell/Layout.h"
+#include "content/shell/Panels.h"
 #include "game/server/scene/SceneInfo.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/shell/mission/OrderMissionRows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/scenes/SceneManager.h"
@@ -62,6 +64,13 @@ void Register(engine::Engine& engine) {
             auto& list = Child(root, "Contents", {0, 0}, {1000, 1500});
             root.AddComponent<Selvora::Scripts::Scene::MissionScene>()->SetWidgets(
                 &list.transform(), engine::Resources::Current().Load(OrderMissionRowPath));
+            // Back to the screen the player came from, under the header; the tutorial leaves the
+            // list by it.
+            if (const auto* bar = engine::Resources::Current().Load(Panels::BackButtonPath)) {
+                auto& back = engine::Instantiate(*bar, &root.transform());
+                back.SetName("BackButtonBar");
+                back.GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 720});
+            }
         });
 }
 

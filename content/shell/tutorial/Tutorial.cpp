@@ -16,6 +16,7 @@
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Content::Shell::Tutorial {
 
@@ -29,7 +30,12 @@ void BuildCharacterSelecterList(engine::GameObject& root) {
     root.AddComponent<ui::Image>();
     Label(root, "Title", {0, 620});
     auto* list = root.AddComponent<Ui::CharacterSelecterList>();
-    list->_contentsParent = &Child(root, "Characters", {0, -40}, {960, 1200}).transform();
+    auto& characters = Child(root, "Characters", {0, -40}, {960, 1200});
+    // Three to a line: each row takes its cell, so every character can be tapped.
+    auto* grid = characters.AddComponent<ui::GridLayoutGroup>();
+    grid->SetCellSize({300, 400});
+    grid->SetSpacing({30, 30});
+    list->_contentsParent = &characters.transform();
     list->_characterRow = engine::Resources::Current().Load(Content::Club::CharacterRowPath);
     list->_isPopupContents = true;
 }
@@ -49,6 +55,11 @@ void BuildCharacterSelecterDetail(engine::GameObject& root) {
     detail->SetEnterButton(Button(root, "btnEnter", {220, -760}));
 }
 
+void BuildTapTarget(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({120, 160});
+    Picture(root, "Arrow", {0, 0}, {120, 160})->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void Register(engine::Engine& engine) {
@@ -58,6 +69,7 @@ void Register(engine::Engine& engine) {
     });
     engine.Resources().RegisterTemplate(CharacterSelecterListPath, &BuildCharacterSelecterList);
     engine.Resources().RegisterTemplate(CharacterSelecterDetailPath, &BuildCharacterSelecterDetail);
+    engine.Resources().RegisterTemplate(TapTargetPath, &BuildTapTarget);
 }
 
 std::shared_ptr<const engine::Template> CharacterSelecterList() {
@@ -66,6 +78,10 @@ std::shared_ptr<const engine::Template> CharacterSelecterList() {
 
 std::shared_ptr<const engine::Template> CharacterSelecterDetail() {
     return std::make_shared<const engine::Template>(CharacterSelecterDetailPath, &BuildCharacterSelecterDetail);
+}
+
+std::shared_ptr<const engine::Template> TapTargetPointer() {
+    return std::make_shared<const engine::Template>(TapTargetPath, &BuildTapTarget);
 }
 
 }  // namespace Content::Shell::Tutorial

@@ -32,13 +32,13 @@ private:
     std::shared_ptr<bool> ended_;
 };
 
-// Sends a quiet club call through the answer pipeline, bound to the engine's lifetime. Exactly
-// one of the three runs: `onSuccess` ("Success"), `onRefused` ("Error", once its dialog has
-// closed) or `onUnanswered` (the call ended with no callback to come: a transport failure,
-// maintenance, an answer that could not be built, another status). `onUnanswered` is given the
-// reason for its log line.
-template <class T>
-void SendClubCall(scenario::PlayEngine& engine, const rx::Observable<T>& call,
+// Sends a call of a waiting command through the answer pipeline, bound to the owner's lifetime
+// (the engine, or a step's anchor object). Exactly one of the three runs: `onSuccess`
+// ("Success"), `onRefused` ("Error", once its dialog has closed) or `onUnanswered` (the call ended
+// with no callback to come: a transport failure, maintenance, an answer that could not be built,
+// another status). `onUnanswered` is given the reason for its log line.
+template <class T, class Owner = scenario::PlayEngine>
+void SendClubCall(Owner& engine, const rx::Observable<T>& call,
                   std::function<void(const T&)> onSuccess, std::function<void(const T&)> onRefused,
                   std::function<void(const std::string&)> onUnanswered) {
     auto answered = std::make_shared<bool>(false);

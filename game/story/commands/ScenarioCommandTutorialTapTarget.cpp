@@ -11,6 +11,7 @@
 #include "game/story/commands/ClubCallWait.h"
 #include "game/story/commands/TutorialTargets.h"
 #include "game/story/commands/TutorialTouch.h"
+#include "game/story/commands/TutorialWorkSteps.h"
 #include "game/story/scenario/ScenarioManager.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
@@ -257,10 +258,15 @@ rx::Observable<Unit> ScenarioCommandTutorialTapTarget::GetMissionRewardAsObserva
         const engine::Handle<engine::GameObject> button(&receipt->gameObject());
         return receipt->OnClickAsObservable().Take(1).SelectMany([state, pointer, button](const Unit&) {
             engine::Destroy(pointer.Get());
-            SetInput(state, true);
-            // A successful receipt rebuilds the list, which destroys this button.
+            // A successful receipt rebuilds the list, which destroys this button. The scenario's
+            // input covers the screen, so it comes back only then: a refused or failed receipt
+            // leaves the button to be tapped again.
             engine::GameObject* shown = button.Get();
-            return shown != nullptr ? DisableWaitObjectAsObservable(*shown) : rx::Return(Unit{});
+            return (shown != nullptr ? DisableWaitObjectAsObservable(*shown) : rx::Return(Unit{}))
+                .Select([state](const Unit&) {
+                    SetInput(state, true);
+                    return Unit{};
+                });
         });
     });
 }
@@ -307,7 +313,15 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
                 });
         }));
     } else if (target == AvatarCreate) {
-        endAtFirst(then(open("btnDone", false, false, true, 0), [] { return DisableWaitObjectAsObservable("AtelierDetail"); }));
+        endAtFirst(then(open("btnDone", false, false, true, 0), [state] {
+            // The scenario's input covers the screen: off until the detail has gone, so a refused
+            // costume's button can be tapped again.
+            SetInput(state, false);
+            return DisableWaitObjectAsObservable("AtelierDetail").Select([state](const Unit&) {
+                SetInput(state, true);
+                return Unit{};
+            });
+        }));
     } else if (target == GotoMission || target == LevelUpStaff) {
         endAtFirst(then(open(target == GotoMission ? "btnEnter" : "IconButton", false, true, true, 0),
                         [] { return rx::Timer(1).AsUnitObservable(); }));
@@ -349,11 +363,8 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
     } else if (target == PuzzlePiceses || target == DoPlatyPuzzle) {
         const bool waiting = target == PuzzlePiceses;
         nextTick([waiting] { Utility::NuvelaEvent::WaitEvent().SetValueAndForceNotify(waiting); });
-    } else if (target == Staff || target == WorkComplete || target == UseTimeSmooth || target == GetFirstWork ||
-               target == PuzzleStaffSelect) {
-        // The work and puzzle steps come with their screens.
-        engine::Debug::LogWarning(row_.Describe("the target \"" + target + "\" is not built yet; the row is skipped"));
-        nextTick([] {});
+    } else if (TutorialWorkSteps::IsWorkStep(target)) {
+        TutorialWorkSteps::Start(target, state, engine);
     } else {
         engine::Debug::LogError(row_.Describe("\"" + target + "\" is no tap target; the row is skipped"));
         nextTick([] {});

@@ -16,6 +16,8 @@
 
 namespace Selvora::Scripts::Scenario {
 
+class TutorialWorkSteps;
+
 // "TapTarget": holds the scenario until the player has done the one thing Arg1 names on the real
 // screen. While a target is open every other graphic ignores taps, the scenario's own tap input
 // is off and a pointer sits on the target. Targets are found by object name, polled every 0.1 s
@@ -98,6 +100,8 @@ public:
     static engine::Transform* uiTransform();
 
 private:
+    // The work and puzzle steps share the runs' state and the opening of a button.
+    friend class TutorialWorkSteps;
     struct Shared {
         std::shared_ptr<const engine::Template> Pointer;
         engine::Handle<engine::GameObject> InputManager;

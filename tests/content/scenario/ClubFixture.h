@@ -94,7 +94,7 @@ protected:
         return base ? base->transform().Find("MessageWindow/Message")->GetComponent<ui::RichText>()->text() : "?";
     }
     static ui::Button& EnterButton() {
-        return *Base()->transform().Find("EnterButton")->GetComponent<ui::Button>();
+        return *Base()->transform().Find("btnEnter")->GetComponent<ui::Button>();
     }
     // Until `scene` is the latest arrival (and a few frames more), at most 20 s.
     bool ArriveAt(const std::string& scene) {

@@ -16,6 +16,9 @@
 #include "content/scenario/CommandPanels.h"
 #include "content/scenario/HeartGauge.h"
 #include "content/scenario/SampleAvatars.h"
+#include "content/scenario/Scenario.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserCharacterAvatarData.h"
 #include "game/data/users/UserCharacterData.h"
@@ -30,11 +33,14 @@
 #include "game/story/panels/SelvoraStillViewer.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/Catalog.h"
 #include "platform/assets/CatalogSettings.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/scenario/EngineParts.h"
 #include "platform/scenario/PlayEngine.h"
@@ -122,6 +128,52 @@ TEST(ClubSheet, UsesOnlyKnownCommandsAndJumpsOnlyToItsOwnLabels) {
     EXPECT_EQ(gaugeArgs, (std::set<std::string>{"Open", "Update", "CountUp"}));
 }
 
+// The scenario host's template as the manager instantiates it: the registrar holds the club's
+// widgets and templates, the gauge (hidden) lies under the input object, the start panel (hidden)
+// over the choices, where its button takes the tap.
+class ScenarioHookTest : public qx::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::Club::Register(GetEngine());
+        Content::Scenario::Register(GetEngine());
+    }
+};
+
+TEST_F(ScenarioHookTest, GivesTheRegistrarTheClubsWidgetsAndTemplates) {
+    const engine::Template* hook = GetEngine().Resources().Load("Hook/ScenarioManager/ScenarioHook");
+    ASSERT_NE(hook, nullptr);
+    engine::GameObject& root = engine::Instantiate(*hook);
+    auto* registrar = root.GetComponentInChildren<CustomCommandManager>(true);
+    ASSERT_NE(registrar, nullptr);
+    for (const auto* made : {&registrar->_selvoraOrderPanel, &registrar->_selvoraPresentDetail,
+                             &registrar->_selvoraAvatarPresentDetail, &registrar->_selvoraStillViewer})
+        EXPECT_NE(*made, nullptr);
+    engine::GameObject* gauge = registrar->_selvoraHeartGauge.Get();
+    engine::GameObject* start = registrar->_selvoraScenarioStart.Get();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(gauge->GetComponent<Ui::SelvoraHeartGauge>(), nullptr);
+    ASSERT_NE(start->GetComponent<Ui::SelvoraScenarioStart>(), nullptr);
+    EXPECT_FALSE(gauge->activeSelf());
+    EXPECT_FALSE(start->activeSelf());
+    for (const char* part : {"Point", "Love"}) {
+        auto* animator = gauge->transform().Find(part)->GetComponent<anim::Animator>();
+        ASSERT_NE(animator, nullptr) << part;
+        EXPECT_NE(animator->runtimeAnimatorController(), nullptr) << part;
+    }
+    engine::GameObject* canvas = registrar->_scenarioUiCanvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Transform* input = canvas->transform().Find(scenario::ScenarioInput::ObjectName);
+    const engine::Transform* choices = canvas->transform().Find("Selections");
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(choices, nullptr);
+    EXPECT_EQ(gauge->transform().parent(), &canvas->transform());
+    EXPECT_EQ(start->transform().parent(), &canvas->transform());
+    EXPECT_LT(gauge->transform().GetSiblingIndex(), input->GetSiblingIndex());
+    EXPECT_GT(start->transform().GetSiblingIndex(), choices->GetSiblingIndex());
+}
+
 enum class Action { Talk, Question, Order, Present };
 
 // The club's content on the stand-in: a persistent scenario engine booted from the catalogue's
@@ -164,6 +216,13 @@ protected:
         for (auto& chapter : CatalogueChapters()) scenarios->AddChapter(chapter);
         play->BootFromExportData(scenarios, "");
         RunFrames(2);
+        moves = Navigation().Navigated().AsObservable().Subscribe([this](const Service::Argument& argument) {
+            arrived.push_back(argument->AfterScene()->FileName());
+        });
+    }
+    void TearDown() override {
+        moves.Dispose();
+        StandinShellFixture::TearDown();
     }
     void RegisterScreens(engine::Engine& engine) override {
         Content::Club::Register(engine);
@@ -249,7 +308,7 @@ protected:
     }
 
     // Taps through the visit, each tap once no call is in flight, until its exit call has been
-    // answered; at most 60 s of wall time.
+    // answered and the player is back at the club base; at most 60 s of wall time.
     bool PlayVisit(Action action) {
         const std::size_t exits = LogAt(ExitPath).size();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -257,8 +316,13 @@ protected:
             RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (LogAt(ExitPath).size() > exits) {
+                // The visit's last action used: the club base stays instead of resuming.
+                countAtExit = engine::PlayerPrefs::GetInt(PrefKey::ActionCount);
+                engine::PlayerPrefs::SetInt(PrefKey::ActionCount,
+                                            play->GetParam().GetParameterInt("MaxActionCount"));
                 UntilAnswered(ExitPath, exits + 1);
-                return true;
+                Until([&] { return !arrived.empty() && arrived.back() == "CosBase"; });
+                return !arrived.empty() && arrived.back() == "CosBase";
             }
             if (CallsInFlight()) continue;
             if (TapWhatIsOffered(action)) RunFrames(5);
@@ -295,6 +359,9 @@ protected:
     std::unique_ptr<assets::Catalog> catalog;
     ui::EventSystem* events = nullptr;
     scenario::PlayEngine* play = nullptr;
+    std::vector<std::string> arrived;
+    rx::Disposable moves;
+    int countAtExit = -1;
     bool menuChosen = false;
     std::size_t recordFrom = 0;
     std::vector<std::string> taps;
@@ -308,20 +375,23 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
         const char* name;
         Action action;
         std::int64_t affection;
+        bool holdsCostume;     // the costume of the character's current chapter
         const char* call;      // the action's own call
         std::size_t sent;      // how many of it the visit sends
         const char* reaction;  // none: the reply comes from the draw
         const char* last;      // the visit's last line
     };
     const Case cases[] = {
-        {"talk", Action::Talk, 605, "api/clubs/talk", 1, nullptr, Farewell},
-        {"question", Action::Question, 605, "api/clubs/question", 1, nullptr, Farewell},
-        {"order", Action::Order, 605, "api/clubs/order", 1,
+        {"talk", Action::Talk, 605, false, "api/clubs/talk", 1, nullptr, Farewell},
+        {"question", Action::Question, 605, false, "api/clubs/question", 1, nullptr, Farewell},
+        {"order", Action::Order, 605, false, "api/clubs/order", 1,
          "レイヤー:ありがとうございます！すぐにお持ちしますね。", Farewell},
         // The sample player does not hold the costume of Aoi's current chapter: its making is shown.
-        {"present", Action::Present, 605, "api/clubs/present", 0, "レイヤー:そうですか……またの機会に。",
-         Farewell},
-        {"an order that reaches the next step", Action::Order, 610, "api/clubs/play_episode", 1,
+        {"present", Action::Present, 605, false, "api/clubs/present", 0,
+         "レイヤー:そうですか……またの機会に。", Farewell},
+        {"present of a costume held", Action::Present, 605, true, "api/clubs/present", 1,
+         "レイヤー:わあ、うれしい！大切にしますね。", Farewell},
+        {"an order that reaches the next step", Action::Order, 610, false, "api/clubs/play_episode", 1,
          "レイヤー:あの……見てほしいものがあるんです。", "水無瀬 あおい:第7章 あおいと衣装の約束 第1話"},
     };
     for (const Case& c : cases) {
@@ -336,12 +406,31 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
             }
         });
         HoldTheWorldsCollections();
+        if (c.holdsCostume) {
+            const auto costume = Selvora::Scripts::Utility::NuvelaExtensions::CurrentEpisodeAvatar(
+                *Selvora::Scripts::Utility::NuvelaData::SelectedUserCharacterData());
+            ASSERT_NE(costume, nullptr);
+            Server().WithWorld([&](qx::standin::World& world) {
+                world.Find(SampleId)
+                    ->data.at("UserProssessionAvatars")
+                    .as_array()
+                    .push_back({{"UserID", SampleId}, {"AvatarID", costume->AvatarID()}, {"Value", 1}});
+            });
+            HoldTheWorldsCollections();
+        }
         recordFrom = play->Record().size();
         menuChosen = false;
         taps.clear();
+        arrived.clear();
         const std::size_t calls = LogAt(c.call).size();
         StartVisit();
         ASSERT_TRUE(PlayVisit(c.action)) << Played();
+        EXPECT_EQ(arrived, (std::vector<std::string>{"Scenario", "CosBase"}));
+        int hubs = 0;
+        for (std::size_t i = recordFrom; i < play->Record().size(); ++i)
+            if (play->Record()[i].What == scenario::PlayEvent::Kind::Jump && play->Record()[i].Text == "Game")
+                ++hubs;
+        EXPECT_EQ(hubs, 1) << "one pass through the hub";
         const std::vector<std::string> lines = Lines();
         ASSERT_GE(lines.size(), 3u) << Played();
         EXPECT_EQ(lines.front(), "レイヤー:いらっしゃいませ！");
@@ -350,7 +439,7 @@ TEST_F(ClubSheetTest, OneVisitOfEachActionPlaysByTapsToTheExit) {
             EXPECT_TRUE(Shown(c.reaction)) << Played();
         }
         EXPECT_EQ(LogAt(c.call).size(), calls + c.sent);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::ActionCount), 1) << "counted up";
+        EXPECT_EQ(countAtExit, 1) << "counted up";
         EXPECT_TRUE(LogTexts(engine::LogType::Error).empty()) << Played();
     }
 }

@@ -2,11 +2,14 @@
 
 #include <boost/json.hpp>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/server/scene/SceneInfo.h"
+#include "game/story/commands/ScenarioCommandTutorialTapTarget.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
 #include "platform/assets/CatalogSettings.h"
@@ -40,6 +43,7 @@ protected:
             scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(
                 scenario::ChapterData::Parse(ReadFile(root / std::string(entry.at("Path").as_string())))));
         }
+        parsed = scenarios->Chapters();
         chapters = scenarios->Chapters().size();
         play->BootFromExportData(scenarios, "");
         RunFrames(1);
@@ -47,7 +51,18 @@ protected:
     }
     void ExpectLabel(const std::string& label) { EXPECT_TRUE(play->HasLabel(label)) << label; }
 
+    // Every row of every chapter whose command is `command`.
+    std::vector<const scenario::SheetRow*> RowsOf(std::string_view command) const {
+        std::vector<const scenario::SheetRow*> rows;
+        for (const auto& chapter : parsed)
+            for (const auto& sheet : chapter->Sheets)
+                for (const auto& row : sheet.Rows)
+                    if (row.ParseCellOptional("Command", "") == command) rows.push_back(&row);
+        return rows;
+    }
+
     std::size_t chapters = 0;
+    std::vector<std::shared_ptr<const scenario::ChapterData>> parsed;
     boost::json::value master;
 };
 
@@ -80,6 +95,41 @@ TEST_F(ScenarioContentsTest, TheTutorialStepsAndEveryCharactersTutorial) {
     ASSERT_FALSE(characters.empty());
     for (const auto& character : characters)
         ExpectLabel("Tutorial_" + std::string(character.at("Spell").as_string()));
+}
+
+// A scene name the navigator cannot load, or a target that is none of the 29, would be skipped
+// at run time and leave the new player on a screen the lines do not describe.
+TEST_F(ScenarioContentsTest, TheTutorialsMovesNameScenesOfTheListAndItsTargetsAreKnown) {
+    const auto& scenes = SceneInfo::SceneNames();
+    const auto moves = RowsOf("SetScene");
+    ASSERT_FALSE(moves.empty());
+    int completions = 0;
+    for (const auto* row : moves) {
+        const std::string scene = row->ParseCellOptional("Arg2", "");
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << row->Describe(scene);
+        const std::string label = row->ParseCellOptional("Arg1", "");
+        if (label == "Tutorial_Complete") {
+            ++completions;
+            EXPECT_EQ(scene, SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Home)) << row->Describe(label);
+        } else {
+            // The label names the step the move belongs to.
+            EXPECT_TRUE(play->HasLabel(label)) << row->Describe(label);
+        }
+    }
+    EXPECT_EQ(completions, 1);
+
+    const auto& targets = ScenarioCommandTutorialTapTarget::TargetNames;
+    const auto taps = RowsOf("TapTarget");
+    ASSERT_FALSE(taps.empty());
+    bool clubStep = false;
+    for (const auto* row : taps) {
+        const std::string target = row->ParseCellOptional("Arg1", "");
+        EXPECT_NE(std::find(targets.begin(), targets.end(), target), targets.end()) << row->Describe(target);
+        clubStep = clubStep || target == ScenarioCommandTutorialTapTarget::EnterCosBase;
+    }
+    EXPECT_TRUE(clubStep) << "the tutorial enters the club base";
+    EXPECT_EQ(RowsOf("InputName").size(), 1u);
+    EXPECT_EQ(RowsOf("SelectCharacter").size(), 1u);
 }
 
 TEST_F(ScenarioContentsTest, EveryEpisodeOfTheMaster) {

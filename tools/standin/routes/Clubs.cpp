@@ -4,6 +4,7 @@
 
 #include "tools/standin/routes/ClubWorld.h"
 #include "tools/standin/routes/Feature.h"
+#include "tools/standin/routes/Tutorial.h"
 
 namespace qx::standin {
 
@@ -96,8 +97,10 @@ Answer PlayEpisode(World& world, const Request& request) {
 }
 
 Answer ExitShop(World& world, const Request& request) {
-    boost::json::object body = Success(
-        *Player(world, request), {"UserCharacters", "UserTalks", "UserOrderMissions", "UserMissionCounters"});
+    Account& account = *Player(world, request);
+    tutorial::AdvanceFlag(world, account, request.path);
+    boost::json::object body =
+        Success(account, {"UserCharacters", "UserTalks", "UserOrderMissions", "UserMissionCounters"});
     body["MissionInfo"] = false;
     return Reply(body, true);
 }

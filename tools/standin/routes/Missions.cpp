@@ -1,6 +1,7 @@
 #include "tools/standin/routes/Missions.h"
 
 #include "tools/standin/routes/Rules.h"
+#include "tools/standin/routes/Tutorial.h"
 
 namespace qx::standin::routes {
 
@@ -29,6 +30,7 @@ Answer Receipt(World& world, const Request& request) {
                 AddStaff(*account, staff);
         }
     }
+    tutorial::AdvanceFlag(world, *account, request.path);
     return WithCollections(*account, {"UserLevels", "UserItems", "UserStaffs", "UserOrderMissions"}, true);
 }
 

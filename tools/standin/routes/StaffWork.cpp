@@ -1,15 +1,17 @@
-// Staff and work. There is no clock here: a dispatched staff member's work ends when its reward
-// is collected, whatever its times say.
+// Staff and work. A dispatched staff member works from the world's Japan time for the work's
+// minutes; its reward can be collected whatever its times say.
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 
 #include "tools/standin/routes/Feature.h"
+#include "tools/standin/routes/Rules.h"
 
 namespace qx::standin {
 
 namespace {
 
 using namespace feature;
+using rules::JapanTimeText;
 
 Answer StaffBuy(World& world, const Request& request) {
     Account& account = *Player(world, request);
@@ -118,7 +120,12 @@ Answer Consign(World& world, const Request& request) {
             return Refusal("a work is not released");
         sent.emplace_back(staff, workId);
     }
-    for (auto& [staff, workId] : sent) (*staff)["UserWorkID"] = workId;
+    for (auto& [staff, workId] : sent) {
+        (*staff)["UserWorkID"] = workId;
+        const boost::json::object* work = MasterRow(world, "Works", workId);
+        (*staff)["StartDays"] = JapanTimeText(world);
+        (*staff)["EndDays"] = JapanTimeText(world, 60 * (work != nullptr ? IntOf(*work, "Minute") : 0));
+    }
     return Reply(Success(account, {"UserItems", "UserStaffs"}), true);
 }
 

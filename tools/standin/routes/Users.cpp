@@ -85,7 +85,8 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
 
 // What a player made from the tutorial starts with: the first master staff member, one item of
 // the first work-time-saving kind and the money of the first work, so the tutorial's work and puzzle
-// steps can run; the tutorial flag then stands at 1 (the account is made).
+// steps can run, and one character ticket for its first club visit; the tutorial flag then stands
+// at 1 (the account is made) and moves on by the tutorial's table (routes/Tutorial.h).
 void StartTutorial(World& world, Account& account) {
     if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array())
         if (!staffs->as_array().empty()) AddStaff(account, Int(staffs->as_array().front().as_object(), "ID"));
@@ -99,6 +100,7 @@ void StartTutorial(World& world, Account& account) {
             }
     if (const boost::json::object* work = MasterRow(world, "Works", "ID", 1))
         account.Profile()["Money"] = Int(*work, "ReleaseMoney");
+    account.Profile()["CharaTicket"] = 1;
     account.Profile()["TutorialFlg"] = 1;
 }
 

@@ -128,8 +128,10 @@ TEST_P(TutorialTapTargetOpens, TheTargetIsOpenedWithItsPointerAndItsTapDoesWhatT
     Tap(button);
     Step(2);
     EXPECT_EQ(Pointer(), nullptr);
-    // The call's confirmation holds the input off until the call shows its frames.
-    EXPECT_EQ(input->activeSelf(), std::string(c.target) != "DoCalling");
+    // The call's confirmation holds the input off until the call shows its frames, the costume's
+    // make button until the detail has gone (its first check is 0.1 s away).
+    const std::string target = c.target;
+    EXPECT_EQ(input->activeSelf(), target != "DoCalling" && target != "AvatarCreate");
     EXPECT_EQ(OkCount(), 1);
     EXPECT_EQ(content, 1) << "the content's listener stays";
     EXPECT_EQ(screen, c.escape ? 0 : 1) << "the screen's own handling";
