@@ -14,6 +14,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/ClubVisit.h"
 #include "app/MainJob.h"
 #include "app/Play.h"
 #include "content/Content.h"
@@ -57,6 +58,9 @@ constexpr const char* kUsage =
     "                 then the whole tutorial by taps (the name typed, the character picked, the\n"
     "                 account made, the town, the club base and the club step, the club's mission)\n"
     "                 and the move home with its login popups\n"
+    "  --club-visit   the main job, then one club visit: from home through the town to the club\n"
+    "                 base, Enter, one pass of the club scenario by taps (its talk), the exit back to\n"
+    "                 the club base; exit 0 once back there\n"
     "  --frames N     stop after N frames (default 600, for the main job no limit but each step's;\n"
     "                 0 or less: run until the game quits)\n"
     "  --realtime     pace frames to real time instead of running as fast as possible\n"
@@ -101,6 +105,7 @@ struct Options {
     bool DownloadMaster = false;
     bool MainJob = false;
     bool FreshDevice = false;
+    bool ClubVisit = false;
     bool FramesGiven = false;
     bool DataGiven = false;
 #ifdef QX_SAMPLE_MASTER_JSON
@@ -152,6 +157,9 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
             options.FramesGiven = true;
         } else if (arg == "--main-job") {
             options.MainJob = true;
+        } else if (arg == "--club-visit") {
+            options.MainJob = true;
+            options.ClubVisit = true;
         } else if (arg == "--fresh-device") {
             options.MainJob = true;
             options.FreshDevice = true;
@@ -373,7 +381,12 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
     if (!engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) return 1;
     qx::client::PrepareDevice();
     qx::client::Play play(engine, trace, serverLines);
-    const qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play) : qx::client::MainRoad(play);
+    qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play) : qx::client::MainRoad(play);
+    if (options.ClubVisit && !options.FreshDevice) {
+        qx::client::Road visit = qx::client::ClubVisitRoad(play);
+        road.Name += " and a " + visit.Name;
+        for (auto& step : visit.Steps) road.Steps.push_back(std::move(step));
+    }
     // The transfers run in wall time and the frames only drive them: a millisecond a frame
     // keeps the steps' frame limits above a loopback answer's time, even under sanitizers.
     const auto outcome = play.Run(road, options.FramesGiven ? options.Frames : 0, std::chrono::milliseconds(1));

@@ -26,7 +26,7 @@
 #include "platform/scenario/data/ChapterData.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
-#include "tests/content/shell/StandinShellFixture.h"
+#include "tests/content/scenario/ClubFixture.h"
 
 namespace Content::Scenario::ClubScenes {
 namespace {
@@ -37,8 +37,6 @@ using Selvora::Scripts::Settings::TextLabelExtends;
 using Prefs = engine::PlayerPrefs;
 
 constexpr int MaxActions = 5;
-constexpr const char* EnterPath = "api/clubs/enter_shop";
-constexpr const char* ExitPath = "api/clubs/exit_shop";
 // A scene with no controller to start from: home checks the date on arrival.
 constexpr auto Neutral = SceneInfo::SceneEnum::Selvora_Scenes_Akiba;
 
@@ -53,11 +51,10 @@ std::string Chapter() {
 
 // The club base and the scenario scene against the stand-in, with a persistent engine booted from
 // the chapter above in place of the host's.
-class ClubScenesTest : public Content::Shell::StandinShellFixture {
+class ClubScenesTest : public Testing::ClubFixture {
 protected:
     void SetUp() override {
-        StandinShellFixture::SetUp();
-        Prefs::DeleteKey(PrefKey::ActionCount);
+        ClubFixture::SetUp();
         engine::GameObject& engines = engine::GameObject::Create("Engines");
         engines.DontDestroyOnLoad();
         play = engines.AddComponent<scenario::PlayEngine>();
@@ -66,77 +63,13 @@ protected:
         scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(Chapter())));
         play->BootFromExportData(scenarios, "");
         RunFrames(2);
-        moves = Navigation().Navigated().AsObservable().Subscribe(
-            [this](const Service::Argument& argument) { arrived.push_back(argument->AfterScene()->FileName()); });
-        AddTexts({{"Message_CosBase_Welcome", "ようこそ"}, {"Message_CosBase_Thanks", "ありがとう"}});
-    }
-    void TearDown() override {
-        moves.Dispose();
-        StandinShellFixture::TearDown();
     }
     void RegisterScreens(engine::Engine& engine) override {
         Content::Club::Register(engine);
         Register(engine);
     }
 
-    // The world's profile flag and tickets, and the client's flag.
-    void World(std::int32_t flag, std::int64_t tickets) {
-        Server().WithWorld([&](qx::standin::World& world) {
-            auto& profile = world.Find(SampleId)->Profile();
-            profile["TutorialFlg"] = flag;
-            profile["CharaTicket"] = tickets;
-        });
-    }
-    void Client(std::int32_t flag, std::int32_t tickets) {
-        std::string profile;
-        Server().WithWorld([&](qx::standin::World& world) {
-            auto copy = world.Find(SampleId)->Profile();
-            copy["TutorialFlg"] = flag;
-            copy["CharaTicket"] = tickets;
-            profile = boost::json::serialize(copy);
-        });
-        User().Set(Selvora::VxModule::Database::Users::UserData(Parse(profile)));
-    }
-    void ClientItems(std::int32_t tickets) {
-        User().SetUserItemData(std::make_shared<const Selvora::VxModule::Database::Users::UserItemData>(
-            Parse(R"({"UserItems":[{"ItemID":5,"Value":)" + std::to_string(tickets) + "}]}")));
-    }
-
-    CosBaseScene* Base() {
-        for (auto* found : engine::FindObjectsOfType<CosBaseScene>())
-            if (!found->gameObject().isDestroyPending()) return found;
-        return nullptr;
-    }
-    std::string Greeting() {
-        auto* base = Base();
-        return base ? base->transform().Find("MessageWindow/Message")->GetComponent<ui::RichText>()->text() : "?";
-    }
-    ui::Button& EnterButton() { return *Base()->transform().Find("btnEnter")->GetComponent<ui::Button>(); }
-    // Until `scene` is the latest arrival (and a few frames more), at most 20 s.
-    bool ArriveAt(const std::string& scene) {
-        Until([&] { return !arrived.empty() && arrived.back() == scene; });
-        RunFrames(3);
-        return !arrived.empty() && arrived.back() == scene;
-    }
-    static Dravo::URP::Screen::ScreenPresenterBase* Screen(const std::string& name) {
-        for (auto* object : engine::FindObjectsOfType<Dravo::URP::Screen::ScreenPresenterBase>())
-            if (object->gameObject().name() == name && !object->gameObject().isDestroyPending()) return object;
-        return nullptr;
-    }
-    void CloseConfirm() {
-        auto* confirm = dynamic_cast<Dravo::URP::DIalog::IConfirm*>(Screen("ConfirmScreen"));
-        ASSERT_NE(confirm, nullptr);
-        confirm->OkButton()->onClick().Invoke();
-    }
-    bool Offered() {
-        for (auto* panel : engine::FindObjectsOfType<Selvora::Scripts::Ui::MessageRewardVideoPanel>())
-            if (!panel->gameObject().isDestroyPending()) return true;
-        return false;
-    }
-
     scenario::PlayEngine* play = nullptr;
-    std::vector<std::string> arrived;
-    rx::Disposable moves;
 };
 
 TEST_F(ClubScenesTest, TheCountRulesDecideWhetherArrivalGoesStraightBackIntoTheScenario) {

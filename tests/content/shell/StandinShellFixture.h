@@ -61,6 +61,8 @@ protected:
 
     qx::standin::Server& Server() { return link_.Server(); }
     std::vector<qx::standin::LoggedRequest> LogAt(const std::string& path) const { return link_.LogAt(path); }
+    // The client's transfers to the server that have not ended yet.
+    std::size_t CallsInFlight() const { return link_.InFlight(); }
 
     template <class Done>
     void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {

@@ -35,16 +35,19 @@ public:
         settings.Client.CaFile = server_->CaFile();
         settings.Client.ConnectTimeout = std::chrono::seconds(5);
         settings.Client.Timeout = connection.timeout;
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
+        http_ = std::make_shared<http::CurlHttpClient>(settings.Client);
+        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(settings, http_);
     }
     void Start(qx::standin::Options options) { Start(std::move(options), Connection{}); }
     void Stop() {
         connection_.reset();
+        http_.reset();
         server_.reset();
     }
 
     qx::standin::Server& Server() { return *server_; }
+    // The client's transfers that have not ended yet.
+    std::size_t InFlight() const { return http_ ? http_->InFlight() : 0; }
 
     std::vector<qx::standin::LoggedRequest> LogAt(const std::string& path) const {
         std::vector<qx::standin::LoggedRequest> found;
@@ -55,6 +58,7 @@ public:
 
 private:
     std::unique_ptr<qx::standin::Server> server_;
+    std::shared_ptr<http::CurlHttpClient> http_;
     std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
 };
 
