@@ -129,7 +129,15 @@ void HomeScene::Start() {
         service.LoadAfter()
             .AsObservable()
             .Take(1)
-            .Subscribe([this](const INavigationService::Argument&) { CheckDateChange(); })
+            .Subscribe([this](const INavigationService::Argument&) {
+                // Inside the move's notice: a failure here is logged as the engine logs one of Start,
+                // and the move goes on.
+                try {
+                    CheckDateChange();
+                } catch (...) {
+                    engine::Debug::LogException(std::current_exception(), "HomeScene: the day check");
+                }
+            })
             .AddTo(*this);
     } else {
         CheckDateChange();
