@@ -22,6 +22,7 @@
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Content::Scenario::CommandPanels {
 
@@ -50,7 +51,11 @@ void BuildOrderPanel(engine::GameObject& root) {
     auto* panel = root.AddComponent<Ui::SelvoraOrderPanel>();
     panel->_txtTitle = Label(root, "Title", {0, 720});
     panel->_txtHoldCartValue = Label(root, "HoldCartValue", {0, 620}, {400, 80});
-    panel->_contentsParent = &Child(root, "Contents", {0, 0}, {940, 1100}).transform();
+    auto& contents = Child(root, "Contents", {0, 0}, {940, 1100});
+    auto* grid = contents.AddComponent<ui::GridLayoutGroup>();
+    grid->SetCellSize({900, 150});
+    grid->SetSpacing({0, 10});
+    panel->_contentsParent = &contents.transform();
     panel->_selvoraOrderItemTemplate =
         std::make_shared<const engine::Template>(OrderItemPath, &BuildOrderItem);
     panel->_buttonClose = Button(root, "ButtonClose", {0, -700});

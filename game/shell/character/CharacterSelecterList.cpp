@@ -14,24 +14,6 @@ namespace Selvora::Scripts::Ui {
 namespace {
 namespace Db = VxModule::Database;
 using Utility::NuvelaData;
-
-// The engine's layout does not place children here: with a grid on the parent, row `index` takes
-// its cell, left to right from the top, as many to a line as the parent's width holds. Without
-// one the rows stay where the template puts them, on top of each other, and only the last takes taps.
-void PlaceInGrid(engine::Transform& parent, engine::GameObject& row, std::int32_t index) {
-    const auto* grid = parent.gameObject().GetComponent<ui::GridLayoutGroup>();
-    const auto* area = parent.gameObject().GetComponent<ui::RectTransform>();
-    auto* cell = row.GetComponent<ui::RectTransform>();
-    if (grid == nullptr || area == nullptr || cell == nullptr) return;
-    const engine::Vector2 size = grid->cellSize();
-    const engine::Vector2 step{size.x + grid->spacing().x, size.y + grid->spacing().y};
-    const engine::Vector2 bounds = area->sizeDelta();
-    const auto columns = std::max<std::int32_t>(1, static_cast<std::int32_t>((bounds.x + grid->spacing().x) / step.x));
-    const float lineWidth = static_cast<float>(columns) * step.x - grid->spacing().x;
-    const auto column = static_cast<float>(index % columns);
-    const auto line = static_cast<float>(index / columns);
-    cell->SetAnchoredPosition({-lineWidth / 2 + size.x / 2 + column * step.x, bounds.y / 2 - size.y / 2 - line * step.y});
-}
 }  // namespace
 
 void CharacterSelecterList::Awake() {
@@ -48,7 +30,7 @@ void CharacterSelecterList::Start() {
         for (const auto& character : characters) {
             if (!_characterRow) break;
             engine::GameObject& made = engine::Instantiate(*_characterRow, parent);
-            PlaceInGrid(*parent, made, static_cast<std::int32_t>(_characterRows.size()));
+            ui::PlaceInGrid(*parent, made, static_cast<std::int32_t>(_characterRows.size()));
             auto* row = made.GetComponent<CharacterRow>();
             if (row == nullptr) continue;
             row->IsCharacterSelecter = true;

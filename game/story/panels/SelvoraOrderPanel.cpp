@@ -3,6 +3,7 @@
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/extends/PrimitiveExtensions.h"
 #include "framework/core/extends/TransformExtends.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/facade/NuvelaData.h"
@@ -43,8 +44,11 @@ void SelvoraOrderPanel::Start() {
         return;
     }
     Dravo::Utilities::Extends::TransformExtends::RemoveChildrens(*parent);
+    std::int32_t index = 0;
     for (const auto& order : NuvelaData::MasterCurrentChapterOrders()) {
         engine::GameObject& made = engine::Instantiate(*_selvoraOrderItemTemplate, parent);
+        // Each order its own cell: stacked on one spot, only the top row would take a tap.
+        ui::PlaceInGrid(*parent, made, index++);
         auto* row = made.GetComponent<SelvoraOrderItem>();
         if (row == nullptr) continue;
         row->OrderItemProperty.SetValueAndForceNotify(order);

@@ -3,6 +3,13 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/objects/Component.h"
 
+#include <cstdint>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace ui {
 
 // The layout settings of a grid of equal cells on a UI object: each cell's size and the spacing
@@ -18,5 +25,10 @@ private:
     engine::Vector2 cellSize_{100, 100};
     engine::Vector2 spacing_;
 };
+
+// Nothing lays children out by itself here: with a grid on `parent`, child `index` takes its cell,
+// left to right from the top, as many to a line as the parent's width holds. Without a grid (or
+// without rectangles) the child stays where its template puts it.
+void PlaceInGrid(engine::Transform& parent, engine::GameObject& child, std::int32_t index);
 
 }  // namespace ui
