@@ -40,6 +40,8 @@ void BuildTermsPanel(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta({900, 1400});
     auto& title = Layout::Label(root, "Title", {0, 620})->gameObject();
     auto* titleText = title.AddComponent<LocalizeText>();
+    // The panel sets the title of the term it shows; until then it reads as the terms of use.
+    titleText->SetLocalizeKey("Terms_Contents");
     auto* message = Layout::Label(root, "Message", {0, 0}, {820, 1100});
     auto* close = Layout::Button(root, "CloseButton", {-220, -600});
     auto* caption = close->transform().Find("Text")->gameObject().AddComponent<LocalizeText>();
