@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "framework/core/container/Container.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/rx/observables/TimerFrame.h"
 
 namespace Dravo::Procedure::Scene {
@@ -32,6 +34,16 @@ void SceneFlow::Hooked() {
                                                                            true, true);
         })
         .AddTo(*this);
+}
+
+void SceneFlow::SubscribeNavigated(engine::Component& owner,
+                                   std::function<void(const INavigationService::Argument&)> onNavigated) {
+    Di::Container::BindToManager<SceneFlow>()
+        .NavigationService()
+        .Navigated()
+        .AsObservable()
+        .Subscribe(std::move(onNavigated))
+        .AddTo(owner);
 }
 
 }  // namespace Dravo::Procedure::Scene

@@ -8,6 +8,12 @@
 #include "framework/core/scene/ISceneFlow.h"
 #include "framework/core/scene/NavigationService.h"
 
+#include <functional>
+
+namespace engine {
+class Component;
+}  // namespace engine
+
 namespace Dravo::Procedure::Scene {
 
 // The manager that moves the game from scene to scene. Made before the first scene loads
@@ -19,6 +25,11 @@ class SceneFlow : public Di::BaseManager, public ISceneFlow, public IPropertySce
 public:
     // Register with engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, ...).
     static void Initialize();
+
+    // A scene controller's arrivals: `onNavigated` runs at every navigation event for as long as
+    // `owner` lives.
+    static void SubscribeNavigated(engine::Component& owner,
+                                   std::function<void(const INavigationService::Argument&)> onNavigated);
 
     INavigationService& NavigationService() override { return navigationService_; }
     IPropertyNavigationService& PropertyNavigationService() override { return navigationService_; }

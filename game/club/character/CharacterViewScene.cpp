@@ -42,12 +42,7 @@ void CharacterViewScene::MoveToCosPlayerListScene() {
 }
 
 void CharacterViewScene::Start() {
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const Dravo::Procedure::Scene::INavigationService::Argument&) { Arrival(); })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const Dravo::Procedure::Scene::INavigationService::Argument&) { Arrival(); });
 }
 
 void CharacterViewScene::Arrival() {

@@ -28,12 +28,7 @@ using VxModule::Network::Response::MasterResponse;
 
 void InitializeScene::Start() {
     stats::Analytics::Instance().Initialize();
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const INavigationService::Argument&) { Download(); })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const INavigationService::Argument&) { Download(); });
 }
 
 void InitializeScene::Download() {

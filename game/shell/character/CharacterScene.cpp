@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/club/character/CharacterContentsPanel.h"
 #include "game/club/character/CharacterViewScene.h"
@@ -18,7 +17,6 @@ namespace Selvora::Scripts::Scene {
 
 namespace {
 namespace Db = VxModule::Database;
-using Dravo::Di::DiExtends;
 using Dravo::Procedure::Scene::SceneFlow;
 using Utility::NuvelaData;
 
@@ -35,12 +33,7 @@ void CharacterScene::SetWidgets(const Widgets& widgets) {
 
 void CharacterScene::Start() {
     // The roster move is made on arrival: one asked for while the move here runs would be dropped.
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const Dravo::Procedure::Scene::INavigationService::Argument&) { Arrival(); })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const Dravo::Procedure::Scene::INavigationService::Argument&) { Arrival(); });
     if (auto* button = _btnRelease.Get())
         button->OnClickAsObservable().Subscribe([this](const rx::Unit&) { Release(); }).AddTo(*this);
 }

@@ -112,14 +112,9 @@ void CosBaseScene::Start() {
     if (auto* enter = _btnEnter.Get())
         enter->OnClickAsObservable().Subscribe([this](const rx::Unit&) { Enter(); }).AddTo(*this);
     if (auto* row = _characterRow.Get()) row->CharacterProperty.SetValueAndForceNotify(NuvelaData::SelectedCharacter());
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const INavigationService::Argument& argument) {
-            Arrival(Box::SceneChrome::BeforeScene(argument) == SceneInfo::SceneEnum::Selvora_Scenes_Scenario);
-        })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const INavigationService::Argument& argument) {
+        Arrival(Box::SceneChrome::BeforeScene(argument) == SceneInfo::SceneEnum::Selvora_Scenes_Scenario);
+    });
 }
 
 void CosBaseScene::Arrival(bool fromScenario) {

@@ -106,14 +106,9 @@ void HomeScene::SetWidgets(const Widgets& widgets) {
 }
 
 void HomeScene::Start() {
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const INavigationService::Argument& navigation) {
-            OnNavigated(navigation ? navigation->Argument() : lang::Object());
-        })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const INavigationService::Argument& navigation) {
+        OnNavigated(navigation ? navigation->Argument() : lang::Object());
+    });
     if (auto* button = _btnNotice.Get())
         button->OnClickAsObservable()
             .Subscribe([](const rx::Unit&) {

@@ -75,12 +75,7 @@ std::optional<std::string> TutorialScene::LabelOf(bool hasUserId, std::int32_t t
 }
 
 void TutorialScene::Start() {
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const INavigationService::Argument&) { OnNavigated(); })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const INavigationService::Argument&) { OnNavigated(); });
 }
 
 void TutorialScene::OnDestroy() {

@@ -44,12 +44,7 @@ scenario::PlayEngine* PlayStoryScene::Engine() {
 
 void PlayStoryScene::Start() {
     DiExtends::GetManager<Dravo::Audio::Sound>(*this).BgmPlayer().Stop();
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const INavigationService::Argument&) { Arrival(); })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const INavigationService::Argument&) { Arrival(); });
 }
 
 void PlayStoryScene::Arrival() {

@@ -59,12 +59,7 @@ scenario::PlayEngine* ScenarioScene::Engine() {
 }
 
 void ScenarioScene::Start() {
-    DiExtends::GetManager<SceneFlow>(*this)
-        .NavigationService()
-        .Navigated()
-        .AsObservable()
-        .Subscribe([this](const INavigationService::Argument&) { Arrival(); })
-        .AddTo(*this);
+    SceneFlow::SubscribeNavigated(*this, [this](const INavigationService::Argument&) { Arrival(); });
 }
 
 void ScenarioScene::Arrival() {
