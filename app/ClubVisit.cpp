@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "content/scenario/ScenarioTrace.h"
+#include "content/story/ScenarioTrace.h"
 #include "framework/core/scene/NavigationScene.h"
-#include "game/server/scene/SceneInfo.h"
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenes/SceneInfo.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/events/Connection.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/scenario/PlayEngine.h"

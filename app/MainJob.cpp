@@ -9,7 +9,7 @@
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/server/push/PushMessaging.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/ads/Ads.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Engine.h"

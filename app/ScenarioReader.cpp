@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/scenario/EngineParts.h"
 #include "platform/scenario/PlayEngine.h"

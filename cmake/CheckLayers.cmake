@@ -1,5 +1,5 @@
 # Fails when a quoted include points up the layer order:
-#   platform < framework/core < framework/presentation < game/data < game/server
+#   platform < framework/core < framework/presentation < game/data < game/server < game/kit
 #   < game features (game/shell, game/story, game/club, game/minigames, game/shop, devtools)
 #   < content < app
 # Every target's include root is the repository root, so the compiler alone would accept a header of
@@ -15,6 +15,7 @@ set(layers
   "framework/presentation/"
   "game/data/"
   "game/server/"
+  "game/kit/"
   "game/shell/|game/story/|game/club/|game/minigames/|game/shop/|devtools/"
   "content/"
   "app/")

@@ -19,7 +19,7 @@
 #include "app/Play.h"
 #include "content/Content.h"
 #include "game/server/network/ServerSettings.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/assets/Catalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/CurlHttpClient.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/shell/Layout.h"
-#include "game/club/atelier/AtelierDetail.h"
-#include "game/club/character/CharacterRow.h"
+#include "content/kit/Layout.h"
+#include "game/kit/items/AtelierDetail.h"
+#include "game/kit/items/CharacterRow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/resources/Resources.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/Scenes.h"
 
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scenes/SceneManager.h"
 

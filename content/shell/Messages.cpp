@@ -1,7 +1,7 @@
 #include "content/shell/Messages.h"
 
-#include "content/shell/Layout.h"
-#include "game/server/scene/SceneInfo.h"
+#include "content/kit/Layout.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/message/MessageListRow.h"
 #include "game/shell/message/MessageScene.h"
 #include "platform/engine/Engine.h"

@@ -1,8 +1,8 @@
 #include "content/shell/Missions.h"
 
-#include "content/shell/Layout.h"
-#include "content/shell/Panels.h"
-#include "game/server/scene/SceneInfo.h"
+#include "content/kit/Layout.h"
+#include "content/kit/Panels.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/shell/mission/OrderMissionRows.h"
 #include "platform/engine/Engine.h"

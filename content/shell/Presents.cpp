@@ -1,7 +1,7 @@
 #include "content/shell/Presents.h"
 
-#include "content/shell/Layout.h"
-#include "game/server/scene/SceneInfo.h"
+#include "content/kit/Layout.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/present/PresentListRow.h"
 #include "game/shell/present/PresentScene.h"
 #include "platform/engine/Engine.h"

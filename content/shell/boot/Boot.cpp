@@ -1,6 +1,6 @@
 #include "content/shell/boot/Boot.h"
 
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/boot/InitializeScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/shell/Layout.h"
+#include "content/kit/Layout.h"
 #include "game/shell/login/DistributionItemListRow.h"
 #include "game/shell/login/DistributionPanel.h"
 #include "game/shell/login/LoginBonusController.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "content/shell/Layout.h"
+#include "content/kit/Layout.h"
 #include "content/shell/title/Title.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/menu/MenuScene.h"
 #include "game/shell/terms/DeviceChangePanel.h"
 #include "game/shell/terms/TakeoverCompPanel.h"
 #include "game/shell/terms/TakeoverPanel.h"
 #include "game/shell/terms/TermsListPanel.h"
-#include "game/shell/ui/LocalizeText.h"
+#include "game/kit/text/LocalizeText.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/Engine.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/shell/Layout.h"
-#include "game/server/scene/SceneInfo.h"
-#include "game/server/ui/StateMachineObservalbes.h"
+#include "content/kit/Layout.h"
+#include "game/kit/scenes/SceneInfo.h"
+#include "game/kit/anim/StateMachineObservalbes.h"
 #include "game/shell/terms/TakeoverInputPanel.h"
 #include "game/shell/title/TitleScene.h"
 #include "platform/anim/Animator.h"
@@ -12,7 +12,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/ui/widgets/InputField.h"
 #include "game/shell/terms/TermsPanel.h"
-#include "game/shell/ui/LocalizeText.h"
+#include "game/kit/text/LocalizeText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"

@@ -12,7 +12,7 @@
 #include "game/server/apis/Api.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/AvatarCreateResponse.h"
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "platform/engine/objects/GameObject.h"
 
 namespace Selvora::Scripts::Scene {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/club/atelier/AtelierDetail.h"
+#include "game/kit/items/AtelierDetail.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/ui/graphics/RichText.h"

@@ -10,7 +10,7 @@
 #include "game/server/apis/masters/DownloadRequest.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/MasterResponse.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/stats/Analytics.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/club/dressup/Dressup.h"
+#include "game/kit/dressup/Dressup.h"
 #include "game/server/response/LoginResponse.h"
 #include "game/shell/login/LoginBonusController.h"
 #include "platform/engine/objects/Component.h"

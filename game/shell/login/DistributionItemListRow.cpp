@@ -5,7 +5,7 @@
 #include "framework/core/extends/ObjectExtends.h"
 #include "framework/core/extends/PrimitiveExtensions.h"
 #include "game/data/facade/NuvelaData.h"
-#include "game/shell/item/ItemSprites.h"
+#include "game/kit/items/ItemSprites.h"
 #include "platform/engine/log/Debug.h"
 
 namespace Selvora::Scripts::Ui::Bonus {

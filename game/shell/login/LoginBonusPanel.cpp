@@ -5,7 +5,7 @@
 
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/manager/MasterDataManager.h"
-#include "game/shell/item/ItemSprites.h"
+#include "game/kit/items/ItemSprites.h"
 #include "game/shell/login/LoginBonusRow.h"
 #include "game/shell/login/LoginBonusRowData.h"
 #include "game/shell/login/Rows.h"

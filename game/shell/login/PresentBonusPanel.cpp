@@ -4,7 +4,7 @@
 
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/manager/MasterDataManager.h"
-#include "game/shell/item/ItemSprites.h"
+#include "game/kit/items/ItemSprites.h"
 #include "platform/engine/log/Debug.h"
 
 namespace Selvora::Scripts::Ui::Bonus {

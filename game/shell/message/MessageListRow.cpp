@@ -2,7 +2,7 @@
 
 #include "framework/presentation/ui/UiExtends.h"
 #include "game/data/facade/NuvelaData.h"
-#include "game/shell/item/ItemSprites.h"
+#include "game/kit/items/ItemSprites.h"
 
 namespace Selvora::Scripts::Ui {
 

@@ -8,7 +8,7 @@
 #include "game/server/apis/Api.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/MessageResponse.h"
-#include "game/shell/item/ItemSprites.h"
+#include "game/kit/items/ItemSprites.h"
 #include "game/shell/message/MessageListRow.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"

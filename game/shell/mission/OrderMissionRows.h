@@ -3,7 +3,7 @@
 #include "game/data/manager/Held.h"
 #include "game/data/master/items/OrderMission.h"
 #include "game/data/master/items/OrderMissionItem.h"
-#include "game/story/commands/TutorialTargets.h"
+#include "game/kit/faces/TutorialTargets.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Transform.h"

@@ -6,9 +6,9 @@
 
 #include "framework/core/extends/ObjectExtends.h"
 #include "game/data/facade/NuvelaData.h"
-#include "game/server/settings/TextFormatExtends.h"
-#include "game/server/settings/TextLabelExtends.h"
-#include "game/shell/item/ItemSprites.h"
+#include "game/kit/text/TextFormatExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
+#include "game/kit/items/ItemSprites.h"
 #include "platform/engine/objects/GameObject.h"
 
 namespace Selvora::Scripts::Ui {

@@ -8,7 +8,7 @@
 #include "game/server/apis/Api.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/PresentDataResponse.h"
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "game/shell/present/PresentListRow.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"

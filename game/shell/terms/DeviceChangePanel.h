@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/ui/PopupContentsBase.h"
+#include "game/kit/panels/PopupContentsBase.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/disposables/CompositeDisposable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shell/terms/TermsPanel.h"
-#include "game/shell/ui/PopupContentsBase.h"
+#include "game/kit/panels/PopupContentsBase.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/rx/Unit.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/data/utility/Nuvela.h"
-#include "game/shell/ui/LocalizeText.h"
-#include "game/shell/ui/PopupContentsBase.h"
+#include "game/kit/text/LocalizeText.h"
+#include "game/kit/panels/PopupContentsBase.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/ui/graphics/RichText.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/data/shared/AdCategory.h"
-#include "game/story/commands/TutorialTargets.h"
+#include "game/kit/faces/TutorialTargets.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/core/extends/TransformExtends.h"
-#include "game/shell/ui/PageScrollRect.h"
+#include "game/kit/panels/PageScrollRect.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
 

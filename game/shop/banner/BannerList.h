@@ -5,7 +5,7 @@
 
 #include "game/data/gacha/Banner.h"
 #include "game/data/gacha/BannerData.h"
-#include "game/shell/home/IBannerList.h"
+#include "game/kit/faces/IBannerList.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"

@@ -4,7 +4,7 @@
 
 #include "game/data/facade/NuvelaData.h"
 #include "game/story/commands/ExpressionRamps.h"
-#include "game/story/scenario/AvatarEyeBlink.h"
+#include "game/kit/scenario/AvatarEyeBlink.h"
 #include "platform/avatar/BlendShapeProxy.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"

@@ -7,7 +7,7 @@
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/shared/PrefKey.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/log/Debug.h"

@@ -7,7 +7,7 @@
 #include "framework/presentation/sound/SourceType.h"
 #include "framework/presentation/ui/Ui.h"
 #include "framework/presentation/scene/ScenePresenter.h"
-#include "game/club/character/ICharacterSelecter.h"
+#include "game/kit/faces/ICharacterSelecter.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"

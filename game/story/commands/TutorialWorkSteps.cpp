@@ -7,7 +7,7 @@
 #include "framework/core/container/DiExtends.h"
 #include "framework/presentation/dialog/screens/YesNo.h"
 #include "framework/presentation/screen/ModalScreen.h"
-#include "game/club/staff/IStaffListRow.h"
+#include "game/kit/faces/IStaffListRow.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"

@@ -7,8 +7,8 @@
 
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/rules/NuvelaExtensions.h"
-#include "game/server/settings/TextFormatExtends.h"
-#include "game/server/ui/StateMachineObservalbes.h"
+#include "game/kit/text/TextFormatExtends.h"
+#include "game/kit/anim/StateMachineObservalbes.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/rx/Rx.h"
 

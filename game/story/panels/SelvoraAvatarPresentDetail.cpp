@@ -1,6 +1,6 @@
 #include "game/story/panels/SelvoraAvatarPresentDetail.h"
 
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "platform/engine/objects/Objects.h"
 
 namespace Selvora::Scripts::Ui {

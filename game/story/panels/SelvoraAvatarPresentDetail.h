@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/club/atelier/AtelierDetail.h"
+#include "game/kit/items/AtelierDetail.h"
 #include "game/data/manager/Held.h"
 #include "game/data/master/characters/EpisodeAvatar.h"
 #include "platform/engine/objects/Component.h"

@@ -4,7 +4,7 @@
 #include "framework/core/extends/PrimitiveExtensions.h"
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/SourceType.h"
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 
 namespace Selvora::Scripts::Ui {
 

@@ -7,7 +7,7 @@
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/facade/NuvelaData.h"
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "game/story/panels/SelvoraOrderItem.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"

@@ -7,7 +7,7 @@
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/utility/AssetManager.h"
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
 

@@ -1,6 +1,6 @@
 #include "game/story/panels/SelvoraPresentItem.h"
 
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 
 namespace Selvora::Scripts::Ui {
 

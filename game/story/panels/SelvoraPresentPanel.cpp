@@ -1,6 +1,6 @@
 #include "game/story/panels/SelvoraPresentPanel.h"
 
-#include "game/server/settings/TextLabelExtends.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
 

@@ -5,15 +5,15 @@
 #include "content/club/Club.h"
 #include "framework/core/scene/NavigationArgument.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
-#include "game/club/atelier/AtelierDetail.h"
-#include "game/club/character/CharacterRow.h"
+#include "game/kit/items/AtelierDetail.h"
+#include "game/kit/items/CharacterRow.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/graphics/RichText.h"
 #include "game/data/manager/MasterDataManager.h"
 #include "game/data/master/MasterData.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Club {
 namespace {

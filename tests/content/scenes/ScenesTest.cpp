@@ -7,7 +7,7 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/SceneFlow.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/engine/log/LogEntry.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "tests/support/EngineHarness.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 #include "tests/content/shell/StandinShellFixture.h"
 
 namespace Content::Shell {

@@ -20,7 +20,7 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/scenario/LanguageManager.h"
 #include "platform/ui/graphics/RichText.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 #include "tests/game/server/support/StandinLink.h"
 #include "tools/standin/routes/Rules.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/story/commands/ScenarioCommandTutorialTapTarget.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/dialog/Dialog.h"
-#include "content/scenario/Scenario.h"
+#include "content/story/Scenario.h"
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "framework/presentation/dialog/screens/IProgress.h"

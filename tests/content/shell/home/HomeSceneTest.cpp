@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/core/container/DiExtends.h"
-#include "game/club/dressup/Dressup.h"
+#include "game/kit/dressup/Dressup.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/server/ads/Ads.h"
@@ -17,10 +17,10 @@
 #include "game/shell/home/HomeScene.h"
 #include "game/shell/login/DistributionPanel.h"
 #include "game/shell/login/LoginBonusPanel.h"
-#include "game/shell/reward/RewardVideoPanels.h"
+#include "game/kit/reward/RewardVideoPanels.h"
 #include "game/shop/banner/BannerList.h"
-#include "game/story/scenario/ScenarioComponent.h"
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenario/ScenarioComponent.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/ads/Ads.h"
 #include "platform/assets/Catalog.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -31,7 +31,7 @@
 #include "platform/scenario/PlayEngine.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell {
 namespace {

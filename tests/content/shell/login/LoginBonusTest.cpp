@@ -18,7 +18,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell {
 namespace {

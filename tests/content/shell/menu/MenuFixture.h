@@ -7,14 +7,14 @@
 #include "framework/core/container/DiExtends.h"
 #include "framework/presentation/sound/Sound.h"
 #include "game/data/shared/PrefKey.h"
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/scenario/EngineParts.h"
 #include "platform/scenario/Managers.h"
 #include "platform/ui/widgets/Button.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 #include "tests/platform/scenario/ScenarioContent.h"
 
 namespace Content::Shell {

@@ -14,7 +14,7 @@
 #include "platform/engine/resources/Resources.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/InputField.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "content/shell/title/Title.h"
 #include "game/shell/terms/TermsPanel.h"
-#include "game/shell/ui/LocalizeText.h"
+#include "game/kit/text/LocalizeText.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/ui/graphics/RichText.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/ui/widgets/Button.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell {
 namespace {

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "content/club/Club.h"
-#include "content/shell/Layout.h"
+#include "content/kit/Layout.h"
 #include "content/shell/tutorial/Tutorial.h"
-#include "game/shell/character/CharacterSelecterList.h"
+#include "game/club/characters/CharacterSelecterList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/events/EventSystem.h"
-#include "tests/content/shell/ChromeFixture.h"
+#include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell::Tutorial {
 namespace {

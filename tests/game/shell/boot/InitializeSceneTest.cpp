@@ -11,7 +11,7 @@
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/manager/DB.h"
 #include "game/data/manager/DatabaseComponentHook.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/boot/InitializeScene.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/objects/GameObject.h"

@@ -7,15 +7,15 @@
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "game/data/shared/PrefKey.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/tutorial/TutorialScene.h"
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/scenario/data/ChapterData.h"
 #include "platform/ui/graphics/Image.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/kit/ShellTest.h"
 
 namespace Selvora::Scripts::Scene {
 namespace {

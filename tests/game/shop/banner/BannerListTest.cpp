@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
-#include "game/shell/ui/PageScrollRect.h"
+#include "game/kit/panels/PageScrollRect.h"
 #include "game/shop/banner/BannerList.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
-#include "game/club/atelier/AtelierDetail.h"
+#include "game/kit/items/AtelierDetail.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/users/UserCharacterData.h"

@@ -13,7 +13,7 @@
 #include "game/data/users/UserData.h"
 #include "game/story/commands/ExpressionRamps.h"
 #include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
-#include "game/story/scenario/AvatarEyeBlink.h"
+#include "game/kit/scenario/AvatarEyeBlink.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "platform/avatar/BlendShapeProxy.h"
 #include "tests/platform/scenario/ScenarioEngineFixture.h"

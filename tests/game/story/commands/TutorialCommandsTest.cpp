@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
-#include "game/club/character/ICharacterSelecter.h"
+#include "game/kit/faces/ICharacterSelecter.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/users/UserData.h"
-#include "game/server/scene/SceneInfo.h"
+#include "game/kit/scenes/SceneInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Objects.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/club/staff/IStaffListRow.h"
+#include "game/kit/faces/IStaffListRow.h"
 #include "game/data/manager/Held.h"
 #include "game/data/users/UserStaff.h"
 #include "platform/engine/objects/Component.h"

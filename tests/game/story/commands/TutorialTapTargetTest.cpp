@@ -6,9 +6,9 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "game/story/commands/ScenarioCommandTutorialTapTarget.h"
-#include "game/story/commands/TutorialTargets.h"
+#include "game/kit/faces/TutorialTargets.h"
 #include "game/data/utility/NuvelaEvent.h"
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/ui/core/Canvas.h"

@@ -19,7 +19,7 @@
 #include "game/server/apis/users/AddUserRequest.h"
 #include "game/server/response/UserAllResponse.h"
 #include "game/story/commands/TutorialWorkSteps.h"
-#include "game/story/scenario/ScenarioManager.h"
+#include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/core/Canvas.h"

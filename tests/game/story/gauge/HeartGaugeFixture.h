@@ -9,7 +9,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/users/UserCharacterData.h"
 #include "game/data/users/UserData.h"
-#include "game/server/ui/StateMachineObservalbes.h"
+#include "game/kit/anim/StateMachineObservalbes.h"
 #include "game/story/gauge/SelvoraHeartGauge.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/objects/GameObject.h"

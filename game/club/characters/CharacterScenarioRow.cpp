@@ -1,0 +1,85 @@
+#include "game/club/characters/CharacterScenarioRow.h"
+
+#include <string>
+
+#include "framework/core/container/DiExtends.h"
+#include "framework/core/scene/SceneFlow.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/kit/scenes/SceneInfo.h"
+#include "game/kit/settings/PlayStoryMode.h"
+#include "game/kit/text/TextLabelExtends.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace Selvora::Scripts::Ui {
+
+namespace {
+namespace Db = VxModule::Database;
+using Settings::PrefKey;
+using Utility::NuvelaData;
+}  // namespace
+
+void MoveToPlayStory() {
+    engine::PlayerPrefs::Save();
+    Dravo::Di::DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(nullptr)
+        .NavigationService()
+        .Navigator()
+        .MoveNavigate.Execute(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_PlayStory),
+                              lang::Object::Make(std::string()), Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+}
+
+void CharacterScenarioRow::SetWidgets(const Widgets& widgets) {
+    _txtChapter = widgets.TxtChapter;
+    _txtTitle = widgets.TxtTitle;
+    _btnFirstPlay = widgets.BtnFirstPlay;
+    _btnLastPlay = widgets.BtnLastPlay;
+}
+
+std::int32_t CharacterScenarioRow::PlayedLevels(const Db::Chapter& chapter) {
+    const auto user = NuvelaData::UserCharacterData(chapter.CharacterID());
+    const auto master = NuvelaData::MasterDataManager().Data();
+    std::int32_t count = 0;
+    if (!user || !master || !master->ScenarioLevels()) return 0;
+    for (const auto& level : *master->ScenarioLevels()) {
+        if (level.Chapter() != chapter.ChapterNum()) continue;
+        if (!user->CheckPlayScenario(level.ID())) break;
+        ++count;
+    }
+    return count;
+}
+
+void CharacterScenarioRow::Start() {
+    ChapterProperty
+        .Subscribe([this](const Db::Held<Db::Chapter>& chapter) {
+            if (!chapter) return;
+            if (auto* number = _txtChapter.Get())
+                Settings::TextLabelExtends::SetTextKeyFormat(*number, "ChapterTitle", std::to_string(chapter->ChapterNum()));
+            if (auto* title = _txtTitle.Get()) title->SetText(chapter->Title().value_or(""));
+            if (auto* button = _btnFirstPlay.Get()) button->SetInteractable(PlayedLevels(*chapter) > 0);
+        })
+        .AddTo(*this);
+    if (auto* button = _btnFirstPlay.Get())
+        button->OnClickAsObservable()
+            .Subscribe([this](const rx::Unit&) {
+                if (const auto& chapter = ChapterProperty.Value())
+                    Play(Settings::PlayStoryMode::All, PlayedLevels(*chapter));
+            })
+            .AddTo(*this);
+    if (auto* button = _btnLastPlay.Get())
+        button->OnClickAsObservable()
+            .Subscribe([this](const rx::Unit&) { Play(Settings::PlayStoryMode::Last, LastEpisode); })
+            .AddTo(*this);
+}
+
+void CharacterScenarioRow::Play(std::string_view type, std::int32_t episode) {
+    const auto& chapter = ChapterProperty.Value();
+    if (!chapter) return;
+    engine::PlayerPrefs::SetString(PrefKey::SelectPlayType, type);
+    engine::PlayerPrefs::SetInt(PrefKey::SelectCharacterProf, chapter->CharacterID());
+    engine::PlayerPrefs::SetInt(PrefKey::SelectPlayChapter, chapter->ChapterNum());
+    engine::PlayerPrefs::SetInt(PrefKey::SelectPlayEpisode, episode);
+    MoveToPlayStory();
+}
+
+}  // namespace Selvora::Scripts::Ui

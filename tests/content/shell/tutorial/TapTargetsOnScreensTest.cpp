@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/club/Club.h"
+#include "content/story/ClubScenes.h"
+#include "content/shell/town/Town.h"
+#include "framework/core/container/DiExtends.h"
+#include "framework/presentation/dialog/screens/IConfirm.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/rules/NuvelaExtensions.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/data/users/UserCharacterData.h"
+#include "game/data/users/UserItemData.h"
+#include "game/data/users/UserOrderMissionData.h"
+#include "game/data/users/UserProssessionAvatarData.h"
+#include "game/shell/mission/MissionScene.h"
+#include "game/kit/panels/Footer.h"
+#include "game/story/scenario/CustomCommandManager.h"
+#include "game/kit/scenario/ScenarioComponent.h"
+#include "game/kit/scenario/ScenarioManager.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Handle.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/resources/Template.h"
+#include "platform/scenario/EngineParts.h"
+#include "platform/scenario/PlayEngine.h"
+#include "platform/scenario/data/ChapterData.h"
+#include "platform/ui/core/Canvas.h"
+#include "platform/ui/core/GraphicRaycaster.h"
+#include "platform/ui/core/RectTransform.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Selectable.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "tests/content/shell/StandinShellFixture.h"
+
+namespace Content::Shell {
+namespace {
+
+using Selvora::Scripts::Scenario::CustomCommandManager;
+using Selvora::Scripts::Scenario::ScenarioComponent;
+using Selvora::Scripts::Scenario::ScenarioManager;
+using S = SceneInfo::SceneEnum;
+using Selvora::Scripts::Utility::NuvelaData;
+using Selvora::Scripts::Utility::NuvelaExtensions;
+namespace Db = Selvora::VxModule::Database;
+
+// A tutorial step on the real screens: "SetScene" moves to the screen and closes it to taps,
+// "TapTarget" opens the one target. A second wait that nothing on these screens ends follows,
+// so a first wait that ended twice would let "beyond" show.
+std::string Chapter(const std::string& scene, const std::string& target) {
+    return "#Chapter\tTutorial\n"
+           "#Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
+           "*Go\nSetScene\tTutorial_Step\t" +
+           scene + "\nTapTarget\t" + target +
+           "\nText\t\t\t\tafter\tNext\nTapTarget\tPuzzleResultScene\nText\t\t\t\tbeyond\tNext\nEndScenario\n"
+           "*Game\nEndScenario\n"
+           "#Params\nLabel\tType\tValue\tCount\nMaxActionCount\tInt\t5\nActionCount\tInt\t0\n"
+           "player_name\tString\t\nScenarioStart\tBool\tfalse\nselected_character\tString\t\n"
+           "IsTutorialCompleted\tBool\tfalse\n";
+}
+
+ScenarioManager& Host() { return Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr); }
+
+// The screens of the tutorial against the stand-in, with the scenario host's objects as the
+// scenario content lays them out: the engine with the game's registrar, and the scenario UI
+// canvas whose "InputManager" catches taps while a scenario plays.
+class TapTargetsOnScreensTest : public StandinShellFixture {
+protected:
+    void RegisterScreens(engine::Engine& engine) override {
+        Content::Club::Register(engine);
+        Content::Town::Register(engine);
+        Content::Scenario::ClubScenes::Register(engine);
+    }
+    void SetUp() override {
+        StandinShellFixture::SetUp();
+        engine::PlayerPrefs::DeleteKey(Selvora::Scripts::Settings::PrefKey::ActionCount);
+        auto& events = engine::GameObject::Create("EventSystem");
+        events_ = events.AddComponent<ui::EventSystem>();
+        events.DontDestroyOnLoad();
+
+        auto& engines = engine::GameObject::Create("Engines");
+        engines.DontDestroyOnLoad();
+        play = engines.AddComponent<scenario::PlayEngine>();
+        // A pointer takes no taps of its own: it lies over the target.
+        engines.AddComponent<CustomCommandManager>()->_tutorialTapTarget =
+            std::make_shared<const engine::Template>("UI/Tutorial/TapTarget", [](engine::GameObject& root) {
+                root.AddComponent<ui::RectTransform>()->SetSizeDelta({120, 120});
+                root.AddComponent<ui::Image>()->SetRaycastTarget(false);
+            });
+        scenarioUi = &engine::GameObject::Create("Ui");
+        scenarioUi->DontDestroyOnLoad();
+        scenarioUi->AddComponent<ui::Canvas>()->SetSortingOrder(50);
+        scenarioUi->AddComponent<ui::GraphicRaycaster>();
+        input = &engine::GameObject::Create(scenario::ScenarioInput::ObjectName, &scenarioUi->transform());
+        input->AddComponent<ui::RectTransform>()->Stretch();
+        input->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
+        input->AddComponent<scenario::ScenarioInput>()->SetEngine(*play);
+        Host().GetScenarioEngine().SetScenarioComponent(
+            std::make_shared<ScenarioComponent>(nullptr, &engines, nullptr, nullptr, scenarioUi));
+    }
+    void TearDown() override {
+        Host().GetScenarioEngine().SetScenarioComponent(nullptr);
+        StandinShellFixture::TearDown();
+    }
+
+    // The client's tutorial flag, on the profile the stand-in holds.
+    void ClientFlag(std::int32_t flag) {
+        std::string profile;
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto copy = world.Find(SampleId)->Profile();
+            copy["TutorialFlg"] = flag;
+            profile = boost::json::serialize(copy);
+        });
+        User().Set(Db::Users::UserData(Parse(profile)));
+    }
+    // Plays the step; runs until the screen has arrived and the scenario waits at the tap target.
+    void PlayStep(S scene, const std::string& target) {
+        auto scenarios = std::make_shared<scenario::ImportedScenarios>();
+        scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(
+            scenario::ChapterData::Parse(Chapter(SceneInfo::SceneName(scene), target))));
+        play->BootFromExportData(scenarios, "");
+        RunFrames(2);
+        const int before = arrivals_;
+        play->JumpScenario("Go");
+        Until([&] { return arrivals_ > before; });
+        // The move's own 0.1 s and a frame, then the step's first poll 0.1 s after it began.
+        RunFor(0.25);
+    }
+
+    // The sample player's selected character with every material of the costume its current
+    // story step releases, and the costume not held: the atelier offers it to be made.
+    void CostumeToMake() {
+        boost::json::object answer;
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto& data = world.Find(SampleId)->data;
+            answer["UserCharacters"] = data.at("UserCharacters");
+        });
+        User().SetUserCharacterData(
+            std::make_shared<const Db::Users::UserCharacterData>(Parse(boost::json::serialize(answer))));
+        const auto character = NuvelaData::SelectedUserCharacterData();
+        ASSERT_TRUE(character);
+        const auto costume = NuvelaExtensions::CurrentEpisodeAvatar(*character);
+        ASSERT_TRUE(costume);
+        boost::json::array items;
+        for (const auto& material : NuvelaExtensions::Materials(*costume))
+            items.push_back(
+                {{"UserID", SampleId}, {"ItemID", material->ItemID()}, {"Value", material->Value()}});
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto& data = world.Find(SampleId)->data;
+            data["UserItems"] = items;
+            data["UserProssessionAvatars"] = boost::json::array{};
+        });
+        const auto root = Parse(boost::json::serialize(
+            boost::json::object{{"UserItems", items}, {"UserProssessionAvatars", boost::json::array{}}}));
+        User().SetUserItemData(std::make_shared<const Db::Users::UserItemData>(root));
+        User().SetUserProssessionAvatarData(
+            std::make_shared<const Db::Users::UserProssessionAvatarData>(root));
+    }
+
+    static engine::GameObject* Pointer() { return engine::GameObject::Find("TapTarget"); }
+    static int Pointers() {
+        int count = 0;
+        for (auto* transform : engine::FindObjectsOfType<engine::Transform>())
+            count +=
+                transform->gameObject().name() == "TapTarget" && !transform->gameObject().isDestroyPending();
+        return count;
+    }
+    bool Shown(const std::string& line) const { return Times(line) > 0; }
+    int Times(const std::string& line) const {
+        int count = 0;
+        for (const auto& e : play->Record())
+            count += e.What == scenario::PlayEvent::Kind::Text && e.Text == line;
+        return count;
+    }
+    int OkPlayed() const {
+        int count = 0;
+        for (const auto& event : audio_.Events())
+            count += event.Kind == audio::AudioEventKind::Play && event.Clip == "se_ok";
+        return count;
+    }
+    static bool Under(const engine::Transform& child, const engine::Transform& root) {
+        for (const engine::Transform* at = &child; at != nullptr; at = at->parent())
+            if (at == &root) return true;
+        return false;
+    }
+    // The graphics that take taps now, other than those under `target`.
+    static std::vector<std::string> TouchableOutside(const engine::GameObject& target) {
+        std::vector<std::string> names;
+        for (ui::Graphic* graphic : engine::FindObjectsOfType<ui::Graphic>())
+            if (graphic->raycastTarget() && !Under(graphic->transform(), target.transform()))
+                names.push_back(graphic->gameObject().name());
+        return names;
+    }
+    // The selectables outside `target` that a finger would reach now.
+    std::vector<std::string> ReachableOutside(const engine::GameObject& target) const {
+        std::vector<std::string> names;
+        for (ui::Selectable* selectable : engine::FindObjectsOfType<ui::Selectable>())
+            if (!Under(selectable->transform(), target.transform()) &&
+                events_->Probe(selectable->gameObject()).reached())
+                names.push_back(selectable->gameObject().name());
+        return names;
+    }
+    std::string ActiveScene() { return GetEngine().Scenes().GetActiveScene().path(); }
+
+    ui::EventSystem* events_ = nullptr;
+    scenario::PlayEngine* play = nullptr;
+    engine::GameObject* scenarioUi = nullptr;
+    engine::GameObject* input = nullptr;
+};
+
+// Where a target lives on its screen: the object is looked up by this path below the screen's
+// root object (or below the footer), not by the name the command searches for.
+struct TargetCase {
+    const char* target;
+    S scene;
+    std::int32_t flag;  // the tutorial's step on that screen
+    const char* root;   // nullptr: the footer
+    const char* path;
+    bool escape;
+    bool reset;
+    bool upper;
+    float offsetY;
+    bool ends;            // the wait ends, at the tap or at the screen's visible result
+    const char* ownCall;  // the call the screen's own handling sends at the tap (kept targets)
+    S ownMove;            // the screen after the tap: where that handling goes, else the same one
+    bool costumeToMake;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.target; }
+
+class TapTargetsOnScreens : public TapTargetsOnScreensTest,
+                            public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TapTargetsOnScreens, TheTargetOfTheRealScreenIsTheOnlyThingToTap) {
+    const TargetCase& c = GetParam();
+    ClientFlag(c.flag);
+    if (c.costumeToMake) {
+        ASSERT_NO_FATAL_FAILURE(CostumeToMake());
+    }
+    PlayStep(c.scene, c.target);
+    ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(c.scene));
+    engine::Transform* rootTransform = nullptr;
+    if (c.root != nullptr) {
+        engine::GameObject* root = engine::GameObject::Find(c.root);
+        ASSERT_NE(root, nullptr) << c.root;
+        rootTransform = &root->transform();
+    } else {
+        auto* footer = engine::FindObjectOfType<Selvora::Scripts::Ui::Footer>();
+        ASSERT_NE(footer, nullptr) << "the screen has a footer";
+        rootTransform = &footer->transform();
+    }
+    engine::Transform* found = rootTransform->Find(c.path);
+    ASSERT_NE(found, nullptr) << c.path;
+    engine::GameObject& target = found->gameObject();
+    const bool tab = c.root == nullptr;
+
+    ASSERT_EQ(Pointers(), 1) << "the target is open";
+    engine::Transform& pointer = Pointer()->transform();
+    EXPECT_EQ(pointer.parent(), c.reset ? &scenarioUi->transform() : &target.transform());
+    EXPECT_FLOAT_EQ(pointer.localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(pointer.localScale().y, c.upper ? 0.75f : -0.75f);
+    EXPECT_FLOAT_EQ(pointer.localScale().z, 0.75f);
+    const float localY = c.reset ? 2 * c.offsetY : c.offsetY;
+    const engine::Vector3 expected = target.transform().TransformPoint({0, localY, 0});
+    EXPECT_NEAR(pointer.position().x, expected.x, 1e-3);
+    EXPECT_NEAR(pointer.position().y, expected.y, 1e-3) << "the world position is kept";
+    EXPECT_FALSE(input->activeSelf()) << "a tap does not advance the text";
+    EXPECT_EQ(TouchableOutside(target), std::vector<std::string>{});
+    EXPECT_EQ(ReachableOutside(target), std::vector<std::string>{});
+    const ui::TapResult probe = events_->Probe(target);
+    EXPECT_TRUE(probe.reached()) << probe.Describe();
+    EXPECT_FALSE(Shown("after"));
+
+    const int okBefore = OkPlayed();
+    const auto called = c.ownCall != nullptr ? LogAt(c.ownCall).size() : 0;
+    const ui::TapResult tapped = events_->Tap(target);
+    ASSERT_TRUE(tapped.reached()) << tapped.Describe();
+    RunFrames(3);
+    EXPECT_EQ(Pointers(), 0);
+    if (tab) {
+        EXPECT_TRUE(target.GetComponent<ui::Toggle>()->isOn());
+    }
+    if (c.escape) {
+        EXPECT_EQ(OkPlayed(), okBefore + 1) << "the step's own Ok, and no sound of the screen's handling";
+        RunFor(2);
+        EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(c.ownMove)) << "the screen's own move was taken off";
+        EXPECT_TRUE(input->activeSelf());
+    } else {
+        EXPECT_EQ(play->IsWaitingCustomInput(), c.ends) << "waiting for the screen, or cleared";
+        // The screen goes on with its own handling.
+        UntilAnswered(c.ownCall, called + 1);
+        EXPECT_EQ(LogAt(c.ownCall).size(), called + 1);
+        const std::string next = SceneInfo::SceneName(c.ownMove);
+        Until([&] { return ActiveScene() == next; });
+        EXPECT_EQ(ActiveScene(), next);
+    }
+    RunFor(2);
+    EXPECT_EQ(Times("after"), c.ends ? 1 : 0);
+    EXPECT_FALSE(Shown("beyond")) << "the wait ended once";
+}
+
+// Flags: 1 in the town before the patrol; 3 on the missions; 10 before the club base; 16 before
+// the costume; 17 before home. (escape, re-parent, upright, offset) as the step opens each target;
+// the escaped ones stay on their screen.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TapTargetsOnScreens,
+    ::testing::Values(
+        TargetCase{"FellowButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/FellowButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"AtelierButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/AtelierButton", true,
+                   true, true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"PatrolButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PatrolButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"WorkButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/WorkButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"PuzzleButton", S::Selvora_Scenes_Akiba, 1, "AkibaScene", "Menus/PuzzleButton", true, true,
+                   true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"CosBaseButton", S::Selvora_Scenes_Akiba, 10, "AkibaScene", "Menus/CosBaseButton", true,
+                   true, true, -72, true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"BackButton", S::Selvora_Scenes_Mission, 3, "MissionScene", "BackButtonBar/BackButton",
+                   true, true, false, 0, true, nullptr, S::Selvora_Scenes_Mission, false},
+        TargetCase{"FooterAkiba", S::Selvora_Scenes_Mission, 3, nullptr, "Tabs/Akiba", true, false, false,
+                   200, true, nullptr, S::Selvora_Scenes_Mission, false},
+        TargetCase{"FooterHome", S::Selvora_Scenes_Akiba, 17, nullptr, "Tabs/Home", true, false, false, 200,
+                   true, nullptr, S::Selvora_Scenes_Akiba, false},
+        TargetCase{"EnterCosBase", S::Selvora_Scenes_CosBase, 10, "CosBaseScene", "btnEnter", false, true,
+                   true, 0, false, "api/clubs/enter_shop", S::Selvora_Scenes_Scenario, false},
+        TargetCase{"AvatarCreate", S::Selvora_Scenes_Atelier, 16, "AtelierScene", "AtelierDetail/btnDone",
+                   false, false, true, 0, true, "api/avatars/creating", S::Selvora_Scenes_Atelier, true}),
+    [](const auto& info) { return std::string(info.param.target); });
+
+TEST_F(TapTargetsOnScreensTest, FooterHomeOnHomeEndsAtOnceWithOk) {
+    PlayStep(S::Selvora_Scenes_Home, "FooterHome");
+    ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_Home));
+    auto* footer = engine::FindObjectOfType<Selvora::Scripts::Ui::Footer>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->transform().Find("Tabs/Home")->GetComponent<ui::Toggle>()->isOn())
+        << "the footer marked it";
+    RunFrames(2);
+    EXPECT_EQ(Pointers(), 0);
+    EXPECT_EQ(OkPlayed(), 1) << "without a tap";
+    EXPECT_TRUE(input->activeSelf());
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_Home));
+}
+
+TEST_F(TapTargetsOnScreensTest, OpenAkibaMenusShowsTheHiddenMenusAndLeavesThemClosedToTaps) {
+    ClientFlag(0);
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Akiba));
+    RunFrames(2);
+    EXPECT_EQ(engine::GameObject::Find("PatrolButton"), nullptr) << "hidden before the tutorial has begun";
+    PlayStep(S::Selvora_Scenes_Akiba, "OpenAkibaMenus");
+    RunFrames(2);
+    auto& menus = *engine::GameObject::Find("AkibaScene")->transform().Find("Menus");
+    for (const char* name :
+         {"FellowButton", "AtelierButton", "PatrolButton", "WorkButton", "PuzzleButton", "CosBaseButton"}) {
+        auto* button = menus.Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->gameObject().activeInHierarchy()) << name;
+        EXPECT_FALSE(events_->Probe(button->gameObject()).reached()) << name << ": until a target opens it";
+    }
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+}
+
+// The mission list against the stand-in: the player holds open states of missions 1 and 2.
+class MissionRewardOnScreenTest : public TapTargetsOnScreensTest {
+protected:
+    void SetUp() override {
+        TapTargetsOnScreensTest::SetUp();
+        ServerStates(0);
+        User().SetUserOrderMissionData(
+            std::make_shared<const Selvora::VxModule::Database::Users::UserOrderMissionData>(
+                Parse(R"({"UserOrderMissions":)" + States(0) + "}")));
+        ClientFlag(3);
+    }
+    static std::string States(int firstFlag) {
+        return R"([{"ID":1,"OrderMissionID":1,"ReceiptFlg":)" + std::to_string(firstFlag) +
+               R"(},{"ID":2,"OrderMissionID":2,"ReceiptFlg":0}])";
+    }
+    // -1: the server holds mission 1 received already, and refuses its receipt.
+    void ServerStates(int firstFlag) {
+        Server().WithWorld([&](qx::standin::World& world) {
+            world.Find(SampleId)->data["UserOrderMissions"] = boost::json::parse(States(firstFlag));
+        });
+    }
+    static engine::Transform& List() {
+        return *engine::FindObjectOfType<Selvora::Scripts::Scene::MissionScene>()->transform().Find(
+            "Contents");
+    }
+    static engine::GameObject& Receipt(int row) {
+        return List().GetChild(row).Find("ReceiptButton")->gameObject();
+    }
+    static bool Live(const engine::GameObject& object) { return !object.isDestroyPending(); }
+    bool Waiting() { return play->IsWaitingCustomInput(); }
+};
+
+TEST_F(MissionRewardOnScreenTest, ThePointerSitsUnderTheOpenRowsReceiptAndTheWaitEndsOnceTheListIsRebuilt) {
+    PlayStep(S::Selvora_Scenes_Mission, "GetMissionReward");
+    ASSERT_GE(List().childCount(), 2);
+    engine::GameObject& receipt = Receipt(0);
+    ASSERT_EQ(Pointers(), 1);
+    engine::Transform& pointer = Pointer()->transform();
+    EXPECT_EQ(pointer.parent(), &scenarioUi->transform());
+    EXPECT_FLOAT_EQ(pointer.localScale().y, 0.75f);
+    const engine::Vector3 expected = receipt.transform().TransformPoint({0, -100, 0});
+    EXPECT_NEAR(pointer.position().x, expected.x, 1e-3);
+    EXPECT_NEAR(pointer.position().y, expected.y, 1e-3) << "twice -50 under the receipt";
+    EXPECT_FALSE(input->activeSelf());
+    EXPECT_EQ(TouchableOutside(receipt), std::vector<std::string>{})
+        << "the other rows and the back button too";
+    EXPECT_EQ(ReachableOutside(receipt), std::vector<std::string>{});
+
+    const engine::Handle<engine::GameObject> tapped(&receipt);
+    const ui::TapResult tap = events_->Tap(receipt);
+    ASSERT_TRUE(tap.reached()) << tap.Describe();
+    EXPECT_EQ(Pointers(), 0);
+    EXPECT_TRUE(Waiting()) << "until the list is rebuilt";
+    EXPECT_FALSE(input->activeSelf()) << "the receipt stays tappable until then";
+    UntilAnswered("api/missions/order_mission_comp", 1);
+    RunFor(0.3);
+    EXPECT_TRUE(tapped.Get() == nullptr || !Live(*tapped.Get())) << "the list was rebuilt";
+    EXPECT_TRUE(input->activeSelf());
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_EQ(LogAt("api/missions/order_mission_comp").size(), 1u);
+}
+
+TEST_F(MissionRewardOnScreenTest, ARefusedReceiptKeepsTheWaitAndTheReceiptCanBeTappedAgain) {
+    ServerStates(-1);
+    PlayStep(S::Selvora_Scenes_Mission, "GetMissionReward");
+    engine::GameObject& receipt = Receipt(0);
+    ASSERT_TRUE(events_->Tap(receipt).reached());
+    UntilAnswered("api/missions/order_mission_comp", 1);
+    auto* confirm = []() -> Dravo::URP::DIalog::IConfirm* {
+        for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+            if (auto* component = dynamic_cast<engine::Component*>(screen);
+                !component->gameObject().isDestroyPending())
+                return screen;
+        return nullptr;
+    }();
+    ASSERT_NE(confirm, nullptr) << "the error dialog";
+    const ui::TapResult closed = events_->Tap(confirm->OkButton()->gameObject());
+    ASSERT_TRUE(closed.reached()) << closed.Describe();
+    RunFor(2);
+    EXPECT_TRUE(Live(receipt)) << "the list was not rebuilt";
+    EXPECT_TRUE(Waiting());
+    EXPECT_FALSE(Shown("after"));
+
+    ServerStates(0);
+    const ui::TapResult again = events_->Tap(receipt);
+    ASSERT_TRUE(again.reached()) << again.Describe();
+    UntilAnswered("api/missions/order_mission_comp", 2);
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1) << "the later successful receipt ends the wait";
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_TRUE(input->activeSelf());
+}
+
+// A refused costume leaves the detail on screen: its make button must stay tappable until a later
+// costume is made, as a refused mission receipt's does.
+TEST_F(TapTargetsOnScreensTest, ARefusedCostumeKeepsTheWaitAndItsButtonCanBeTappedAgain) {
+    ClientFlag(16);
+    ASSERT_NO_FATAL_FAILURE(CostumeToMake());
+    boost::json::value items;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& data = world.Find(SampleId)->data;
+        items = data.at("UserItems");
+        data["UserItems"] = boost::json::array{};
+    });
+    if (items.as_array().empty()) GTEST_SKIP() << "the sample costume needs no materials";
+    PlayStep(S::Selvora_Scenes_Atelier, "AvatarCreate");
+    engine::GameObject& done =
+        engine::GameObject::Find("AtelierScene")->transform().Find("AtelierDetail/btnDone")->gameObject();
+    ASSERT_TRUE(events_->Tap(done).reached());
+    UntilAnswered("api/avatars/creating", 1);
+    Dravo::URP::DIalog::IConfirm* error = nullptr;
+    for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+        if (!dynamic_cast<engine::Component*>(screen)->gameObject().isDestroyPending()) error = screen;
+    ASSERT_NE(error, nullptr) << "the error dialog";
+    ASSERT_TRUE(events_->Tap(error->OkButton()->gameObject()).reached());
+    RunFor(2);
+    EXPECT_TRUE(done.activeInHierarchy()) << "the detail stays";
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+
+    Server().WithWorld([&](qx::standin::World& world) { world.Find(SampleId)->data["UserItems"] = items; });
+    const ui::TapResult again = events_->Tap(done);
+    ASSERT_TRUE(again.reached()) << again.Describe();
+    UntilAnswered("api/avatars/creating", 2);
+    RunFor(2);
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_TRUE(input->activeSelf());
+}
+
+}  // namespace
+}  // namespace Content::Shell
