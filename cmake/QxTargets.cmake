@@ -23,6 +23,8 @@ if(QX_TEST_COMPILE_JOBS LESS 1)
 endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS qx_test_compile=${QX_TEST_COMPILE_JOBS})
 
+include(QxLayers)
+
 # qx_library(<target> [DEPS <targets...>] [EXCLUDE <files...>])
 # Every .cpp below the folder (less EXCLUDE) makes the library; the folder's tests, under tests/ at the
 # same relative path, make its test program. Adding a library touches one place.
@@ -42,8 +44,10 @@ function(qx_library target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  # The layer check reads each folder's links back from the target (QxLayers.cmake).
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES QX_FOLDER ${folder})
   if(QX_BUILD_TESTS)
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     qx_test(${target} ${folder})
   endif()
 endfunction()
@@ -59,7 +63,8 @@ function(qx_test lib folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${lib} qx_testing GTest::gtest GTest::gmock)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                                             JOB_POOL_COMPILE qx_test_compile)
+                                             JOB_POOL_COMPILE qx_test_compile
+                                             QX_FOLDER tests/${folder})
   qx_apply_warnings(${target})
   string(REPLACE "/" "." label ${folder})
   gtest_discover_tests(${target}
