@@ -154,3 +154,8 @@ function(qx_write_layers)
 endfunction()
 
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qx_write_layers)
+
+# cmake --build --preset <preset> --target layers_graph: the graph the check reads, by level.
+add_custom_target(layers_graph
+  COMMAND ${CMAKE_COMMAND} -DLAYERS=${QX_LAYERS_FILE} -P ${CMAKE_CURRENT_LIST_DIR}/PrintLayers.cmake
+  VERBATIM)
