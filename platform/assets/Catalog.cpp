@@ -185,7 +185,7 @@ std::optional<std::vector<ResourceLocation>> Catalog::Pending(const std::vector<
 }
 
 AsyncOperation<std::int64_t> Catalog::GetDownloadSize(std::vector<std::string> labels) {
-    const std::weak_ptr<void> life = life_;
+    const lang::LifeToken::Watcher life = life_.Watch();
     return AsyncOperation<std::int64_t>::Start(
         ledger_, [this, life, labels = std::move(labels)](auto& state) {
             const auto pending = life.expired() ? std::nullopt : Pending(labels);
@@ -216,7 +216,7 @@ AsyncOperation<rx::Unit> Catalog::DownloadDependencies(std::string address) {
 }
 
 AsyncOperation<rx::Unit> Catalog::StartDownload(std::vector<std::string> names, bool byAddress) {
-    const std::weak_ptr<void> life = life_;
+    const lang::LifeToken::Watcher life = life_.Watch();
     auto job = std::make_shared<DownloadJob>();
     job->Labels = std::move(names);
     job->ByAddress = byAddress;
