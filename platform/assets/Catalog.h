@@ -125,6 +125,7 @@ private:
     // The labels' remote locations not on the device, each file once; none, logged, on failure.
     std::optional<std::vector<ResourceLocation>> Pending(const std::vector<std::string>& labels) const;
     std::optional<std::vector<ResourceLocation>> PendingAddress(const std::string& address) const;
+    class DownloadJob;
     AsyncOperation<rx::Unit> StartDownload(std::vector<std::string> names, bool byAddress);
     std::filesystem::path RemoteFile(const ResourceLocation& location) const;
     std::filesystem::path CachedFile(const ResourceLocation& location) const;
