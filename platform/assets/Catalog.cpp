@@ -66,31 +66,6 @@ std::filesystem::path PartFile(const std::filesystem::path& file) {
     return part;
 }
 
-// One download's files, copied a slice a frame.
-struct DownloadJob {
-    std::vector<std::string> Labels;
-    bool ByAddress = false;  // Labels holds one address
-    std::vector<ResourceLocation> Files;
-    bool Planned = false;
-    std::size_t Index = 0;
-    std::int64_t Offset = 0;
-    std::int64_t Total = 0;
-    std::int64_t Copied = 0;
-    std::ifstream In;
-    std::ofstream Out;
-    std::filesystem::path Part;
-
-    void Abandon() {
-        In.close();
-        Out.close();
-        if (!Part.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(Part, ignored);
-            Part.clear();
-        }
-    }
-};
-
 }  // namespace
 
 Catalog::Catalog(CatalogSettings settings) : settings_(std::move(settings)) {
@@ -185,7 +160,7 @@ std::optional<std::vector<ResourceLocation>> Catalog::Pending(const std::vector<
 }
 
 AsyncOperation<std::int64_t> Catalog::GetDownloadSize(std::vector<std::string> labels) {
-    const std::weak_ptr<void> life = life_;
+    const lang::LifeToken::Watcher life = life_.Watch();
     return AsyncOperation<std::int64_t>::Start(
         ledger_, [this, life, labels = std::move(labels)](auto& state) {
             const auto pending = life.expired() ? std::nullopt : Pending(labels);
@@ -215,83 +190,145 @@ AsyncOperation<rx::Unit> Catalog::DownloadDependencies(std::string address) {
     return StartDownload({std::move(address)}, true);
 }
 
-AsyncOperation<rx::Unit> Catalog::StartDownload(std::vector<std::string> names, bool byAddress) {
-    const std::weak_ptr<void> life = life_;
-    auto job = std::make_shared<DownloadJob>();
-    job->Labels = std::move(names);
-    job->ByAddress = byAddress;
-    const std::int64_t perFrame = settings_.BytesPerFrame;
-    return AsyncOperation<rx::Unit>::Start(ledger_, [this, life, job, perFrame](auto& state) {
-        const auto fail = [&](const std::string& why) {
-            if (!why.empty())
-                engine::Debug::LogError("assets: the download of " + Joined(job->Labels) + " failed: " + why);
-            job->Abandon();
-            state.Status = AsyncOperationStatus::Failed;
-            return true;
-        };
-        if (life.expired()) return fail("the catalogue has gone.");
-        if (!job->Planned) {
-            auto pending = job->ByAddress ? PendingAddress(job->Labels.front()) : Pending(job->Labels);
-            if (!pending) return fail("");
-            job->Files = std::move(*pending);
-            job->Total = TotalSize(job->Files);
-            job->Planned = true;
-        }
-        if (job->Index < job->Files.size() && !NetworkReachable()) return fail("no network.");
+// One download: the first step plans its files, then each step copies up to a budget of bytes,
+// one file after the other, each through a ".part" file renamed into place once whole. A failure
+// removes the unfinished part and logs once; the files finished before it stay.
+class Catalog::DownloadJob {
+public:
+    DownloadJob(Catalog& catalog, std::vector<std::string> names, bool byAddress, std::int64_t perFrame)
+        : catalog_(&catalog), life_(catalog.life_.Watch()), names_(std::move(names)), byAddress_(byAddress),
+          perFrame_(perFrame) {}
 
-        std::int64_t budget = perFrame;
-        while (job->Index < job->Files.size()) {
-            const ResourceLocation& file = job->Files[job->Index];
-            if (!job->In.is_open()) {
-                const auto remote = RemoteFile(file);
-                std::error_code error;
-                const auto size = std::filesystem::file_size(remote, error);
-                if (error) return fail("the remote file of " + Quoted(file.address()) + " is missing.");
-                if (static_cast<std::int64_t>(size) != file.size()) {
-                    return fail("the remote file of " + Quoted(file.address()) +
-                                " is not of the size the index gives.");
-                }
-                const auto cached = CachedFile(file);
-                std::filesystem::create_directories(cached.parent_path(), error);
-                job->In.open(remote, std::ios::binary);
-                job->Part = PartFile(cached);
-                job->Out.open(job->Part, std::ios::binary | std::ios::trunc);
-                if (!job->In || !job->Out) return fail("cannot copy " + Quoted(file.address()) + ".");
-                job->Offset = 0;
+    // One frame's work; true once the operation has ended (state.Status tells how).
+    bool Step(detail::OperationState<rx::Unit>& state) {
+        if (life_.expired()) return Fail(state, "the catalogue has gone.");
+        if (!planned_ && !Plan()) return Fail(state, "");
+        if (index_ < files_.size() && !catalog_->NetworkReachable()) return Fail(state, "no network.");
+
+        std::int64_t budget = perFrame_;
+        while (index_ < files_.size()) {
+            const ResourceLocation& file = files_[index_];
+            if (!in_.is_open()) {
+                if (auto why = Open(file)) return Fail(state, *why);
             }
             if (budget == 0) break;
-            // A remote that goes or changes size under the copy ends it, as a broken transfer
-            // would: an open file would otherwise still read on after it was removed.
-            {
-                std::error_code error;
-                const auto size = std::filesystem::file_size(RemoteFile(file), error);
-                if (error || static_cast<std::int64_t>(size) != file.size())
-                    return fail("the remote file of " + Quoted(file.address()) + " changed while it was copied.");
-            }
-            const std::int64_t slice = std::min(budget, file.size() - job->Offset);
-            std::string buffer(static_cast<std::size_t>(slice), '\0');
-            if (slice > 0) {
-                job->In.read(buffer.data(), static_cast<std::streamsize>(slice));
-                job->Out.write(buffer.data(), static_cast<std::streamsize>(slice));
-                if (!job->In || !job->Out) return fail("cannot copy " + Quoted(file.address()) + ".");
-            }
-            job->Offset += slice;
-            job->Copied += slice;
-            budget -= slice;
-            if (job->Offset == file.size()) {
-                job->In.close();
-                job->Out.close();
-                std::error_code error;
-                std::filesystem::rename(job->Part, CachedFile(file), error);
-                if (error) return fail("cannot keep " + Quoted(file.address()) + ".");
-                job->Part.clear();
-                ++job->Index;
+            if (auto why = CheckRemoteUnchanged(file)) return Fail(state, *why);
+            if (auto why = CopySlice(file, budget)) return Fail(state, *why);
+            if (offset_ == file.size()) {
+                if (auto why = Keep(file)) return Fail(state, *why);
             }
         }
-        state.Percent =
-            job->Total > 0 ? static_cast<float>(static_cast<double>(job->Copied) / job->Total) : 1.0f;
-        return job->Index == job->Files.size();
-    });
+        state.Percent = total_ > 0 ? static_cast<float>(static_cast<double>(copied_) / total_) : 1.0f;
+        return index_ == files_.size();
+    }
+
+private:
+    // Why a step failed; none when it went well.
+    using Failure = std::optional<std::string>;
+
+    // False when the names do not resolve (the lookup has logged why).
+    bool Plan() {
+        auto pending = byAddress_ ? catalog_->PendingAddress(names_.front()) : catalog_->Pending(names_);
+        if (!pending) return false;
+        files_ = std::move(*pending);
+        total_ = TotalSize(files_);
+        planned_ = true;
+        return true;
+    }
+
+    Failure Open(const ResourceLocation& file) {
+        const auto remote = catalog_->RemoteFile(file);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(remote, error);
+        if (error) return "the remote file of " + Quoted(file.address()) + " is missing.";
+        if (static_cast<std::int64_t>(size) != file.size())
+            return "the remote file of " + Quoted(file.address()) + " is not of the size the index gives.";
+        const auto cached = catalog_->CachedFile(file);
+        std::filesystem::create_directories(cached.parent_path(), error);
+        in_.open(remote, std::ios::binary);
+        part_ = PartFile(cached);
+        out_.open(part_, std::ios::binary | std::ios::trunc);
+        if (!in_ || !out_) return "cannot copy " + Quoted(file.address()) + ".";
+        offset_ = 0;
+        return std::nullopt;
+    }
+
+    // A remote that goes or changes size under the copy ends it, as a broken transfer would: an
+    // open file would otherwise still read on after it was removed.
+    Failure CheckRemoteUnchanged(const ResourceLocation& file) const {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(catalog_->RemoteFile(file), error);
+        if (error || static_cast<std::int64_t>(size) != file.size())
+            return "the remote file of " + Quoted(file.address()) + " changed while it was copied.";
+        return std::nullopt;
+    }
+
+    Failure CopySlice(const ResourceLocation& file, std::int64_t& budget) {
+        const std::int64_t slice = std::min(budget, file.size() - offset_);
+        if (slice > 0) {
+            if (buffer_.size() < static_cast<std::size_t>(slice)) buffer_.resize(static_cast<std::size_t>(slice));
+            in_.read(buffer_.data(), static_cast<std::streamsize>(slice));
+            out_.write(buffer_.data(), static_cast<std::streamsize>(slice));
+            if (!in_ || !out_) return "cannot copy " + Quoted(file.address()) + ".";
+        }
+        offset_ += slice;
+        copied_ += slice;
+        budget -= slice;
+        return std::nullopt;
+    }
+
+    // Moves the whole part into place and goes on to the next file.
+    Failure Keep(const ResourceLocation& file) {
+        in_.close();
+        out_.close();
+        std::error_code error;
+        std::filesystem::rename(part_, catalog_->CachedFile(file), error);
+        if (error) return "cannot keep " + Quoted(file.address()) + ".";
+        part_.clear();
+        ++index_;
+        return std::nullopt;
+    }
+
+    // An empty reason has been logged already.
+    bool Fail(detail::OperationState<rx::Unit>& state, const std::string& why) {
+        if (!why.empty())
+            engine::Debug::LogError("assets: the download of " + Joined(names_) + " failed: " + why);
+        Abandon();
+        state.Status = AsyncOperationStatus::Failed;
+        return true;
+    }
+
+    void Abandon() {
+        in_.close();
+        out_.close();
+        if (!part_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(part_, ignored);
+            part_.clear();
+        }
+    }
+
+    Catalog* catalog_;
+    lang::LifeToken::Watcher life_;
+    std::vector<std::string> names_;
+    bool byAddress_;  // names_ holds one address
+    std::int64_t perFrame_;
+    bool planned_ = false;
+    std::vector<ResourceLocation> files_;
+    std::int64_t total_ = 0;
+    std::int64_t copied_ = 0;
+    std::size_t index_ = 0;     // the file being copied
+    std::int64_t offset_ = 0;   // bytes of it copied
+    std::ifstream in_;
+    std::ofstream out_;
+    std::filesystem::path part_;
+    // Grows to the largest slice once and is reused for every slice after.
+    std::vector<char> buffer_;
+};
+
+AsyncOperation<rx::Unit> Catalog::StartDownload(std::vector<std::string> names, bool byAddress) {
+    auto job = std::make_shared<DownloadJob>(*this, std::move(names), byAddress, settings_.BytesPerFrame);
+    return AsyncOperation<rx::Unit>::Start(ledger_, [job](auto& state) { return job->Step(state); });
 }
 
 bool Catalog::ClearCache() {

@@ -17,6 +17,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/resources/TextAsset.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/rx/Unit.h"
 #include "platform/ui/rendering/Texture.h"
 
@@ -105,7 +106,7 @@ private:
 
     template <class T>
     AsyncOperation<std::shared_ptr<const T>> StartLoad(std::string address) {
-        const std::weak_ptr<void> life = life_;
+        const lang::LifeToken::Watcher life = life_.Watch();
         return AsyncOperation<std::shared_ptr<const T>>::Start(
             ledger_, [this, life, address = std::move(address)](auto& state) {
                 if (life.expired()) {
@@ -124,6 +125,7 @@ private:
     // The labels' remote locations not on the device, each file once; none, logged, on failure.
     std::optional<std::vector<ResourceLocation>> Pending(const std::vector<std::string>& labels) const;
     std::optional<std::vector<ResourceLocation>> PendingAddress(const std::string& address) const;
+    class DownloadJob;
     AsyncOperation<rx::Unit> StartDownload(std::vector<std::string> names, bool byAddress);
     std::filesystem::path RemoteFile(const ResourceLocation& location) const;
     std::filesystem::path CachedFile(const ResourceLocation& location) const;
@@ -138,7 +140,7 @@ private:
     bool indexLoaded_ = false;
     std::shared_ptr<detail::OperationLedger> ledger_ = std::make_shared<detail::OperationLedger>();
     // Expires with the catalogue; running operations check it at each step.
-    std::shared_ptr<void> life_ = std::make_shared<int>(0);
+    lang::LifeToken life_;
     Catalog* previous_ = nullptr;
 };
 

@@ -12,7 +12,7 @@
 #include "platform/engine/InitializerPhase.h"
 #include "platform/engine/log/Log.h"
 #include "platform/engine/objects/Handle.h"
-#include "platform/rx/FrameScheduler.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
 
 namespace settings {
 class KeyValueStore;

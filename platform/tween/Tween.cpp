@@ -7,8 +7,8 @@
 
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/rx/FrameScheduler.h"
 #include "platform/rx/observables/EveryUpdate.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
 
 namespace tween {
 

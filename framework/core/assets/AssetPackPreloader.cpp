@@ -71,7 +71,7 @@ rx::Observable<AssetPackPreloader::DownloadSize> AssetPackPreloader::DownloadSiz
 rx::Observable<AssetPackPreloader::Progress> AssetPackPreloader::BatchDownloadAsObservable(
     std::vector<std::string> labels) const {
     const std::string label = LabelText(labels);
-    const std::weak_ptr<const float> tick(std::shared_ptr<const float>(life_, &WaitForProgressTick));
+    const std::weak_ptr<const float> tick = life_.View(&WaitForProgressTick);
     const double tickAtCall = WaitForProgressTick;
     return rx::Create<Progress>([labels = std::move(labels), label, tick,
                                  tickAtCall](rx::Observer<Progress> observer) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/download/IDownloadProgress.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/observables/Observable.h"
 
@@ -54,7 +55,7 @@ public:
 private:
     // A download reads the tick through a weak view tied to this token, so one that outlives
     // the preloader keeps the last tick it read instead of reading freed memory.
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    lang::LifeToken life_;
 };
 
 }  // namespace Dravo::AssetCatalogSystem

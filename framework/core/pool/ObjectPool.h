@@ -14,6 +14,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/lang/DateTime.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/disposables/Disposable.h"
 #include "platform/rx/observables/FromCoroutine.h"
@@ -133,7 +134,7 @@ public:
     // handle is disposed or the pool has been disposed (checked at each tick).
     rx::Disposable StartShrinkTimer(lang::TimeSpan checkInterval, float instanceCountRatio,
                                     std::int32_t minSize, bool callOnBeforeRent) {
-        const std::weak_ptr<void> life = life_;
+        const lang::LifeToken::Watcher life = life_.Watch();
         return rx::Interval(checkInterval.TotalSeconds())
             .TakeWhile([this, life](std::int64_t) { return !life.expired() && !isDisposed_; })
             .Subscribe([this, instanceCountRatio, minSize, callOnBeforeRent](std::int64_t) {
@@ -148,7 +149,7 @@ public:
     rx::Observable<rx::Unit> PreloadAsync(std::int32_t preloadCount, std::int32_t threshold) {
         if (!queue_) queue_.emplace();
         const std::int32_t perFrame = std::max(threshold, 1);
-        const std::weak_ptr<void> life = life_;
+        const lang::LifeToken::Watcher life = life_.Watch();
         return rx::FromCoroutine([this, life, preloadCount, perFrame]() -> rx::CoroutineStep {
             return [this, life, preloadCount, perFrame]() {
                 if (life.expired()) throw lang::ObjectDisposedException("ObjectPool was already disposed.");
@@ -238,7 +239,7 @@ private:
     // Instances out on rent, whatever their key, in renting order.
     std::vector<TValue> rented_;
     // Expires with the pool; the timer and the preload routine check it before touching the pool.
-    std::shared_ptr<void> life_ = std::make_shared<int>(0);
+    lang::LifeToken life_;
 };
 
 }  // namespace Dravo::Pool

@@ -17,6 +17,7 @@
 #include "framework/core/semantic/ValidationException.h"
 #include "platform/lang/BinaryReader.h"
 #include "platform/lang/BinaryWriter.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/lang/Object.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/disposables/CompositeDisposable.h"
@@ -84,7 +85,7 @@ public:
     // happens when the record has gone first.
     template <class Owner>
     void AddTo(Owner& owner) {
-        owner.AddDisposable(rx::Disposable::Create([this, alive = std::weak_ptr<char>(life_)] {
+        owner.AddDisposable(rx::Disposable::Create([this, alive = life_.Watch()] {
             if (!alive.expired()) Dispose();
         }));
     }
@@ -154,7 +155,7 @@ private:
     }
 
     Dravo::Semantic::Handler _handler;
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    lang::LifeToken life_;
 };
 
 }  // namespace Dravo::Semantic

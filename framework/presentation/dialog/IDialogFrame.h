@@ -4,6 +4,7 @@
 
 #include "framework/core/event/IReadOnlySubjectProperty.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/disposables/CompositeDisposable.h"
 #include "platform/rx/observables/Observable.h"
@@ -27,7 +28,7 @@ public:
     virtual rx::CompositeDisposable& Disposables() = 0;
     // The screen component's life, so that an engine::Handle of a frame interface reads null
     // once the screen is gone.
-    virtual const std::shared_ptr<void>& lifeToken() const = 0;
+    virtual const lang::LifeToken& lifeToken() const = 0;
 };
 
 }  // namespace Dravo::URP::DIalog

@@ -21,7 +21,7 @@ public:
     rx::Observable<rx::Unit> CloseAsObservable() override { return ScreenPresenterBase::CloseAsObservable(); }
     // Disposed when the screen's object is destroyed, however that comes about.
     rx::CompositeDisposable& Disposables() override { return disposables_; }
-    const std::shared_ptr<void>& lifeToken() const override { return Component::lifeToken(); }
+    const lang::LifeToken& lifeToken() const override { return Component::lifeToken(); }
 
     // Set by the template.
     void SetTitleText(ui::RichText* label) { _titleText = label; }

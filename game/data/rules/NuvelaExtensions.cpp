@@ -195,20 +195,25 @@ std::int32_t NuvelaExtensions::RewardMoney(const Users::UserStaff& userStaff, co
 
 // ---- Countdowns
 
-rx::Observable<TimeSpan> NuvelaExtensions::WorkingTimerAsObservable(const Users::UserStaff& userStaff) {
-    const DateTime start = userStaff.StartDays();
-    const DateTime end = userStaff.EndDays();
-    const TimeSpan length = end - start;
-    return rx::Create<TimeSpan>([start, end, length](rx::Observer<TimeSpan> observer) {
+namespace {
+
+// Whether a tick landing exactly on the end still shows (as zero) or already completes.
+enum class AtEnd { Shows, Completes };
+
+// The time left, `length - (now - start)`, at once and then every second of game time, until
+// `end`; subscribed after the end, it completes right after its one value.
+rx::Observable<TimeSpan> Countdown(DateTime start, DateTime end, TimeSpan length, AtEnd atEnd) {
+    return rx::Create<TimeSpan>([start, end, length, atEnd](rx::Observer<TimeSpan> observer) {
         const DateTime now = DateTimeEx::JpNow();
         observer.OnNext(length - (now - start));
         if (now > end) {
             observer.OnCompleted();
             return rx::Disposable::Empty();
         }
-        return rx::Interval(1.0).Subscribe([observer, start, end, length](std::int64_t) {
+        return rx::Interval(1.0).Subscribe([observer, start, end, length, atEnd](std::int64_t) {
             const DateTime tick = DateTimeEx::JpNow();
-            if (end < tick) {
+            const bool over = atEnd == AtEnd::Shows ? end < tick : end <= tick;
+            if (over) {
                 observer.OnCompleted();
             } else {
                 observer.OnNext(length - (tick - start));
@@ -217,28 +222,21 @@ rx::Observable<TimeSpan> NuvelaExtensions::WorkingTimerAsObservable(const Users:
     });
 }
 
+}  // namespace
+
+rx::Observable<TimeSpan> NuvelaExtensions::WorkingTimerAsObservable(const Users::UserStaff& userStaff) {
+    const DateTime start = userStaff.StartDays();
+    const DateTime end = userStaff.EndDays();
+    return Countdown(start, end, end - start, AtEnd::Shows);
+}
+
 rx::Observable<TimeSpan> NuvelaExtensions::PuzzleRecoveryTimerAsObservable(
     const Users::UserStaff& userStaff) {
     const DateTime start = userStaff.PuzzleStartDays();
     const TimeSpan length = TimeSpan::FromHours(2);
     // Held to the calendar's end: a server time in its last two hours must not throw.
     const DateTime recovery = start > DateTime::MaxValue() - length ? DateTime::MaxValue() : start + length;
-    return rx::Create<TimeSpan>([start, recovery, length](rx::Observer<TimeSpan> observer) {
-        const DateTime now = DateTimeEx::JpNow();
-        observer.OnNext(length - (now - start));
-        if (now > recovery) {
-            observer.OnCompleted();
-            return rx::Disposable::Empty();
-        }
-        return rx::Interval(1.0).Subscribe([observer, start, recovery, length](std::int64_t) {
-            const DateTime tick = DateTimeEx::JpNow();
-            if (recovery > tick) {
-                observer.OnNext(length - (tick - start));
-            } else {
-                observer.OnCompleted();
-            }
-        });
-    });
+    return Countdown(start, recovery, length, AtEnd::Completes);
 }
 
 // ---- Profile

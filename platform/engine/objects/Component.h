@@ -9,6 +9,7 @@
 
 #include "platform/engine/events/Connection.h"
 #include "platform/engine/objects/DestroyNotice.h"
+#include "platform/lang/LifeToken.h"
 
 namespace engine {
 
@@ -63,12 +64,12 @@ public:
         return notice_.Connect(std::move(listener));
     }
     // One unit, then completion, when the component is destroyed (at once if it already has been).
-    rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_); }
+    rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_.Watch()); }
 
     // Destroy requested or under way.
     bool isDestroyPending() const { return destroyPending_ || destroying_; }
 
-    const std::shared_ptr<void>& lifeToken() const { return life_; }
+    const lang::LifeToken& lifeToken() const { return life_; }
 
 protected:
     Component() = default;
@@ -97,7 +98,7 @@ private:
     bool destroying_ = false;
     std::size_t slot_ = kNoSlot;  // index in the engine's update list
     DestroyNotice notice_;
-    std::shared_ptr<void> life_ = std::make_shared<char>();
+    lang::LifeToken life_;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void DestroyNotice::AddDisposable(rx::Disposable disposable) {
     disposables_.push_back(std::move(disposable));
 }
 
-rx::Observable<rx::Unit> DestroyNotice::AsObservable(DestroyNotice& notice, std::weak_ptr<void> alive) {
+rx::Observable<rx::Unit> DestroyNotice::AsObservable(DestroyNotice& notice, lang::LifeToken::Watcher alive) {
     return rx::Create<rx::Unit>([&notice, alive = std::move(alive)](rx::Observer<rx::Unit> observer) {
         if (alive.expired()) {
             observer.OnNext(rx::Unit{});

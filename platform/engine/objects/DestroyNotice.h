@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/events/Event.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/disposables/Disposable.h"
 #include "platform/rx/observables/Observable.h"
@@ -20,7 +21,7 @@ public:
     // One unit and completion when the owner is destroyed (at once if it already has been).
     // `alive` is the owner's life token: a subscription made after the owner was freed completes
     // at once too.
-    static rx::Observable<rx::Unit> AsObservable(DestroyNotice& notice, std::weak_ptr<void> alive);
+    static rx::Observable<rx::Unit> AsObservable(DestroyNotice& notice, lang::LifeToken::Watcher alive);
 
     bool fired() const { return fired_; }
 

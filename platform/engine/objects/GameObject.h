@@ -13,6 +13,7 @@
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/scenes/Scene.h"
+#include "platform/lang/LifeToken.h"
 
 namespace engine {
 
@@ -97,11 +98,11 @@ public:
         return notice_.Connect(std::move(listener));
     }
     // One unit, then completion, when the object is destroyed (at once if it already has been).
-    rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_); }
+    rx::Observable<rx::Unit> OnDestroyAsObservable() { return DestroyNotice::AsObservable(notice_, life_.Watch()); }
 
     bool isDestroyPending() const { return destroyPending_ || destroying_; }
 
-    const std::shared_ptr<void>& lifeToken() const { return life_; }
+    const lang::LifeToken& lifeToken() const { return life_; }
 
 private:
     friend class Engine;
@@ -143,7 +144,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     DestroyNotice notice_;
-    std::shared_ptr<void> life_ = std::make_shared<char>();
+    lang::LifeToken life_;
 };
 
 template <typename T, typename... Args>

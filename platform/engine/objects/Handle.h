@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <type_traits>
+
+#include "platform/lang/LifeToken.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : target_(target) {
-        if (target) life_ = target->lifeToken();
+        if (target) life_ = target->lifeToken().Watch();
     }
     Handle(T& target) : Handle(&target) {}
     template <typename U>
@@ -32,7 +33,7 @@ public:
 
 private:
     T* target_ = nullptr;
-    std::weak_ptr<void> life_;
+    lang::LifeToken::Watcher life_;
 };
 
 }  // namespace engine

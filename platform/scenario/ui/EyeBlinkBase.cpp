@@ -16,7 +16,7 @@ void EyeBlinkBase::OnEnable() {
 
 void EyeBlinkBase::OnDisable() {
     wait_ = rx::Disposable();
-    run_ = std::make_shared<int>(0);
+    run_.Renew();
 }
 
 void EyeBlinkBase::WaitThenBlink(double seconds) {
@@ -24,7 +24,7 @@ void EyeBlinkBase::WaitThenBlink(double seconds) {
 }
 
 void EyeBlinkBase::Blink() {
-    const std::weak_ptr<int> run = run_;
+    const lang::LifeToken::Watcher run = run_.Watch();
     bool completed = false;
     DoEyeBlink([this, run, completed]() mutable {
         if (completed || run.expired()) return;

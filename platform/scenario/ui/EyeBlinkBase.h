@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/objects/Component.h"
+#include "platform/lang/LifeToken.h"
 #include "platform/rx/disposables/Disposable.h"
 
 namespace scenario {
@@ -34,8 +35,8 @@ private:
 
     bool started_ = false;
     rx::Disposable wait_;
-    // Replaced when the component stops, so a completion of an earlier run is ignored.
-    std::shared_ptr<int> run_ = std::make_shared<int>(0);
+    // Renewed when the component stops, so a completion of an earlier run is ignored.
+    lang::LifeToken run_;
 };
 
 }  // namespace scenario

@@ -6,7 +6,7 @@
 
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/rx/FrameScheduler.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
 #include "tests/platform/engine/objects/Recorder.h"
 #include "tests/support/EngineHarness.h"
 
