@@ -56,7 +56,8 @@ void BuildFooter(engine::GameObject& root) {
     footer->SetToggleGroup(group);
     // "Home" and "Akiba" are the names the tutorial looks the tabs up by.
     namespace Names = Selvora::Scripts::ObjectNames;
-    footer->SetToggles(Toggle(tabs, Names::HomeTab, {-432, 0}, group), Toggle(tabs, "Clothes", {-216, 0}, group),
+    footer->SetToggles(Toggle(tabs, Names::HomeTab, {-432, 0}, group),
+                       Toggle(tabs, "Clothes", {-216, 0}, group),
                        Toggle(tabs, Names::AkibaTab, {0, 0}, group), Toggle(tabs, "Gacha", {216, 0}, group),
                        Toggle(tabs, "Menu", {432, 0}, group));
 }

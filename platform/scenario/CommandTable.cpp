@@ -8,7 +8,8 @@
 namespace scenario {
 
 void CommandTable::Add(std::string id, Make make) {
-    auto found = std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == id; });
+    auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == id; });
     if (found != entries_.end()) {
         found->second = std::move(make);
         return;
@@ -17,14 +18,15 @@ void CommandTable::Add(std::string id, Make make) {
 }
 
 bool CommandTable::Has(std::string_view id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == id; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& entry) { return entry.first == id; });
 }
 
 void CommandTable::OnBootInit(PlayEngine& engine) {
     // The handler outlives the table in the parser's chain: it asks through a handle.
     engine.Parser().AddCreateCustomCommandFromId(
-        [self = engine::Handle<CommandTable>(this)](const std::string& id, const SheetRow& row, SettingData& setting,
-                                                    std::unique_ptr<Command>& command) {
+        [self = engine::Handle<CommandTable>(this)](const std::string& id, const SheetRow& row,
+                                                    SettingData& setting, std::unique_ptr<Command>& command) {
             if (const CommandTable* table = self.Get()) table->Create(id, row, setting, command);
         });
 }

@@ -38,9 +38,12 @@ void Akiba(engine::Scene) {
     auto& menus = Child(root, "Menus", {0, 0}, {1080, 1400});
     Scene::AkibaScene::Widgets w;
     const std::pair<const char*, S> hidden[] = {
-        {Names::FellowButton, S::Selvora_Scenes_Staff},      {Names::AtelierButton, S::Selvora_Scenes_Atelier},
-        {Names::PatrolButton, S::Selvora_Scenes_TapGame},    {Names::WorkButton, S::Selvora_Scenes_Work},
-        {Names::PuzzleButton, S::Selvora_Scenes_PuzzleStaffSelect}, {Names::CosBaseButton, S::Selvora_Scenes_CosBase},
+        {Names::FellowButton, S::Selvora_Scenes_Staff},
+        {Names::AtelierButton, S::Selvora_Scenes_Atelier},
+        {Names::PatrolButton, S::Selvora_Scenes_TapGame},
+        {Names::WorkButton, S::Selvora_Scenes_Work},
+        {Names::PuzzleButton, S::Selvora_Scenes_PuzzleStaffSelect},
+        {Names::CosBaseButton, S::Selvora_Scenes_CosBase},
     };
     float y = 500;
     for (std::size_t i = 0; i < std::size(hidden); ++i) {

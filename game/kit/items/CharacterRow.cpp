@@ -66,7 +66,8 @@ void CharacterRow::Tap() {
         return;
     }
     if (!character) return;
-    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Character, lang::Object::Make(std::to_string(character->ID())));
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Character,
+                    lang::Object::Make(std::to_string(character->ID())));
 }
 
 void CharacterRow::OnDestroy() {

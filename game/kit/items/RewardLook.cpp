@@ -52,7 +52,8 @@ RewardLook RewardLook::Of(RewardKind kind, std::int32_t id, std::string_view sta
                 const auto characters = avatar->Characters();
                 // A piece that is no number names character 0, which the master never has.
                 if (!characters.empty())
-                    SetCharacter(look, Dravo::Utilities::Extends::ObjectExtends::ToInt(characters.front()).Result);
+                    SetCharacter(look,
+                                 Dravo::Utilities::Extends::ObjectExtends::ToInt(characters.front()).Result);
             }
             break;
         }
@@ -65,9 +66,14 @@ RewardLook RewardLook::Of(RewardKind kind, std::int32_t id, std::string_view sta
                 look.Name = SetCharacter(look, setting->CharacterID());
             }
             switch (look.StillVoiceCategory) {
-                case StillAndVoice: look.Icon = "still_voice"; break;
-                case Voice: look.Icon = "voice"; break;
-                default: break;
+                case StillAndVoice:
+                    look.Icon = "still_voice";
+                    break;
+                case Voice:
+                    look.Icon = "voice";
+                    break;
+                default:
+                    break;
             }
             break;
         }
@@ -86,10 +92,14 @@ std::optional<RewardKind> RewardLook::KindOf(std::int32_t itemId, std::int32_t s
 
 const char* RewardLook::StillVoicePrefix(std::int32_t category) {
     switch (category) {
-        case StillAndVoice: return "スチル&ボイス(";
-        case Still: return "スチル(";
-        case Voice: return "ボイス(";
-        default: return nullptr;
+        case StillAndVoice:
+            return "スチル&ボイス(";
+        case Still:
+            return "スチル(";
+        case Voice:
+            return "ボイス(";
+        default:
+            return nullptr;
     }
 }
 

@@ -205,7 +205,9 @@ rx::Observable<rx::Unit> NuvelaUi::ShowDiaEmptyDialogAsObservable() {
                 observer.OnCompleted();
                 PlaySe(SourceType::SeEnum::Ok);
                 const lang::Object argument =
-                    DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(answer).NavigationService().LatestArgument();
+                    DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(answer)
+                        .NavigationService()
+                        .LatestArgument();
                 SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_ShopCredit, argument);
             })
             .Detach();

@@ -53,7 +53,8 @@ std::shared_ptr<engine::AsyncOperation> SceneInfo::LoadEmptyScene() {
 void SceneInfo::Move(SceneEnum scene, lang::Object argument) {
     namespace Flow = Dravo::Procedure::Scene;
     auto& navigation = Dravo::Di::DiExtends::GetManager<Flow::SceneFlow>(nullptr).NavigationService();
-    navigation.Navigator().MoveNavigate.Execute(SceneName(scene), std::move(argument), Flow::NavigateOption::UnloadThis);
+    navigation.Navigator().MoveNavigate.Execute(SceneName(scene), std::move(argument),
+                                                Flow::NavigateOption::UnloadThis);
 }
 
 SceneInfo::SceneEnum SceneInfo::ToScene(std::optional<std::string_view> text) {

@@ -189,7 +189,9 @@ void HomeScene::CheckDateChange() {
 void HomeScene::OnNavigated(const lang::Object& argument) {
     if (!NuvelaData::UserDataManager().IsTutorialCompleted()) {
         rx::Timer(TutorialMoveSeconds)
-            .Subscribe([](std::int64_t) { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial, lang::Object()); })
+            .Subscribe([](std::int64_t) {
+                SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial, lang::Object());
+            })
             .Detach();
         return;
     }

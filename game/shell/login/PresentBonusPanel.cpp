@@ -22,14 +22,15 @@ void PresentBonusPanel::SetIPresentBonus(const VxModule::Network::Response::Logi
                                   std::to_string(bonus.LoginBonusItemID));
         return;
     }
-    auto show = [this](std::string_view atlas, const std::optional<std::string>& image, const std::string& name) {
+    auto show = [this](std::string_view atlas, const std::optional<std::string>& image,
+                       const std::string& name) {
         if (auto* picture = _sourceImage.Get()) picture->SetSprite(ItemSprites::Get(atlas, image));
         if (auto* label = _nameText.Get()) label->SetText(name);
     };
     // The panel shows a staff member large; a reward the master lacks leaves the panel as it was.
     if (const auto kind = RewardLook::KindOf(row->ItemID(), row->StaffID())) {
-        const RewardLook look = RewardLook::Of(*kind, *kind == RewardKind::Item ? row->ItemID() : row->StaffID(),
-                                               StaffLargesPath);
+        const RewardLook look = RewardLook::Of(
+            *kind, *kind == RewardKind::Item ? row->ItemID() : row->StaffID(), StaffLargesPath);
         if (look.Known) show(look.Atlas, look.Icon, look.Name);
     }
     if (auto* count = _countText.Get()) {

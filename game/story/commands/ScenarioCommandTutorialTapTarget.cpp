@@ -337,9 +337,10 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
             .AddTo(engine);
     } else if (target == LevelUp) {
         endAtFirst(then(open(Names::LevelUp, false, true, true, 0), [state] {
-            return TapTargetOnClick(state, Names::Enter, false, true, true, 0).Take(1).SelectMany([](const Unit&) {
-                return DisableWaitObjectAsObservable(Names::StaffUpdateDetail);
-            });
+            return TapTargetOnClick(state, Names::Enter, false, true, true, 0)
+                .Take(1)
+                .SelectMany(
+                    [](const Unit&) { return DisableWaitObjectAsObservable(Names::StaffUpdateDetail); });
         }));
     } else if (target == DoLevelUp) {
         endAtFirst(then(open(Names::BackButton, false, true, false, 0), [] {

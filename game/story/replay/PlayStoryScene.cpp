@@ -99,8 +99,9 @@ void PlayStoryScene::OnEndScenario(scenario::ScenarioPlayer&) {
     engine::PlayerPrefs::DeleteKey(PrefKey::SelectPlayEpisode);
     engine::PlayerPrefs::DeleteKey(PrefKey::PlayNextEpisode);
     engine::PlayerPrefs::DeleteKey(PrefKey::BillingEpisodeLabel);
-    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Character,
-                    lang::Object::Make(std::to_string(engine::PlayerPrefs::GetInt(PrefKey::SelectCharacterProf))));
+    SceneInfo::Move(
+        SceneInfo::SceneEnum::Selvora_Scenes_Character,
+        lang::Object::Make(std::to_string(engine::PlayerPrefs::GetInt(PrefKey::SelectCharacterProf))));
 }
 
 }  // namespace Selvora::Scripts::Scene

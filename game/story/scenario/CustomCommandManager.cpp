@@ -66,8 +66,8 @@ constexpr auto Makers = std::to_array<Maker>({
         return std::make_unique<ScenarioCommandSelvoraOrder>(row, m._scenarioUiCanvas, m._selvoraOrderPanel);
     },
     [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
-        return std::make_unique<ScenarioCommandSelvoraPresent>(row, m._scenarioUiCanvas, m._selvoraPresentDetail,
-                                                               m._selvoraAvatarPresentDetail);
+        return std::make_unique<ScenarioCommandSelvoraPresent>(
+            row, m._scenarioUiCanvas, m._selvoraPresentDetail, m._selvoraAvatarPresentDetail);
     },
     [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
         return std::make_unique<ScenarioCommandSelvoraHeartGauge>(row, m._selvoraHeartGauge);
@@ -80,12 +80,13 @@ constexpr auto Makers = std::to_array<Maker>({
     WithSetting<ScenarioCommandSelvoraSelectionTalk>,
     WithSetting<ScenarioCommandSelvoraSelectionQuestion>,
     [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
-        return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, m._scenarioUiCanvas, m._selvoraStillViewer);
+        return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, m._scenarioUiCanvas,
+                                                                  m._selvoraStillViewer);
     },
     RowOnly<ScenarioCommandTutorialInputName>,
     [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
-        return std::make_unique<ScenarioCommandTutorialSelectCharacter>(row, m._scenarioUiCanvas, m._selecterList,
-                                                                        m._selecterDetail);
+        return std::make_unique<ScenarioCommandTutorialSelectCharacter>(row, m._scenarioUiCanvas,
+                                                                        m._selecterList, m._selecterDetail);
     },
     [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
         return std::make_unique<ScenarioCommandTutorialTapTarget>(row, m._tutorialTapTarget);

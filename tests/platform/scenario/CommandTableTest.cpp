@@ -1,5 +1,3 @@
-#include "platform/scenario/CommandTable.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/scenario/CommandTable.h"
 #include "tests/platform/scenario/ScenarioEngineFixture.h"
 
 namespace scenario::testing {
@@ -23,7 +22,9 @@ private:
 };
 
 CommandTable::Make Says(std::string who) {
-    return [who = std::move(who)](const SheetRow& row, SettingData&) { return std::make_unique<SaysCommand>(row, who); };
+    return [who = std::move(who)](const SheetRow& row, SettingData&) {
+        return std::make_unique<SaysCommand>(row, who);
+    };
 }
 
 class CommandTableTest : public ScenarioEngineTest {

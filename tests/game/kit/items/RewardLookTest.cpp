@@ -1,10 +1,9 @@
-#include "game/kit/items/RewardLook.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "game/kit/items/RewardLook.h"
 #include "tests/game/data/manager/DataTest.h"
 
 namespace Selvora::Testing {
@@ -20,10 +19,12 @@ protected:
         SetMaster({
             {"Items", {R"({"ID":1,"Name":"Ticket","ImageID":"item_001","Description":"A ticket"})"}},
             {"Staffs", {R"({"ID":7,"Name":"Aki","ImageID":"staff_002"})"}},
-            {"Characters", {R"({"ID":1,"Name":"Mito","Spell":"sorane_mito"})",
-                            R"({"ID":2,"Name":"Lina","Spell":"kuwabe_lina"})"}},
-            {"Avatars", {R"({"ID":3,"Name":"Maid","CharacterList":",2,1"})", R"({"ID":4,"Name":"Plain"})",
-                         R"({"ID":5,"Name":"Lost","CharacterList":"9"})"}},
+            {"Characters",
+             {R"({"ID":1,"Name":"Mito","Spell":"sorane_mito"})",
+              R"({"ID":2,"Name":"Lina","Spell":"kuwabe_lina"})"}},
+            {"Avatars",
+             {R"({"ID":3,"Name":"Maid","CharacterList":",2,1"})", R"({"ID":4,"Name":"Plain"})",
+              R"({"ID":5,"Name":"Lost","CharacterList":"9"})"}},
             {"StillVoiceSettings",
              {R"({"ID":10,"CategoryID":4,"CharacterID":1})", R"({"ID":11,"CategoryID":5,"CharacterID":2})",
               R"({"ID":12,"CategoryID":3,"CharacterID":1})", R"({"ID":13,"CategoryID":2,"CharacterID":1})",
