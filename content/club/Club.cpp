@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/kit/Layout.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/AtelierDetail.h"
 #include "game/kit/items/CharacterRow.h"
 #include "platform/engine/Engine.h"
@@ -54,7 +55,7 @@ void AtelierDetail(engine::GameObject& root) {
     w.ContentsMaterialParent = &Child(root, "Materials", {0, -280}, {800, 360}).transform();
     w.MaterialItemRow = engine::Resources::Current().Load(MaterialItemRowPath);
     w.BtnEmpty = Button(root, "btnEmpty", {0, -560});
-    w.BtnDone = Button(root, "btnDone", {0, -560});
+    w.BtnDone = Button(root, Selvora::Scripts::ObjectNames::Done, {0, -560});
     root.AddComponent<Ui::AtelierDetail>()->SetWidgets(w);
 }
 

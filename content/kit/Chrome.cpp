@@ -9,6 +9,7 @@
 #include "game/kit/chrome/HeaderBox.h"
 #include "game/kit/chrome/PopupContentsCameraBox.h"
 #include "game/kit/chrome/TransitionBox.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/panels/Footer.h"
 #include "game/kit/panels/Header.h"
 #include "platform/engine/Engine.h"
@@ -54,8 +55,10 @@ void BuildFooter(engine::GameObject& root) {
     auto* footer = root.AddComponent<Selvora::Scripts::Ui::Footer>();
     footer->SetToggleGroup(group);
     // "Home" and "Akiba" are the names the tutorial looks the tabs up by.
-    footer->SetToggles(Toggle(tabs, "Home", {-432, 0}, group), Toggle(tabs, "Clothes", {-216, 0}, group),
-                       Toggle(tabs, "Akiba", {0, 0}, group), Toggle(tabs, "Gacha", {216, 0}, group),
+    namespace Names = Selvora::Scripts::ObjectNames;
+    footer->SetToggles(Toggle(tabs, Names::HomeTab, {-432, 0}, group),
+                       Toggle(tabs, "Clothes", {-216, 0}, group),
+                       Toggle(tabs, Names::AkibaTab, {0, 0}, group), Toggle(tabs, "Gacha", {216, 0}, group),
                        Toggle(tabs, "Menu", {432, 0}, group));
 }
 

@@ -1,6 +1,7 @@
 #include "content/kit/Panels.h"
 
 #include "content/kit/Layout.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/ItemEmptyPanel.h"
 #include "game/kit/items/ItemRows.h"
 #include "game/kit/items/ItemSprites.h"
@@ -82,7 +83,7 @@ void LevelUpPanel(engine::GameObject& root) {
 
 void BackButtonBar(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta({1080, 140});
-    auto* button = Button(root, "BackButton", {-400, 0}, {240, 120});
+    auto* button = Button(root, Selvora::Scripts::ObjectNames::BackButton, {-400, 0}, {240, 120});
     button->gameObject().AddComponent<Ui::BackButton>();
 }
 

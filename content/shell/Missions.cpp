@@ -2,6 +2,7 @@
 
 #include "content/kit/Layout.h"
 #include "content/kit/Panels.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/shell/mission/OrderMissionRows.h"
@@ -28,7 +29,7 @@ void OrderMissionRow(engine::GameObject& root) {
     Ui::OrderMissionRow::Widgets w;
     w.TxtTitle = Label(root, "Title", {-150, 80}, {660, 100});
     w.ContentsParent = &Child(root, "Rewards", {-150, -60}, {660, 160}).transform();
-    w.BtnReceipt = Button(root, "ReceiptButton", {350, 0}, {240, 120});
+    w.BtnReceipt = Button(root, Selvora::Scripts::ObjectNames::ReceiptButton, {350, 0}, {240, 120});
     w.FrameCover = &Child(root, "Cover", {0, 0}, {1000, 300});
     w.FrameCover->AddComponent<ui::Image>();
     w.OrderMissionRewardRow = engine::Resources::Current().Load(OrderMissionRewardRowPath);

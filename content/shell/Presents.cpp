@@ -1,6 +1,7 @@
 #include "content/shell/Presents.h"
 
 #include "content/kit/Layout.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/present/PresentListRow.h"
 #include "game/shell/present/PresentScene.h"
@@ -27,7 +28,7 @@ void PresentListRow(engine::GameObject& root) {
     w.ImgChara = Picture(root, "Chara", {-260, 0}, {120, 120});
     w.TxtName = Label(root, "Name", {0, 40}, {500, 80});
     w.TxtPeriod = Label(root, "Period", {0, -50}, {500, 60});
-    w.BtnReceipt = Button(root, "ReceiptButton", {370, 0}, {220, 120});
+    w.BtnReceipt = Button(root, Selvora::Scripts::ObjectNames::ReceiptButton, {370, 0}, {220, 120});
     root.AddComponent<Ui::PresentListRow>()->SetWidgets(w);
 }
 

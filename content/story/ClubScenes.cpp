@@ -6,6 +6,7 @@
 #include "content/story/SampleAvatars.h"
 #include "content/kit/Layout.h"
 #include "content/kit/RewardPanels.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/CharacterRow.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/kit/scenes/SceneInfo.h"
@@ -34,7 +35,7 @@ void CosBase(engine::Scene) {
     auto& window = Child(root, "MessageWindow", {0, 600}, {1000, 240});
     w.TxtMessage = Label(window, "Message", {0, 0}, {960, 200});
     // The tutorial's "EnterCosBase" finds the enter button by this name.
-    w.BtnEnter = Button(root, "btnEnter", {0, -600}, {480, 160});
+    w.BtnEnter = Button(root, Selvora::Scripts::ObjectNames::Enter, {0, -600}, {480, 160});
     if (const auto* source = engine::Resources::Current().Load(Content::Club::CharacterRowPath)) {
         auto& row = engine::Instantiate(*source, &root.transform());
         row.SetName("CharacterRow");

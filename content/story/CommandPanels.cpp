@@ -4,6 +4,7 @@
 
 #include "content/club/Club.h"
 #include "content/kit/Layout.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/AtelierDetail.h"
 #include "game/story/panels/SelvoraAvatarPresentDetail.h"
 #include "game/story/panels/SelvoraOrderItem.h"
@@ -80,7 +81,7 @@ void BuildAvatarPresentDetail(engine::GameObject& root) {
     if (const engine::Template* source =
             engine::Resources::Current().Load(Content::Club::AtelierDetailPath)) {
         engine::GameObject& detail = engine::Instantiate(*source, &root.transform());
-        detail.SetName("AtelierDetail");
+        detail.SetName(Selvora::Scripts::ObjectNames::AtelierDetail);
         popup->_atelierDetail = detail.GetComponent<Ui::AtelierDetail>();
     } else {
         engine::Debug::LogWarning(

@@ -6,6 +6,7 @@
 #include "content/kit/Layout.h"
 #include "content/kit/RewardPanels.h"
 #include "game/club/atelier/AtelierScene.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/scene/ARScene.h"
 #include "game/shell/town/AkibaScene.h"
@@ -23,6 +24,7 @@ namespace {
 using namespace Content::Shell::Layout;
 using S = SceneInfo::SceneEnum;
 namespace Scene = Selvora::Scripts::Scene;
+namespace Names = Selvora::Scripts::ObjectNames;
 
 ui::Button* MoveButton(engine::GameObject& parent, const char* name, engine::Vector2 position, S scene) {
     auto* button = Button(parent, name, position, {300, 160});
@@ -36,9 +38,12 @@ void Akiba(engine::Scene) {
     auto& menus = Child(root, "Menus", {0, 0}, {1080, 1400});
     Scene::AkibaScene::Widgets w;
     const std::pair<const char*, S> hidden[] = {
-        {"FellowButton", S::Selvora_Scenes_Staff},      {"AtelierButton", S::Selvora_Scenes_Atelier},
-        {"PatrolButton", S::Selvora_Scenes_TapGame},    {"WorkButton", S::Selvora_Scenes_Work},
-        {"PuzzleButton", S::Selvora_Scenes_PuzzleStaffSelect}, {"CosBaseButton", S::Selvora_Scenes_CosBase},
+        {Names::FellowButton, S::Selvora_Scenes_Staff},
+        {Names::AtelierButton, S::Selvora_Scenes_Atelier},
+        {Names::PatrolButton, S::Selvora_Scenes_TapGame},
+        {Names::WorkButton, S::Selvora_Scenes_Work},
+        {Names::PuzzleButton, S::Selvora_Scenes_PuzzleStaffSelect},
+        {Names::CosBaseButton, S::Selvora_Scenes_CosBase},
     };
     float y = 500;
     for (std::size_t i = 0; i < std::size(hidden); ++i) {
@@ -62,7 +67,7 @@ void Atelier(engine::Scene) {
     if (const auto* source = engine::Resources::Current().Load(Content::Club::AtelierDetailPath)) {
         auto& object = engine::Instantiate(*source, &root.transform());
         // The tutorial waits on the detail by this name.
-        object.SetName("AtelierDetail");
+        object.SetName(Names::AtelierDetail);
         detail = object.GetComponent<Selvora::Scripts::Ui::AtelierDetail>();
     }
     root.AddComponent<Scene::AtelierScene>()->SetWidgets(detail, message);

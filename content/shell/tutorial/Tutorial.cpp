@@ -3,6 +3,7 @@
 #include "content/club/Club.h"
 #include "content/kit/Layout.h"
 #include "content/kit/Panels.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/club/characters/CharacterSelecterDetail.h"
 #include "game/club/characters/CharacterSelecterList.h"
@@ -52,7 +53,7 @@ void BuildCharacterSelecterDetail(engine::GameObject& root) {
     detail->_chaptersParent = &Child(root, "Chapters", {0, -380}, {900, 640}).transform();
     detail->_storyChapterRow = engine::Resources::Current().Load(Panels::StoryChapterRowPath);
     detail->SetCloseButton(Button(root, "btnClose", {-220, -760}));
-    detail->SetEnterButton(Button(root, "btnEnter", {220, -760}));
+    detail->SetEnterButton(Button(root, Selvora::Scripts::ObjectNames::Enter, {220, -760}));
 }
 
 void BuildTapTarget(engine::GameObject& root) {

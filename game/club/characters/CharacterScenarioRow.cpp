@@ -22,11 +22,7 @@ using Utility::NuvelaData;
 
 void MoveToPlayStory() {
     engine::PlayerPrefs::Save();
-    Dravo::Di::DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(nullptr)
-        .NavigationService()
-        .Navigator()
-        .MoveNavigate.Execute(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_PlayStory),
-                              lang::Object::Make(std::string()), Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_PlayStory);
 }
 
 void CharacterScenarioRow::SetWidgets(const Widgets& widgets) {

@@ -36,9 +36,7 @@ Db::Held<Db::Character> CharacterViewScene::ArgumentCharacter() {
 }
 
 void CharacterViewScene::MoveToCosPlayerListScene() {
-    DiExtends::GetManager<SceneFlow>(nullptr).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_CosPlayerList), lang::Object::Make(std::string()),
-        Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_CosPlayerList);
 }
 
 void CharacterViewScene::Start() {

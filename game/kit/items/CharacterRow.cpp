@@ -66,11 +66,8 @@ void CharacterRow::Tap() {
         return;
     }
     if (!character) return;
-    auto& navigation =
-        DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(nullptr).NavigationService();
-    navigation.Navigator().MoveNavigate.Execute(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Character),
-                                                lang::Object::Make(std::to_string(character->ID())),
-                                                Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Character,
+                    lang::Object::Make(std::to_string(character->ID())));
 }
 
 void CharacterRow::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "game/kit/items/ItemEmptyPanel.h"
 #include "game/kit/items/ItemRows.h"
 #include "game/kit/items/ItemSprites.h"
+#include "game/kit/items/RewardLook.h"
 #include "platform/engine/log/Debug.h"
 
 namespace Selvora::Scripts::Ui {
@@ -130,17 +131,17 @@ void GetItemRow::Start() {
 
 void GetItemRow::Show(const VxModule::Database::GetItem& got) {
     if (got.ItemID() > 0) {
-        const auto item = NuvelaData::MasterItemData(got.ItemID());
-        SetSprite(_imgItem, ItemSprites::Get(ItemSprites::Items, item ? item->ImageID() : std::nullopt));
-        name_ = item ? ItemSprites::Text(item->Name()) : "";
-        description_ = item ? ItemSprites::Text(item->Description()) : "";
+        const RewardLook look = RewardLook::Of(RewardKind::Item, got.ItemID());
+        SetSprite(_imgItem, ItemSprites::Get(look.Atlas, look.Icon));
+        name_ = look.Name;
+        description_ = ItemSprites::Text(look.Description);
         engine::Debug::Log("Value:" + std::to_string(got.Value()));
         SetText(_txtValue, PrimitiveExtensions::Numbers(got.Value()));
     }
     if (got.StaffID() > 0) {
-        const auto staff = NuvelaData::MasterStaffData(got.StaffID());
-        SetSprite(_imgItem, ItemSprites::Get(ItemSprites::StaffSmalls, staff ? staff->ImageID() : std::nullopt));
-        name_ = staff ? ItemSprites::Text(staff->Name()) : "";
+        const RewardLook look = RewardLook::Of(RewardKind::Staff, got.StaffID());
+        SetSprite(_imgItem, ItemSprites::Get(look.Atlas, look.Icon));
+        name_ = look.Name;
         description_.clear();
         SetText(_txtValue, "1");
     }

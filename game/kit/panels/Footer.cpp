@@ -74,9 +74,7 @@ void Footer::Awake() {
             .Subscribe([target = scene](bool) {
                 Dravo::Di::DiExtends::GetManager<Dravo::Audio::Sound>(target).SePlayer().Play(
                     Dravo::Audio::SourceType::SeEnum::Ok, 0);
-                Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(target),
-                                                              lang::Object::Make(std::string()),
-                                                              Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+                SceneInfo::Move(target);
             })
             .AddTo(*this);
     }

@@ -35,8 +35,7 @@ void MoveSceneButton::Start() {
     button->OnClickAsObservable()
         .Subscribe([this](const rx::Unit&) {
             PlaySe(SourceType::SeEnum::Ok);
-            Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(_sceneEnum), lang::Object(),
-                                                          NavigateOption::UnloadThis);
+            SceneInfo::Move(_sceneEnum, lang::Object());
         })
         .AddTo(*this);
 }

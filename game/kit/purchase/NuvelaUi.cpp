@@ -204,11 +204,11 @@ rx::Observable<rx::Unit> NuvelaUi::ShowDiaEmptyDialogAsObservable() {
                 observer.OnNext(rx::Unit{});
                 observer.OnCompleted();
                 PlaySe(SourceType::SeEnum::Ok);
-                auto& navigation =
-                    DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(answer).NavigationService();
-                navigation.Navigator().MoveNavigate.Execute(
-                    SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_ShopCredit), navigation.LatestArgument(),
-                    Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+                const lang::Object argument =
+                    DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(answer)
+                        .NavigationService()
+                        .LatestArgument();
+                SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_ShopCredit, argument);
             })
             .Detach();
         return rx::Disposable::Empty();

@@ -1,5 +1,9 @@
 #include "game/kit/scenes/SceneInfo.h"
 
+#include <utility>
+
+#include "framework/core/container/DiExtends.h"
+#include "framework/core/scene/SceneFlow.h"
 #include "platform/engine/scenes/Scene.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/lang/Exceptions.h"
@@ -44,6 +48,13 @@ const std::string& SceneInfo::SceneName(SceneEnum value) { return At(SceneNames(
 std::shared_ptr<engine::AsyncOperation> SceneInfo::LoadEmptyScene() {
     return engine::SceneManager::Current().LoadSceneAsync(SceneName(SceneEnum::Selvora_Scenes__Empty),
                                                           engine::LoadSceneMode::Single);
+}
+
+void SceneInfo::Move(SceneEnum scene, lang::Object argument) {
+    namespace Flow = Dravo::Procedure::Scene;
+    auto& navigation = Dravo::Di::DiExtends::GetManager<Flow::SceneFlow>(nullptr).NavigationService();
+    navigation.Navigator().MoveNavigate.Execute(SceneName(scene), std::move(argument),
+                                                Flow::NavigateOption::UnloadThis);
 }
 
 SceneInfo::SceneEnum SceneInfo::ToScene(std::optional<std::string_view> text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/core/reflection/EnumEntry.h"
+#include "platform/lang/Object.h"
 
 namespace engine {
 class AsyncOperation;
@@ -136,6 +137,11 @@ public:
     // empty scene `_Empty` alone, in place of every loaded scene; null, logged, when it is not
     // registered.
     static std::shared_ptr<engine::AsyncOperation> LoadEmptyScene();
+
+    // The screens' one departure: moves to `scene` through the scene flow, unloading the current
+    // one; the argument is what the target reads as its navigation argument (an empty text unless
+    // the caller passes one; `lang::Object()` passes none).
+    static void Move(SceneEnum scene, lang::Object argument = lang::Object::Make(std::string()));
 
     static const std::string& StageName(StageEnum value);
     static StageEnum ToStageScene(std::optional<std::string_view> text);

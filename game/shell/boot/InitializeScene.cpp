@@ -57,9 +57,7 @@ void InitializeScene::Download() {
 
 void InitializeScene::MoveToTitleScene() {
     QuennelFramework::Utilities::iOS::SafeArea::InitRect();
-    DiExtends::GetManager<SceneFlow>(*this).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Title), lang::Object::Make(std::string()),
-        NavigateOption::UnloadThis);
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Title);
 }
 
 }  // namespace Selvora::Scripts::Scene

@@ -62,11 +62,6 @@ using Self = engine::Handle<HomeScene>;
 
 void PlaySe(Se se) { DiExtends::GetManager<Dravo::Audio::Sound>(nullptr).SePlayer().Play(se, 0); }
 
-void Navigate(SceneInfo::SceneEnum scene, lang::Object argument) {
-    DiExtends::GetManager<SceneFlow>(nullptr).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(scene), std::move(argument), NavigateOption::UnloadThis);
-}
-
 VxModule::Network::Apis::ProvidedApi& Provided() {
     return DiExtends::GetManager<VxModule::Network::Apis::Api>(nullptr).Provided();
 }
@@ -168,7 +163,7 @@ void HomeScene::CheckDateChange() {
                     })
                     .Subscribe([self](const rx::Unit&) {
                         if (auto* home = self.Get()) home->MoveToTitleScene();
-                        else Navigate(SceneInfo::SceneEnum::Selvora_Scenes_Title, lang::Object::Make(std::string()));
+                        else SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Title);
                     })
                     .Detach();
                 return;
@@ -194,7 +189,9 @@ void HomeScene::CheckDateChange() {
 void HomeScene::OnNavigated(const lang::Object& argument) {
     if (!NuvelaData::UserDataManager().IsTutorialCompleted()) {
         rx::Timer(TutorialMoveSeconds)
-            .Subscribe([](std::int64_t) { Navigate(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial, lang::Object()); })
+            .Subscribe([](std::int64_t) {
+                SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial, lang::Object());
+            })
             .Detach();
         return;
     }
@@ -316,7 +313,7 @@ void HomeScene::ShowDoubleUpPanel(const Answer& answer, Completion completion) {
 }
 
 void HomeScene::MoveToTitleScene() {
-    Navigate(SceneInfo::SceneEnum::Selvora_Scenes_Title, lang::Object::Make(std::string()));
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Title);
 }
 
 task::Task<void> HomeScene::InitializeDressupAsync(engine::Handle<HomeScene> self) {

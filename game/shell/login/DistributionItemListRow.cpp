@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "framework/core/extends/ObjectExtends.h"
 #include "framework/core/extends/PrimitiveExtensions.h"
-#include "game/data/facade/NuvelaData.h"
 #include "game/kit/items/ItemSprites.h"
+#include "game/kit/items/RewardLook.h"
 #include "platform/engine/log/Debug.h"
 
 namespace Selvora::Scripts::Ui::Bonus {
@@ -13,7 +12,6 @@ namespace Selvora::Scripts::Ui::Bonus {
 namespace {
 
 using Dravo::Utilities::Extends::PrimitiveExtensions;
-using Utility::NuvelaData;
 
 std::string Times(std::int32_t value) { return " x" + PrimitiveExtensions::Numbers(value); }
 
@@ -56,67 +54,48 @@ void DistributionItemListRow::Show(const VxModule::Database::DistributionItem& i
     };
     // The four kinds are tested one after another: a later one overwrites what an earlier one set.
     if (item.ItemID() != 0) {
-        if (const auto master = NuvelaData::MasterItemData(item.ItemID())) {
-            icon(ItemSprites::Items, master->ImageID());
+        const RewardLook look = RewardLook::Of(RewardKind::Item, item.ItemID());
+        if (look.Known) {
+            icon(look.Atlas, look.Icon);
             chara(false);
-            text(ItemSprites::Text(master->Name()) + Times(item.Value()));
+            text(look.Name + Times(item.Value()));
         } else {
             Missing("item", item.ItemID(), item.ID());
         }
     }
     if (item.StaffID() != 0) {
-        if (const auto staff = NuvelaData::MasterStaffData(item.StaffID())) {
-            icon(ItemSprites::StaffSmalls, staff->ImageID());
+        const RewardLook look = RewardLook::Of(RewardKind::Staff, item.StaffID());
+        if (look.Known) {
+            icon(look.Atlas, look.Icon);
             chara(false);
-            text(ItemSprites::Text(staff->Name()) + Times(item.Value()));
+            text(look.Name + Times(item.Value()));
         } else {
             Missing("staff member", item.StaffID(), item.ID());
         }
     }
     if (item.AvatarID() != 0) {
-        if (const auto avatar = NuvelaData::MasterAvatarData(item.AvatarID())) {
-            icon(ItemSprites::GachaItems, std::string("avatar"));
-            for (const std::string& entry : avatar->Characters()) {
-                const auto id = Dravo::Utilities::Extends::ObjectExtends::ToInt(entry);
-                const auto character = NuvelaData::MasterCharacterData(id.Result);
-                if (character) {
-                    charaImage(character->Spell());
-                    chara(true);
-                } else {
-                    Missing("character", id.Result, item.ID());
-                }
-                break;
+        const RewardLook look = RewardLook::Of(RewardKind::Avatar, item.AvatarID());
+        if (look.Known) {
+            icon(look.Atlas, look.Icon);
+            if (look.CharacterKnown) {
+                charaImage(look.CharacterSpell);
+                chara(true);
+            } else if (look.CharacterId) {
+                Missing("character", *look.CharacterId, item.ID());
             }
-            text(ItemSprites::Text(avatar->Name()) + Times(item.Value()));
+            text(look.Name + Times(item.Value()));
         } else {
             Missing("costume", item.AvatarID(), item.ID());
         }
     }
     if (item.StillVoiceID() != 0) {
-        icon(ItemSprites::GachaItems, std::string("still"));
-        const auto setting = NuvelaData::StillVoiceSettingDataOne(item.StillVoiceID());
-        if (!setting) Missing("still or voice", item.StillVoiceID(), item.ID());
-        const auto character = setting ? NuvelaData::MasterCharacterData(setting->CharacterID()) : nullptr;
-        if (setting && !character) Missing("character", setting->CharacterID(), item.ID());
-        charaImage(character ? character->Spell() : std::nullopt);
-        const char* prefix = nullptr;
-        switch (setting ? setting->CategoryID() : 0) {
-            case 3:
-                icon(ItemSprites::GachaItems, std::string("still_voice"));
-                prefix = "スチル&ボイス(";
-                break;
-            case 4:
-                icon(ItemSprites::GachaItems, std::string("still"));
-                prefix = "スチル(";
-                break;
-            case 5:
-                icon(ItemSprites::GachaItems, std::string("voice"));
-                prefix = "ボイス(";
-                break;
-            default: break;
-        }
-        const std::string name = character ? ItemSprites::Text(character->Name()) : "";
-        text(prefix != nullptr ? prefix + name + ")" + Times(item.Value()) : Times(item.Value()));
+        const RewardLook look = RewardLook::Of(RewardKind::StillVoice, item.StillVoiceID());
+        if (!look.Known) Missing("still or voice", item.StillVoiceID(), item.ID());
+        if (look.Known && !look.CharacterKnown) Missing("character", *look.CharacterId, item.ID());
+        icon(look.Atlas, look.Icon);
+        charaImage(look.CharacterSpell);
+        const char* prefix = RewardLook::StillVoicePrefix(look.StillVoiceCategory);
+        text(prefix != nullptr ? prefix + look.Name + ")" + Times(item.Value()) : Times(item.Value()));
         chara(true);
     }
 }

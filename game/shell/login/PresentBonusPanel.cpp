@@ -5,6 +5,7 @@
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/manager/MasterDataManager.h"
 #include "game/kit/items/ItemSprites.h"
+#include "game/kit/items/RewardLook.h"
 #include "platform/engine/log/Debug.h"
 
 namespace Selvora::Scripts::Ui::Bonus {
@@ -21,16 +22,16 @@ void PresentBonusPanel::SetIPresentBonus(const VxModule::Network::Response::Logi
                                   std::to_string(bonus.LoginBonusItemID));
         return;
     }
-    auto show = [this](const char* atlas, const std::optional<std::string>& image, const std::optional<std::string>& name) {
+    auto show = [this](std::string_view atlas, const std::optional<std::string>& image,
+                       const std::string& name) {
         if (auto* picture = _sourceImage.Get()) picture->SetSprite(ItemSprites::Get(atlas, image));
-        if (auto* label = _nameText.Get()) label->SetText(ItemSprites::Text(name));
+        if (auto* label = _nameText.Get()) label->SetText(name);
     };
-    if (row->ItemID() != 0) {
-        if (const auto item = NuvelaData::MasterItemData(row->ItemID()))
-            show(ItemAtlasImagePath, item->ImageID(), item->Name());
-    } else if (row->StaffID() != 0) {
-        if (const auto staff = NuvelaData::MasterStaffData(row->StaffID()))
-            show(StaffLargesPath, staff->ImageID(), staff->Name());
+    // The panel shows a staff member large; a reward the master lacks leaves the panel as it was.
+    if (const auto kind = RewardLook::KindOf(row->ItemID(), row->StaffID())) {
+        const RewardLook look = RewardLook::Of(
+            *kind, *kind == RewardKind::Item ? row->ItemID() : row->StaffID(), StaffLargesPath);
+        if (look.Known) show(look.Atlas, look.Icon, look.Name);
     }
     if (auto* count = _countText.Get()) {
         count->SetText("x" + std::to_string(row->Value()));

@@ -139,11 +139,7 @@ void MenuScene::Start() {
     OnClick(*this, _btnTerms, [this] { OnTerms(); });
     OnClick(*this, _btnContactUs, [] { Utility::Nuvela::OpenMailer(); });
     OnClick(*this, _btnBackup, [this] { OnBackup(); });
-    OnClick(*this, _btnTitle, [this] {
-        DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(*this).NavigationService().Navigator().MoveNavigate.Execute(
-            SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Title), lang::Object::Make(std::string()),
-            Dravo::Procedure::Scene::NavigateOption::UnloadThis);
-    });
+    OnClick(*this, _btnTitle, [] { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Title); });
     OnClick(*this, _btnCopyId, [] {
         engine::Application::Current().SetClipboard(engine::PlayerPrefs::GetString(PrefKey::UserUid));
     });

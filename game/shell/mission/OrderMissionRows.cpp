@@ -17,6 +17,7 @@
 #include "game/server/response/OrderMissionResponse.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/kit/items/ItemSprites.h"
+#include "game/kit/items/RewardLook.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
@@ -144,17 +145,13 @@ void OrderMissionRewardRow::Start() {
             if (!reward) return;
             // A reward naming a record the master lacks shows no picture and its bare count.
             if (reward->ItemID() > 0) {
-                const auto item = NuvelaData::MasterItemData(reward->ItemID());
-                if (auto* icon = _imgIcon.Get())
-                    icon->SetSprite(ItemSprites::Get(ItemSprites::Items,
-                                                     item ? item->ImageID().value_or("") : std::string()));
+                const RewardLook look = RewardLook::Of(RewardKind::Item, reward->ItemID());
+                if (auto* icon = _imgIcon.Get()) icon->SetSprite(ItemSprites::Get(look.Atlas, look.Icon));
                 SetText(_txtValue, "x " + PrimitiveExtensions::Numbers(reward->Value()));
             } else if (reward->StaffID() > 0) {
-                const auto staff = NuvelaData::MasterStaffData(reward->StaffID());
-                if (auto* icon = _imgIcon.Get())
-                    icon->SetSprite(
-                        ItemSprites::Get(ItemSprites::StaffSmalls, staff ? staff->ImageID() : std::nullopt));
-                SetText(_txtValue, (staff ? ItemSprites::Text(staff->Name()) : std::string()) + " x 1");
+                const RewardLook look = RewardLook::Of(RewardKind::Staff, reward->StaffID());
+                if (auto* icon = _imgIcon.Get()) icon->SetSprite(ItemSprites::Get(look.Atlas, look.Icon));
+                SetText(_txtValue, look.Name + " x 1");
             }
         })
         .AddTo(*this);

@@ -2,13 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "framework/core/extends/ObjectExtends.h"
-#include "game/data/facade/NuvelaData.h"
 #include "game/kit/text/TextFormatExtends.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/kit/items/ItemSprites.h"
+#include "game/kit/items/RewardLook.h"
 #include "platform/engine/objects/GameObject.h"
 
 namespace Selvora::Scripts::Ui {
@@ -16,10 +14,8 @@ namespace Selvora::Scripts::Ui {
 namespace {
 
 namespace Db = VxModule::Database;
-using Dravo::Utilities::Extends::ObjectExtends;
 using Settings::TextFormatExtends;
 using Settings::TextLabelExtends;
-using Utility::NuvelaData;
 
 void SetSprite(const engine::Handle<ui::Image>& image, std::string_view atlas, const std::optional<std::string>& name) {
     if (auto* i = image.Get()) i->SetSprite(ItemSprites::Get(atlas, name));
@@ -31,11 +27,6 @@ void SetShown(const engine::Handle<ui::Image>& image, bool shown) {
 
 void SetText(const engine::Handle<ui::RichText>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
-}
-
-std::optional<std::string> SpellOf(std::int32_t characterId) {
-    const auto character = NuvelaData::MasterCharacterData(characterId);
-    return character ? character->Spell() : std::nullopt;
 }
 
 }  // namespace
@@ -64,43 +55,35 @@ void PresentListRow::Start() {
 
 void PresentListRow::Show(const Db::Users::UserPresent& present) {
     if (present.IsItemPresent()) {
-        const auto item = NuvelaData::MasterItemData(present.ItemID());
-        SetSprite(_imgIcon, ItemSprites::Items, item ? item->ImageID() : std::nullopt);
+        const RewardLook look = RewardLook::Of(RewardKind::Item, present.ItemID());
+        SetSprite(_imgIcon, look.Atlas, look.Icon);
         SetShown(_imgChara, false);
-        SetText(_txtName, (item ? ItemSprites::Text(item->Name()) : std::string()) + " x " +
-                              std::to_string(present.Value()));
+        SetText(_txtName, look.Name + " x " + std::to_string(present.Value()));
     } else if (present.IsStaffPresent()) {
-        const auto staff = NuvelaData::MasterStaffData(present.StaffID());
-        SetSprite(_imgIcon, ItemSprites::StaffSmalls, staff ? staff->ImageID() : std::nullopt);
+        const RewardLook look = RewardLook::Of(RewardKind::Staff, present.StaffID());
+        SetSprite(_imgIcon, look.Atlas, look.Icon);
         SetShown(_imgChara, false);
-        SetText(_txtName, staff ? ItemSprites::Text(staff->Name()) : std::string());
+        SetText(_txtName, look.Name);
     } else if (present.IsAvatarPresent()) {
-        const auto avatar = NuvelaData::MasterAvatarData(present.AvatarID());
-        SetSprite(_imgIcon, ItemSprites::GachaItems, "avatar");
-        // Empty pieces of the list are skipped; a piece that is no number names no character.
-        const std::vector<std::string> characters = avatar ? avatar->Characters() : std::vector<std::string>{};
-        const std::int32_t characterId = characters.empty() ? 0 : ObjectExtends::ToInt(characters.front()).Result;
-        SetSprite(_imgChara, ItemSprites::GachaItems, SpellOf(characterId));
+        const RewardLook look = RewardLook::Of(RewardKind::Avatar, present.AvatarID());
+        SetSprite(_imgIcon, look.Atlas, look.Icon);
+        SetSprite(_imgChara, ItemSprites::GachaItems, look.CharacterSpell);
         SetShown(_imgChara, true);
-        SetText(_txtName, avatar ? ItemSprites::Text(avatar->Name()) : std::string());
+        SetText(_txtName, look.Name);
     } else if (present.IsStillVoicePresent()) {
-        const auto setting = NuvelaData::StillVoiceSettingDataOne(present.StillVoiceID());
-        SetSprite(_imgChara, ItemSprites::GachaItems, SpellOf(setting ? setting->CharacterID() : 0));
-        switch (setting ? setting->CategoryID() : 0) {
-            case 5:
-                SetText(_txtName, "ボイス");
-                SetSprite(_imgIcon, ItemSprites::GachaItems, "voice");
-                break;
-            case 4:
-                SetText(_txtName, "スチル");
-                SetSprite(_imgIcon, ItemSprites::GachaItems, "still");
-                break;
-            case 3:
-                SetText(_txtName, "スチル & ボイス");
-                SetSprite(_imgIcon, ItemSprites::GachaItems, "still_voice");
-                break;
-            default:
-                break;
+        const RewardLook look = RewardLook::Of(RewardKind::StillVoice, present.StillVoiceID());
+        SetSprite(_imgChara, ItemSprites::GachaItems, look.CharacterSpell);
+        // The list's own words, not the label's; another category leaves the row as it was.
+        const char* name = nullptr;
+        switch (look.StillVoiceCategory) {
+            case RewardLook::Voice: name = "ボイス"; break;
+            case RewardLook::Still: name = "スチル"; break;
+            case RewardLook::StillAndVoice: name = "スチル & ボイス"; break;
+            default: break;
+        }
+        if (name != nullptr) {
+            SetText(_txtName, name);
+            SetSprite(_imgIcon, look.Atlas, look.Icon);
         }
     }
     if (auto* period = _txtPeriod.Get())

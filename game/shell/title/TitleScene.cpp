@@ -58,11 +58,6 @@ using Self = engine::Handle<TitleScene>;
 
 Dravo::Audio::Sound& SoundOf(const engine::Component& owner) { return DiExtends::GetManager<Dravo::Audio::Sound>(owner); }
 
-void Navigate(const engine::Component& owner, SceneInfo::SceneEnum scene, lang::Object argument) {
-    DiExtends::GetManager<SceneFlow>(owner).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(scene), std::move(argument), NavigateOption::UnloadThis);
-}
-
 VxModule::Network::Apis::Users::User& UserApi(const engine::Component& owner) {
     return DiExtends::GetManager<VxModule::Network::Apis::Api>(owner).Provided().User();
 }
@@ -337,16 +332,16 @@ rx::Observable<TakeOverResponse> TitleScene::TakeoverAsObservable(const std::str
 
 void TitleScene::MoveToHomeScene(const LoginResponse& loginResponse) {
     SoundOf(*this).SePlayer().Play(Se::Start, 0);
-    Navigate(*this, SceneInfo::SceneEnum::Selvora_Scenes_Home, lang::Object::Make(loginResponse));
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Home, lang::Object::Make(loginResponse));
 }
 
 void TitleScene::MoveToTutorialScene() {
     SoundOf(*this).BgmPlayer().Stop();
-    Navigate(*this, SceneInfo::SceneEnum::Selvora_Scenes_Tutorial, lang::Object::Make(std::string()));
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial);
 }
 
 void TitleScene::MoveToInitializeScene() {
-    Navigate(*this, SceneInfo::SceneEnum::Selvora_Scenes_Initialize, lang::Object::Make(std::string()));
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Initialize);
 }
 
 }  // namespace Selvora::Scripts::Scene

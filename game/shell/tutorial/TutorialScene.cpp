@@ -26,11 +26,6 @@ using Dravo::Procedure::Scene::SceneFlow;
 using Utility::NuvelaData;
 using Utility::NuvelaExtensions;
 
-void Move(SceneInfo::SceneEnum scene) {
-    DiExtends::GetManager<SceneFlow>(nullptr).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(scene), lang::Object::Make(std::string()), NavigateOption::UnloadThis);
-}
-
 // The held count of an item; no row is none held.
 std::int32_t HeldCount(std::int32_t itemId) {
     const auto item = NuvelaData::UserItemData(itemId);
@@ -135,8 +130,8 @@ void TutorialScene::SetGameParameters(scenario::PlayEngine& engine) const {
     parameters.SetParameterBoolean("IsTutorialCompleted", NuvelaData::UserDataManager().IsTutorialCompleted());
 }
 
-void TutorialScene::MoveToHomeScene() { Move(SceneInfo::SceneEnum::Selvora_Scenes_Home); }
+void TutorialScene::MoveToHomeScene() { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Home); }
 
-void TutorialScene::MoveToScenarioScene() { Move(SceneInfo::SceneEnum::Selvora_Scenes_Scenario); }
+void TutorialScene::MoveToScenarioScene() { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Scenario); }
 
 }  // namespace Selvora::Scripts::Scene

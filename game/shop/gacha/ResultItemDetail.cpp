@@ -5,13 +5,13 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/extends/PrimitiveExtensions.h"
-#include "framework/core/extends/ObjectExtends.h"
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/utility/AssetManager.h"
 #include "game/kit/items/ItemRows.h"
 #include "game/kit/items/ItemSprites.h"
+#include "game/kit/items/RewardLook.h"
 #include "game/kit/faces/ResultRow.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/widgets/detail/Utf16.h"
@@ -53,13 +53,8 @@ std::optional<std::string> SpellOf(const Db::Held<Db::Character>& character) {
 }  // namespace
 
 std::optional<std::string> ResultItemDetail::StillVoiceLabel(std::int32_t category, const std::string& characterName) {
-    std::string prefix;
-    switch (category) {
-        case 5: prefix = "ボイス("; break;
-        case 4: prefix = "スチル("; break;
-        case 3: prefix = "スチル&ボイス("; break;
-        default: return std::nullopt;
-    }
+    const char* prefix = RewardLook::StillVoicePrefix(category);
+    if (prefix == nullptr) return std::nullopt;
     const std::string label = prefix + characterName + ")";
     const std::u16string units = ui::detail::ToUtf16(label);
     if (units.size() <= LabelLimit) return label;
@@ -120,14 +115,13 @@ void ResultItemDetail::Row(const engine::Template* source, engine::Transform* pa
 void ResultItemDetail::Show(const Db::GachaResult& result) {
     const std::string type = result.TargetType().value_or("");
     if (type == "Item") {
-        const auto item = NuvelaData::MasterItemData(result.TargetID());
-        SetText(_txtName, item ? ItemSprites::Text(item->Name()) : "");
-        if (auto* image = _imgItem.Get())
-            image->SetSprite(ItemSprites::Get(ItemSprites::Items, item ? item->ImageID() : std::nullopt));
+        const RewardLook look = RewardLook::Of(RewardKind::Item, result.TargetID());
+        SetText(_txtName, look.Name);
+        if (auto* image = _imgItem.Get()) image->SetSprite(ItemSprites::Get(look.Atlas, look.Icon));
         if (_itemDescriptionRow != nullptr && _contentsDetail) {
             engine::GameObject& made = engine::Instantiate(*_itemDescriptionRow, _contentsDetail.Get());
             if (auto* row = made.GetComponentInChildren<ItemDescriptionRow>(true))
-                row->DescriptionProperty.SetValueAndForceNotify(item ? item->Description() : std::nullopt);
+                row->DescriptionProperty.SetValueAndForceNotify(look.Description);
         }
         if (auto* chara = _imgChara.Get()) chara->gameObject().SetActive(false);
         Ui::Show(_objItem, true);
@@ -143,22 +137,16 @@ void ResultItemDetail::Show(const Db::GachaResult& result) {
 
 void ResultItemDetail::ShowAvatar(const Db::GachaResult& result) {
     const auto avatar = NuvelaData::MasterAvatarData(result.TargetID());
-    SetText(_txtName, avatar ? ItemSprites::Text(avatar->Name()) : "");
+    const RewardLook look = RewardLook::Of(RewardKind::Avatar, result.TargetID());
+    SetText(_txtName, look.Name);
     Ui::Show(_objItem, false);
     Ui::Show(_objExChange, false);
     if (!result.ExFlg()) {
         Row(_avatarRow, _contentsAvatar.Get(), avatar);
         return;
     }
-    SetSprite(_imgExItem, "avatar");
-    std::int32_t characterId = 0;
-    if (avatar)
-        for (const std::string& entry : avatar->Characters())
-            if (!entry.empty()) {
-                characterId = Dravo::Utilities::Extends::ObjectExtends::ToInt(entry).Result;
-                break;
-            }
-    SetSprite(_imgExChara, SpellOf(CharacterOf(characterId)));
+    SetSprite(_imgExItem, look.Icon);
+    SetSprite(_imgExChara, look.CharacterSpell);
     CoinFrame(result);
 }
 
@@ -193,16 +181,15 @@ void ResultItemDetail::ShowEpisode(const Db::GachaResult& result) {
 
 void ResultItemDetail::ShowStillVoice(const Db::GachaResult& result) {
     const auto setting = NuvelaData::StillVoiceSettingDataOne(result.TargetID());
-    const auto character = CharacterOf(setting ? setting->CharacterID() : 0);
-    SetSprite(_imgChara, SpellOf(character));
+    const RewardLook look = RewardLook::Of(RewardKind::StillVoice, result.TargetID());
+    SetSprite(_imgChara, look.CharacterSpell);
     Ui::Show(_objItem, false);
     Ui::Show(_objExChange, false);
-    const std::int32_t category = setting ? setting->CategoryID() : 0;
-    const std::optional<std::string> label =
-        StillVoiceLabel(category, character ? ItemSprites::Text(character->Name()) : "");
+    const std::int32_t category = look.StillVoiceCategory;
+    const std::optional<std::string> label = StillVoiceLabel(category, look.Name);
     if (!label) {
         if (result.ExFlg()) {
-            SetSprite(_imgExChara, SpellOf(character));
+            SetSprite(_imgExChara, look.CharacterSpell);
             CoinFrame(result);
         }
         return;
@@ -215,16 +202,16 @@ void ResultItemDetail::ShowStillVoice(const Db::GachaResult& result) {
         }
         if (category == 3) Row(_stillRow, _contentsEpisodeStill.Get(), setting);
         Row(_exchangeDetailRow, _contentsDetail.Get(), setting);
-        if (category == 5) {
-            SetSprite(_imgItem, "voice");
+        if (category == RewardLook::Voice) {
+            SetSprite(_imgItem, look.Icon);
             Ui::Show(_objItem, true);
         }
-        PlayVoice(SpellOf(character), setting->VoiceFileName());
+        PlayVoice(look.CharacterSpell, setting->VoiceFileName());
         return;
     }
-    SetSprite(_imgExItem, category == 5 ? "voice" : category == 4 ? "still" : "still_voice");
+    SetSprite(_imgExItem, look.Icon);
     if (category != 4) Row(_exItemDetailRow, _contentsExDetail.Get(), setting);
-    SetSprite(_imgExChara, SpellOf(character));
+    SetSprite(_imgExChara, look.CharacterSpell);
     CoinFrame(result);
 }
 

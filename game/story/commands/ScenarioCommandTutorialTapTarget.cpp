@@ -9,6 +9,7 @@
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/utility/NuvelaEvent.h"
 #include "game/story/commands/ClubCallWait.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/kit/faces/TutorialTargets.h"
 #include "game/story/commands/TutorialTouch.h"
 #include "game/story/commands/TutorialWorkSteps.h"
@@ -37,6 +38,7 @@ namespace {
 
 using Unit = rx::Unit;
 using TapTarget = ScenarioCommandTutorialTapTarget;
+namespace Names = ObjectNames;
 
 // Polls `holds` every 0.1 s from 0.1 s after subscription; one unit at the first success.
 rx::Observable<Unit> PollUntil(std::function<bool()> holds) {
@@ -68,7 +70,7 @@ I* FindImplementation() {
 // The open mission row's active receipt button.
 ui::Button* FindOpenReceipt() {
     for (ui::Button* button : engine::FindObjectsOfType<ui::Button>()) {
-        if (button->gameObject().name() != "ReceiptButton") continue;
+        if (button->gameObject().name() != Names::ReceiptButton) continue;
         for (engine::Transform* at = &button->transform(); at != nullptr; at = at->parent()) {
             const auto* row = [&]() -> const ITutorialOpenRow* {
                 for (engine::Component* component : at->gameObject().GetComponents<engine::Component>())
@@ -225,7 +227,7 @@ rx::Observable<Unit> ScenarioCommandTutorialTapTarget::FooterButtonOnClickAsObse
 }
 
 rx::Observable<Unit> ScenarioCommandTutorialTapTarget::TapEnemiesRejectedAsObservable() {
-    static const std::string Walker = "SdActor(Clone)";
+    static const std::string Walker = Names::Walker;
     const State state = shared_;
     return FindWaitObjectAsObservable(Walker).SelectMany([state](const Unit&) {
         // Only the walkers present now count; later ones may stay.
@@ -296,59 +298,60 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
         target == PuzzleButton || target == CosBaseButton) {
         endAtFirst(open(target, true, true, true, -72));
     } else if (target == BackButton) {
-        endAtFirst(open("BackButton", true, true, false, 0));
+        endAtFirst(open(Names::BackButton, true, true, false, 0));
     } else if (target == ResultBackButton) {
         SetInput(state, false);
-        endAtFirst(open("BackButton", true, true, false, 30));
+        endAtFirst(open(Names::BackButton, true, true, false, 30));
     } else if (target == CallButton) {
-        endAtFirst(open("btnCalling", false, true, true, 0));
+        endAtFirst(open(Names::Calling, false, true, true, 0));
     } else if (target == DoCalling) {
-        endAtFirst(then(open("Button_Yes", false, false, true, 0), [state] {
+        endAtFirst(then(open(Names::Yes, false, false, true, 0), [state] {
             SetInput(state, false);
-            return FindWaitObjectAsObservable("ItemTimerFrame")
-                .SelectMany([](const Unit&) { return FindWaitObjectAsObservable("NormalFrame"); })
+            return FindWaitObjectAsObservable(Names::ItemTimerFrame)
+                .SelectMany([](const Unit&) { return FindWaitObjectAsObservable(Names::NormalFrame); })
                 .Select([state](const Unit&) {
                     SetInput(state, true);
                     return Unit{};
                 });
         }));
     } else if (target == AvatarCreate) {
-        endAtFirst(then(open("btnDone", false, false, true, 0), [state] {
+        endAtFirst(then(open(Names::Done, false, false, true, 0), [state] {
             // The scenario's input covers the screen: off until the detail has gone, so a refused
             // costume's button can be tapped again.
             SetInput(state, false);
-            return DisableWaitObjectAsObservable("AtelierDetail").Select([state](const Unit&) {
+            return DisableWaitObjectAsObservable(Names::AtelierDetail).Select([state](const Unit&) {
                 SetInput(state, true);
                 return Unit{};
             });
         }));
     } else if (target == GotoMission || target == LevelUpStaff) {
-        endAtFirst(then(open(target == GotoMission ? "btnEnter" : "IconButton", false, true, true, 0),
+        endAtFirst(then(open(target == GotoMission ? Names::Enter : Names::IconButton, false, true, true, 0),
                         [] { return rx::Timer(1).AsUnitObservable(); }));
     } else if (target == EnterCosBase) {
         // The tutorial scenario ends here; the button's own handling takes the player on.
         const engine::Handle<scenario::PlayEngine> running(&engine);
-        open("btnEnter", false, true, true, 0)
+        open(Names::Enter, false, true, true, 0)
             .Subscribe([running](const Unit&) {
                 if (scenario::PlayEngine* play = running.Get()) play->ClearScenario();
             })
             .AddTo(engine);
     } else if (target == LevelUp) {
-        endAtFirst(then(open("btnLevelUP", false, true, true, 0), [state] {
-            return TapTargetOnClick(state, "btnEnter", false, true, true, 0).Take(1).SelectMany([](const Unit&) {
-                return DisableWaitObjectAsObservable("StaffUpdateDetail(Clone)");
-            });
+        endAtFirst(then(open(Names::LevelUp, false, true, true, 0), [state] {
+            return TapTargetOnClick(state, Names::Enter, false, true, true, 0)
+                .Take(1)
+                .SelectMany(
+                    [](const Unit&) { return DisableWaitObjectAsObservable(Names::StaffUpdateDetail); });
         }));
     } else if (target == DoLevelUp) {
-        endAtFirst(then(open("BackButton", false, true, false, 0), [] {
-            return FindWaitObjectAsObservable("LevelUpPanel(Clone)").SelectMany([](const Unit&) {
+        endAtFirst(then(open(Names::BackButton, false, true, false, 0), [] {
+            return FindWaitObjectAsObservable(Names::LevelUpPanel).SelectMany([](const Unit&) {
                 return rx::Timer(0.5).AsUnitObservable();
             });
         }));
     } else if (target == GetMissionReward) {
         endAtFirst(GetMissionRewardAsObservable());
     } else if (target == FooterAkiba || target == FooterHome) {
-        endAtFirst(FooterButtonOnClickAsObservable(target == FooterAkiba ? "Akiba" : "Home"));
+        endAtFirst(FooterButtonOnClickAsObservable(target == FooterAkiba ? Names::AkibaTab : Names::HomeTab));
     } else if (target == TapEnemies) {
         endAtFirst(TapEnemiesRejectedAsObservable());
     } else if (target == OpenAkibaMenus) {
@@ -359,7 +362,7 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
         }
         nextTick([] {});
     } else if (target == PuzzleResultScene) {
-        endAtFirst(FindWaitObjectAsObservable("PuzzleResultScene"));
+        endAtFirst(FindWaitObjectAsObservable(Names::PuzzleResultScene));
     } else if (target == PuzzlePiceses || target == DoPlatyPuzzle) {
         const bool waiting = target == PuzzlePiceses;
         nextTick([waiting] { Utility::NuvelaEvent::WaitEvent().SetValueAndForceNotify(waiting); });

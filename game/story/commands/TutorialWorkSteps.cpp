@@ -8,6 +8,7 @@
 #include "framework/presentation/dialog/screens/YesNo.h"
 #include "framework/presentation/screen/ModalScreen.h"
 #include "game/kit/faces/IStaffListRow.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"
@@ -43,16 +44,16 @@ namespace Res = VxModule::Network::Response;
 using Utility::NuvelaData;
 using Utility::NuvelaExtensions;
 
-constexpr const char* StaffRow = "StaffListRow(Clone)";
-constexpr const char* WorkSetRow = "WorkSetListRow(Clone)";
-constexpr const char* WorkRow = "WorkListRow(Clone)";
-constexpr const char* Enter = "btnEnter";
-constexpr const char* ResultPanel = "WorkResultDetail(Clone)";
-constexpr const char* Yes = "Button_Yes";
-constexpr const char* UseItemPanel = "StaffUseItemDetail(Clone)";
-constexpr const char* Change = "btnChange";
-constexpr const char* PuzzleRow = "PuzzleStaffListRow(Clone)";
-constexpr const char* Battle = "btnBattle";
+constexpr const char* StaffRow = ObjectNames::StaffListRow;
+constexpr const char* WorkSetRow = ObjectNames::WorkSetListRow;
+constexpr const char* WorkRow = ObjectNames::WorkListRow;
+constexpr const char* Enter = ObjectNames::Enter;
+constexpr const char* ResultPanel = ObjectNames::WorkResultDetail;
+constexpr const char* Yes = ObjectNames::Yes;
+constexpr const char* UseItemPanel = ObjectNames::StaffUseItemDetail;
+constexpr const char* Change = ObjectNames::Change;
+constexpr const char* PuzzleRow = ObjectNames::PuzzleStaffListRow;
+constexpr const char* Battle = ObjectNames::Battle;
 constexpr std::int32_t FirstWorkId = 1;
 constexpr double WatchSeconds = 0.5;
 

@@ -200,9 +200,7 @@ void CosBaseScene::MoveToScenarioScene() {
     } else {
         engine::Debug::LogError("CosBaseScene: no scenario engine is loaded; the club scenario has no parameters");
     }
-    DiExtends::GetManager<SceneFlow>(*this).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Scenario), lang::Object::Make(std::string()),
-        NavigateOption::UnloadThis);
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Scenario);
 }
 
 void CosBaseScene::ShowItemDialog() {

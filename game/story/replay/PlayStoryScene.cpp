@@ -23,11 +23,6 @@ using Dravo::Procedure::Scene::SceneFlow;
 using Settings::PlayStoryMode;
 using Settings::PrefKey;
 using Utility::NuvelaData;
-
-void Move(engine::Component& owner, SceneInfo::SceneEnum scene, std::string argument) {
-    DiExtends::GetManager<SceneFlow>(owner).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(scene), lang::Object::Make(std::move(argument)), NavigateOption::UnloadThis);
-}
 }  // namespace
 
 std::string PlayStoryScene::EpisodeLabel(std::string_view spell, std::int32_t chapter, std::int32_t episode) {
@@ -95,7 +90,7 @@ void PlayStoryScene::Play(scenario::PlayEngine& engine, std::string_view label, 
 void PlayStoryScene::OnEndScenarioAll(scenario::ScenarioPlayer&) {
     episode += 1;
     engine::PlayerPrefs::SetInt(PrefKey::PlayNextEpisode, episode);
-    Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_PlayStory, std::string());
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_PlayStory);
 }
 
 void PlayStoryScene::OnEndScenario(scenario::ScenarioPlayer&) {
@@ -104,8 +99,9 @@ void PlayStoryScene::OnEndScenario(scenario::ScenarioPlayer&) {
     engine::PlayerPrefs::DeleteKey(PrefKey::SelectPlayEpisode);
     engine::PlayerPrefs::DeleteKey(PrefKey::PlayNextEpisode);
     engine::PlayerPrefs::DeleteKey(PrefKey::BillingEpisodeLabel);
-    Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_Character,
-         std::to_string(engine::PlayerPrefs::GetInt(PrefKey::SelectCharacterProf)));
+    SceneInfo::Move(
+        SceneInfo::SceneEnum::Selvora_Scenes_Character,
+        lang::Object::Make(std::to_string(engine::PlayerPrefs::GetInt(PrefKey::SelectCharacterProf))));
 }
 
 }  // namespace Selvora::Scripts::Scene

@@ -1,5 +1,7 @@
 #include "game/story/scenario/CustomCommandManager.h"
 
+#include <array>
+
 #include "game/story/commands/ScenarioCommandSelvoraCharacter.h"
 #include "game/story/commands/ScenarioCommandSelvoraCheckScenario.h"
 #include "game/story/commands/ScenarioCommandSelvoraCheckStill.h"
@@ -38,37 +40,66 @@ void CustomCommandManager::CreateCustomCommand(const std::string& id, const scen
     }
 }
 
+namespace {
+
+using Made = std::unique_ptr<scenario::Command>;
+using Maker = Made (*)(CustomCommandManager&, const scenario::SheetRow&, scenario::SettingData&);
+
+// Each story command's maker, in CommandIds order: a command is named once, beside its id's place.
+template <class C>
+Made WithSetting(CustomCommandManager&, const scenario::SheetRow& row, scenario::SettingData& setting) {
+    return std::make_unique<C>(row, setting);
+}
+template <class C>
+Made RowOnly(CustomCommandManager&, const scenario::SheetRow& row, scenario::SettingData&) {
+    return std::make_unique<C>(row);
+}
+
+constexpr auto Makers = std::to_array<Maker>({
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandSelvoraCheckScenario>(row, m._selvoraScenarioStart);
+    },
+    RowOnly<ScenarioCommandSelvoraLottery>,
+    WithSetting<ScenarioCommandSelvoraCharacter>,
+    RowOnly<ScenarioCommandSelvoraVoice>,
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandSelvoraOrder>(row, m._scenarioUiCanvas, m._selvoraOrderPanel);
+    },
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandSelvoraPresent>(
+            row, m._scenarioUiCanvas, m._selvoraPresentDetail, m._selvoraAvatarPresentDetail);
+    },
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandSelvoraHeartGauge>(row, m._selvoraHeartGauge);
+    },
+    WithSetting<ScenarioCommandPlayerTalk>,
+    WithSetting<ScenarioCommandPlayerQuestion>,
+    WithSetting<ScenarioCommandSelvoraTalk>,
+    WithSetting<ScenarioCommandSelvoraQuestion>,
+    WithSetting<ScenarioCommandSelvoraQuestionTalk>,
+    WithSetting<ScenarioCommandSelvoraSelectionTalk>,
+    WithSetting<ScenarioCommandSelvoraSelectionQuestion>,
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, m._scenarioUiCanvas,
+                                                                  m._selvoraStillViewer);
+    },
+    RowOnly<ScenarioCommandTutorialInputName>,
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandTutorialSelectCharacter>(row, m._scenarioUiCanvas,
+                                                                        m._selecterList, m._selecterDetail);
+    },
+    [](CustomCommandManager& m, const scenario::SheetRow& row, scenario::SettingData&) -> Made {
+        return std::make_unique<ScenarioCommandTutorialTapTarget>(row, m._tutorialTapTarget);
+    },
+    RowOnly<ScenarioCommandTutorialSetScene>,
+});
+static_assert(Makers.size() == CustomCommandManager::CommandIds.size(), "every id has its maker");
+
+}  // namespace
+
 std::unique_ptr<scenario::Command> CustomCommandManager::MakeCommand(std::size_t index, const scenario::SheetRow& row,
                                                                      scenario::SettingData& setting) {
-    // The command classes are added here as they are built.
-    const std::string_view id = CommandIds[index];
-    if (id == CommandCheckScenario) return std::make_unique<ScenarioCommandSelvoraCheckScenario>(row, _selvoraScenarioStart);
-    if (id == CommandSelvoraLottery) return std::make_unique<ScenarioCommandSelvoraLottery>(row);
-    if (id == CommandSelvora) return std::make_unique<ScenarioCommandSelvoraCharacter>(row, setting);
-    if (id == CommandSelvoraVoice) return std::make_unique<ScenarioCommandSelvoraVoice>(row);
-    if (id == CommandSelvoraOrder)
-        return std::make_unique<ScenarioCommandSelvoraOrder>(row, _scenarioUiCanvas, _selvoraOrderPanel);
-    if (id == CommandSelvoraPresent)
-        return std::make_unique<ScenarioCommandSelvoraPresent>(row, _scenarioUiCanvas, _selvoraPresentDetail,
-                                                               _selvoraAvatarPresentDetail);
-    if (id == CommandSelvoraHeartGauge) return std::make_unique<ScenarioCommandSelvoraHeartGauge>(row, _selvoraHeartGauge);
-    if (id == CommandPlayerTalk) return std::make_unique<ScenarioCommandPlayerTalk>(row, setting);
-    if (id == CommandPlayerQuestion) return std::make_unique<ScenarioCommandPlayerQuestion>(row, setting);
-    if (id == CommandSelvoraTalk) return std::make_unique<ScenarioCommandSelvoraTalk>(row, setting);
-    if (id == CommandSelvoraQuestion) return std::make_unique<ScenarioCommandSelvoraQuestion>(row, setting);
-    if (id == CommandSelvoraQuestionTalk) return std::make_unique<ScenarioCommandSelvoraQuestionTalk>(row, setting);
-    if (id == CommandSelvoraTalkSelection) return std::make_unique<ScenarioCommandSelvoraSelectionTalk>(row, setting);
-    if (id == CommandSelvoraQuestionSelection)
-        return std::make_unique<ScenarioCommandSelvoraSelectionQuestion>(row, setting);
-    if (id == CommandCheckStill)
-        return std::make_unique<ScenarioCommandSelvoraCheckStill>(row, _scenarioUiCanvas, _selvoraStillViewer);
-    if (id == CommandTutorialInputName) return std::make_unique<ScenarioCommandTutorialInputName>(row);
-    if (id == CommandTutorialSelectCharacter)
-        return std::make_unique<ScenarioCommandTutorialSelectCharacter>(row, _scenarioUiCanvas, _selecterList,
-                                                                        _selecterDetail);
-    if (id == CommandTutorialTapTarget) return std::make_unique<ScenarioCommandTutorialTapTarget>(row, _tutorialTapTarget);
-    if (id == CommandTutorialSetScene) return std::make_unique<ScenarioCommandTutorialSetScene>(row);
-    return nullptr;
+    return index < Makers.size() ? Makers[index](*this, row, setting) : nullptr;
 }
 
 void CustomCommandManager::OnSelectedSelectionItem(scenario::SelectionManager& selection) {

@@ -13,8 +13,10 @@
 
 namespace Selvora::Scripts::Scenario {
 
-// The game's registrar: turns its 19 command ids into the game's commands. The commands that
-// hold the scenario report the extra id "WaitCustom" and set the custom input trigger when done.
+// The story's registrar: turns its 19 command ids into the story's commands, and names no other
+// feature's; a feature whose screens need a command of its own adds a `scenario::CommandTable`
+// beside the engine from its content. The commands that hold the scenario report the extra id
+// "WaitCustom" and set the custom input trigger when done.
 class CustomCommandManager : public scenario::CustomCommandRegistrar {
 public:
     static constexpr std::string_view CommandCheckScenario = "CheckScenario";

@@ -37,11 +37,6 @@ using Utility::NuvelaExtensions;
 using VxModule::Network::Response::ClubExitResponse;
 namespace Clubs = VxModule::Network::Apis::Clubs;
 
-void Move(engine::Component& owner, SceneInfo::SceneEnum scene) {
-    DiExtends::GetManager<SceneFlow>(owner).NavigationService().Navigator().MoveNavigate.Execute(
-        SceneInfo::SceneName(scene), lang::Object::Make(std::string()), NavigateOption::UnloadThis);
-}
-
 // No modal window is open: the error dialogs of a failed call, and its loading dialog, are gone.
 bool NoModalWindow(engine::Component& owner) {
     for (const auto& window : DiExtends::GetManager<Dravo::URP::Ui::Ui>(owner).ScenePresenter().ModalStack())
@@ -138,8 +133,8 @@ void ScenarioScene::RouteOnHeldProfile() {
         BackToTutorial();
 }
 
-void ScenarioScene::BackToHome() { Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_Home); }
-void ScenarioScene::BackToCosbase() { Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_CosBase); }
-void ScenarioScene::BackToTutorial() { Move(*this, SceneInfo::SceneEnum::Selvora_Scenes_Tutorial); }
+void ScenarioScene::BackToHome() { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Home); }
+void ScenarioScene::BackToCosbase() { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_CosBase); }
+void ScenarioScene::BackToTutorial() { SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial); }
 
 }  // namespace Selvora::Scripts::Scene
