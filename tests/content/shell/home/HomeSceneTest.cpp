@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/assets/Catalog.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/engine/scenes/LoadSceneMode.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/rx/subjects/Subject.h"
 #include "platform/scenario/data/ChapterData.h"
@@ -308,6 +310,46 @@ TEST_F(HomeSceneTest, TheDayCheckWaitsForAMoveWhoseLoadingStillRuns) {
     client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(lang::Object::Make(std::string()));
     EXPECT_EQ(PostPaths().size(), 2u);
+}
+
+// Home loaded with no move running (no loading to wait for) sends the check in the frame it
+// starts: no after-notice ever comes for it.
+TEST_F(HomeSceneTest, TheDayCheckGoesAtOnceWhenNoLoadingRuns) {
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    ASSERT_FALSE(Navigation().IsLoading());
+    const int before = arrivals_;
+    auto operation = GetEngine().Scenes().LoadSceneAsync(SceneInfo::SceneName(S::Selvora_Scenes_Home),
+                                                         engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(operation);
+    for (int i = 0; i < 30 && engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty()) << "home is up";
+    RunFrames(1);
+    EXPECT_EQ(PostPaths(), std::vector<std::string>{"api/users/check_date_change"});
+    EXPECT_EQ(arrivals_, before) << "no move ran";
+}
+
+// A move whose loading fails never gives its after-notice: the check still goes, once.
+TEST_F(HomeSceneTest, AMoveThatFailsBeforeItsAfterNoticeStillSendsTheDayCheck) {
+    auto login = std::make_shared<rx::Subject<rx::Unit>>();
+    auto receiver = Navigation().SceneLoadingSequence().Do().Recieve(
+        [login](const Service::Argument&) { return login->AsObservable(); });
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Home),
+                                                  lang::Object::Make(std::string()),
+                                                  Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    for (int i = 0; i < 300 && engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty()) << "home is up";
+    RunFrames(30);
+    ASSERT_TRUE(PostPaths().empty()) << "nothing goes out while the loading waits";
+    login->OnError(std::make_exception_ptr(std::runtime_error("the login failed")));
+    RunFrames(2);
+    EXPECT_FALSE(Navigation().IsLoading());
+    EXPECT_EQ(PostPaths(), std::vector<std::string>{"api/users/check_date_change"});
+    RunFrames(60);
+    EXPECT_EQ(PostPaths().size(), 1u) << "sent once";
+    receiver.Dispose();
 }
 
 TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {
