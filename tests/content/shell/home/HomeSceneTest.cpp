@@ -11,6 +11,7 @@
 #include "framework/core/container/DiExtends.h"
 #include "game/kit/dressup/Dressup.h"
 #include "game/data/facade/NuvelaData.h"
+#include "game/data/shared/AppData.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/server/ads/Ads.h"
 #include "game/server/network/ServerSettings.h"
@@ -25,6 +26,7 @@
 #include "platform/ads/Ads.h"
 #include "platform/assets/Catalog.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/scenes/LoadSceneMode.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -350,6 +352,27 @@ TEST_F(HomeSceneTest, AMoveThatFailsBeforeItsAfterNoticeStillSendsTheDayCheck) {
     RunFrames(60);
     EXPECT_EQ(PostPaths().size(), 1u) << "sent once";
     receiver.Dispose();
+}
+
+TEST_F(HomeSceneTest, TheNewsButtonOpensTheHttpsNewsPageWithTheOkSound) {
+    std::vector<std::string> opened;
+    engine::Application::Current().SetUrlHandler([&](std::string_view url) { opened.emplace_back(url); });
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    EnterHome(lang::Object::Make(std::string()));
+    auto oks = [this] {
+        int count = 0;
+        for (const audio::AudioEvent& event : audio_.Events())
+            count += event.Kind == audio::AudioEventKind::Play && event.Clip == "se_ok";
+        return count;
+    };
+    const int before = oks();
+    engine::GameObject::Find("NoticeButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFrames(2);
+    engine::Application::Current().SetUrlHandler(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(Selvora::Scripts::Settings::AppData::URL_NOTICE_PAGE)});
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front().rfind("https://", 0), 0u) << "only https links are opened";
+    EXPECT_EQ(oks(), before + 1);
 }
 
 TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {
