@@ -136,6 +136,7 @@ TEST_F(TitleSceneTest, TheTitleAppliesTheStoredSoundSettingsWhenItIsMade) {
     ASSERT_TRUE(sound.Mixer());
     sound.Mixer()->SetFloat(Setting::BgmMixerName, 0);
     sound.Mixer()->SetFloat(Setting::SeMixerName, 0);
+    sound.Mixer()->SetFloat(Setting::BgmMasterMixerName, 0);
     {
         std::ofstream file(sound.SoundSetting().SettingData().FilePath, std::ios::binary | std::ios::trunc);
         file << R"({"Se":{"Enable":{"value":true},"Volume":{"value":0.25}},)"
@@ -143,11 +144,13 @@ TEST_F(TitleSceneTest, TheTitleAppliesTheStoredSoundSettingsWhenItIsMade) {
     }
     EnterTitle();
     EXPECT_FALSE(sound.SoundSetting().Bgm()->Enable.Value());
-    float bgm = 1, se = 1;
+    float bgm = 1, se = 1, bgmMaster = 1;
     ASSERT_TRUE(sound.Mixer()->GetFloat(Setting::BgmMixerName, bgm));
     ASSERT_TRUE(sound.Mixer()->GetFloat(Setting::SeMixerName, se));
+    ASSERT_TRUE(sound.Mixer()->GetFloat(Setting::BgmMasterMixerName, bgmMaster));
     EXPECT_FLOAT_EQ(bgm, -40.0f);
     EXPECT_FLOAT_EQ(se, -60.0f);
+    EXPECT_FLOAT_EQ(bgmMaster, -80.0f) << "the music is off";
 }
 
 TEST_F(TitleSceneTest, ADevelopmentBuildSkipsTheAnimation) {
