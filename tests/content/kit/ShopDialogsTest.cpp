@@ -204,7 +204,9 @@ TEST_F(ShopDialogsTest, ARefusedOrFailedPurchaseShowsThePipelinesDialogAndNothin
         Until([] { return !Dialogs("ConfirmScreen").empty(); });
         RunFor(4);  // past a notice's own close, had one opened
         ASSERT_EQ(Dialogs("ConfirmScreen").size(), 1u);
-        if (c.dialog != nullptr) EXPECT_EQ(Dialogs("ConfirmScreen").front(), c.dialog);
+        if (c.dialog != nullptr) {
+            EXPECT_EQ(Dialogs("ConfirmScreen").front(), c.dialog);
+        }
         EXPECT_TRUE(Dialogs("NoticeScreen").empty()) << "no purchase notice";
         EXPECT_GT(LogAt(BuyPath).size(), posts);
         EXPECT_EQ(told_.units, 0);
