@@ -10,7 +10,7 @@
 #include "content/club/Club.h"
 #include "content/story/ClubScenes.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
-#include "framework/presentation/dialog/screens/ItemYesNo.h"
+#include "framework/presentation/scene/ScenePresenter.h"
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserAdData.h"
@@ -242,13 +242,14 @@ TEST_F(ClubScenesTest, ATicketRecoveryDialogThatCannotOpenIsLogged) {
     ClientItems(3);
     ASSERT_TRUE(MoveTo(S::Selvora_Scenes_CosBase));
     ASSERT_NE(Base(), nullptr);
+    // With the scene presenter gone no dialog window can be had.
+    auto* presenter = engine::FindObjectOfType<Dravo::URP::Scene::ScenePresenter>();
+    ASSERT_NE(presenter, nullptr);
+    engine::Destroy(presenter);
+    RunFrames(1);
     ClearLog();
     Base()->ShowItemDialog();
-    // The screen is made at once and bound once it is up: without its label it cannot be.
-    auto screens = engine::FindObjectsOfType<Dravo::URP::DIalog::ItemYesNo>();
-    ASSERT_EQ(screens.size(), 1u);
-    screens.front()->SetImageText(nullptr);
-    RunFrames(10);
+    RunFrames(2);
     EXPECT_TRUE(LogContains("CosBaseScene: the ticket-recovery dialog did not open"));
 }
 
