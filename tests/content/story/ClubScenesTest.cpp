@@ -10,7 +10,9 @@
 #include "content/club/Club.h"
 #include "content/story/ClubScenes.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "framework/core/container/DiExtends.h"
 #include "framework/presentation/scene/ScenePresenter.h"
+#include "framework/presentation/ui/Ui.h"
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserAdData.h"
@@ -243,9 +245,7 @@ TEST_F(ClubScenesTest, ATicketRecoveryDialogThatCannotOpenIsLogged) {
     ASSERT_TRUE(MoveTo(S::Selvora_Scenes_CosBase));
     ASSERT_NE(Base(), nullptr);
     // With the scene presenter gone no dialog window can be had.
-    auto* presenter = engine::FindObjectOfType<Dravo::URP::Scene::ScenePresenter>();
-    ASSERT_NE(presenter, nullptr);
-    engine::Destroy(presenter);
+    engine::Destroy(&Dravo::Di::DiExtends::GetManager<Dravo::URP::Ui::Ui>(nullptr).ScenePresenter());
     RunFrames(1);
     ClearLog();
     Base()->ShowItemDialog();
