@@ -125,12 +125,12 @@ PlayStep CalledTimes(Play& play, const std::string& path, int times) {
 // base's Enter and the visit it starts, the tutorial's own club step, the club's mission received,
 // the footer's home tab and the move home with its login; then home's login chain (the login
 // bonus, the double-up offer declined). The lines and choices are read on the way.
-void TutorialSteps(Play& play, Road& road) {
+void TutorialSteps(Play& play, Road& road, const std::string& character) {
     auto reader = std::make_shared<ScenarioReader>(play.Trace());
     auto add = [&](PlayStep step) { road.Steps.push_back(Reading(reader, std::move(step))); };
     add(TypeInto(play, "InputField", kPlayerName));
     add(play.Tap("OkButton"));  // the name decided
-    add(TapCharacter(play, kCharacterName));
+    add(TapCharacter(play, character));
     add(play.Tap("btnEnter"));  // the detail's enter
     add(play.Called("api/users/add"));
     add(play.ArriveAt(Short(S::Selvora_Scenes_Akiba)));
@@ -254,13 +254,13 @@ Road MainRoad(Play& play) {
     return road;
 }
 
-Road FreshDeviceRoad(Play& play) {
+Road FreshDeviceRoad(Play& play, const std::string& character) {
     Road road{"fresh device", {}};
     StartUp(play, road);
     road.Steps.push_back(play.Tap("EnterButton"));  // the terms of use
     road.Steps.push_back(play.Tap("EnterButton"));  // the privacy policy
     road.Steps.push_back(play.ArriveAt(Short(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial)));
-    TutorialSteps(play, road);
+    TutorialSteps(play, road, character.empty() ? std::string(kCharacterName) : character);
     return road;
 }
 

@@ -31,7 +31,8 @@ bool StandinAccount(standin::Server& standin, StoredAccount& account);
 Road MainRoad(Play& play);
 // A fresh device: the same start, then terms, privacy policy, the move to the tutorial scene and
 // the whole tutorial by taps, into home and its login popups (see TutorialSteps in MainJob.cpp).
-Road FreshDeviceRoad(Play& play);
+// `character` is the name the picked row shows; empty for the first sample character.
+Road FreshDeviceRoad(Play& play, const std::string& character = {});
 
 // What the main road's start-up shares: the event system the taps go through (the game's
 // scenes carry none of their own) and the push stand-in's token, raised once the push manager

@@ -58,6 +58,8 @@ constexpr const char* kUsage =
     "                 then the whole tutorial by taps (the name typed, the character picked, the\n"
     "                 account made, the town, the club base and the club step, the club's mission)\n"
     "                 and the move home with its login popups\n"
+    "  --character NAME  with --fresh-device, the character the tutorial's picker is tapped on, by\n"
+    "                 the name its row shows (default the first sample character, 水無瀬 あおい)\n"
     "  --club-visit   the main job, then one club visit: from home through the town to the club\n"
     "                 base, Enter, one pass of the club scenario by taps (its talk), the exit back to\n"
     "                 the club base; exit 0 once back there\n"
@@ -105,6 +107,8 @@ struct Options {
     bool DownloadMaster = false;
     bool MainJob = false;
     bool FreshDevice = false;
+    // The fresh device's pick; empty for the road's own.
+    std::string Character;
     bool ClubVisit = false;
     bool FramesGiven = false;
     bool DataGiven = false;
@@ -163,6 +167,9 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--fresh-device") {
             options.MainJob = true;
             options.FreshDevice = true;
+        } else if (arg == "--character") {
+            if (!value(v)) return false;
+            options.Character = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.Seed)) {
                 std::fprintf(stderr, "qx-client: --seed takes a whole number from 0\n");
@@ -381,7 +388,8 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
     if (!engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) return 1;
     qx::client::PrepareDevice();
     qx::client::Play play(engine, trace, serverLines);
-    qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play) : qx::client::MainRoad(play);
+    qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play, options.Character)
+                                                  : qx::client::MainRoad(play);
     if (options.ClubVisit && !options.FreshDevice) {
         qx::client::Road visit = qx::client::ClubVisitRoad(play);
         road.Name += " and a " + visit.Name;

@@ -8,6 +8,7 @@
 #include "content/shell/title/Title.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/menu/MenuScene.h"
+#include "game/shell/scene/ItemScene.h"
 #include "game/shell/terms/DeviceChangePanel.h"
 #include "game/shell/terms/TakeoverCompPanel.h"
 #include "game/shell/terms/TakeoverPanel.h"
@@ -170,6 +171,9 @@ void Register(engine::Engine& engine) {
     engine.Resources().RegisterTemplate(TermsListPanelPath, &BuildTermsListPanel);
     engine.Resources().RegisterTemplate(DeviceChangePanelPath, &BuildDeviceChangePanel);
     engine.Scenes().Register(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Menu), &BuildScene);
+    engine.Scenes().Register(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Item), [](engine::Scene) {
+        engine::GameObject::Create("ItemScene").AddComponent<Selvora::Scripts::Scene::ItemScene>();
+    });
 }
 
 }  // namespace Content::Shell::Menu

@@ -33,13 +33,11 @@ void PageScrollRect::OnUpdatePos(float position) {
 
 void PageScrollRect::SetAutoScroll(std::int32_t count, double seconds) {
     const std::int32_t lowest = 1 - count;
-    rx::Interval(seconds)
-        .Subscribe([this, lowest](std::int64_t) {
-            std::int32_t page = prevPageIndex_ - 1;
-            if (page < lowest) page = 0;
-            MoveTo(page);
-        })
-        .AddTo(*this);
+    autoScroll_.Set(rx::Interval(seconds).Subscribe([this, lowest](std::int64_t) {
+        std::int32_t page = prevPageIndex_ - 1;
+        if (page < lowest) page = 0;
+        MoveTo(page);
+    }));
 }
 
 void PageScrollRect::MoveTo(std::int32_t page) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/rx/disposables/SerialDisposable.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/widgets/ScrollRect.h"
@@ -25,7 +26,8 @@ public:
     void OnEndDrag(ui::PointerEventData& eventData) override;
     // The tween's step: the content's x, its y kept.
     void OnUpdatePos(float position);
-    // Every `seconds` (first after `seconds`), one page on, wrapping after `count` pages.
+    // Every `seconds` (first after `seconds`), one page on, wrapping after `count` pages. A later
+    // call replaces the earlier timer, so a list shown anew turns its pages once per interval.
     void SetAutoScroll(std::int32_t count, double seconds);
 
     float pageWidth() const { return pageWidth_; }
@@ -33,6 +35,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override {
+        autoScroll_.Dispose();
+        ui::ScrollRect::OnDestroy();
+    }
 
 private:
     void MoveTo(std::int32_t page);
@@ -40,6 +46,7 @@ private:
     float pageWidth_ = 0;
     std::int32_t prevPageIndex_ = 0;
     tween::Tween tween_;
+    rx::SerialDisposable autoScroll_;
 };
 
 }  // namespace Selvora::Scripts::Ui

@@ -4,6 +4,7 @@
 
 #include "game/data/facade/NuvelaData.h"
 #include "game/kit/items/ItemSprites.h"
+#include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
 
 namespace Selvora::Scripts::Ui {
@@ -47,8 +48,16 @@ void PuzzleResultRewardVideoPanel::Start() {
             if (!items || !parent || !row) return;
             for (const auto& item : *items) {
                 auto& made = engine::Instantiate(*row, parent);
+                auto* shown = made.GetComponent<GetItemRow>();
+                if (shown == nullptr) {
+                    // A content fault: the panel still shows, without rows it cannot fill.
+                    engine::Debug::LogError("PuzzleResultRewardVideoPanel: the row template '" + row->path() +
+                                            "' has no GetItemRow; the panel shows without its rows");
+                    engine::Destroy(&made);
+                    return;
+                }
                 made.transform().SetLocalScale({1, 1, 1});
-                made.GetComponent<GetItemRow>()->GetItemProperty.SetValueAndForceNotify(item);
+                shown->GetItemProperty.SetValueAndForceNotify(item);
             }
         })
         .AddTo(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/scenario/IScenarioComponent.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/scenario/AssetFileManager.h"
@@ -139,8 +140,9 @@ private:
     CachedLookup<Scenario::ScenarioLoadWaitView> view_;
 };
 
-// The engine's scene objects gathered by the hook, and their accessors.
-class ScenarioComponent {
+// The engine's scene objects gathered by the hook, and their accessors. The fields are the
+// properties; the two interfaces give the same access to code that holds only those.
+class ScenarioComponent final : public IScenarioComponent {
 public:
     ScenarioComponent(engine::GameObject* manageres, engine::GameObject* engines, engine::GameObject* extensions,
                       engine::Component* engineStarter, engine::GameObject* ui)
@@ -153,6 +155,24 @@ public:
           EngineStarter(engineStarter),
           Extensions(extensions),
           Ui(ui) {}
+
+    engine::GameObject* GetManageresObject() const override { return ManageresObject.Get(); }
+    engine::GameObject* GetEnginesObject() const override { return EnginesObject.Get(); }
+    engine::GameObject* GetExtensionsObject() const override { return ExtensionsObject.Get(); }
+    Scenario::Manageres& GetManageres() override { return Manageres; }
+    Scenario::ScenarioEngines& GetScenarioEngines() override { return ScenarioEngines; }
+    engine::Component* GetEngineStarter() const override { return EngineStarter.Get(); }
+    Scenario::Extensions& GetExtensions() override { return Extensions; }
+    ScenarioUi& GetUi() override { return Ui; }
+
+    void SetManageresObject(engine::GameObject* object) override { ManageresObject = object; }
+    void SetEnginesObject(engine::GameObject* object) override { EnginesObject = object; }
+    void SetExtensionsObject(engine::GameObject* object) override { ExtensionsObject = object; }
+    void SetManageres(const Scenario::Manageres& manageres) override { Manageres = manageres; }
+    void SetScenarioEngines(const Scenario::ScenarioEngines& engines) override { ScenarioEngines = engines; }
+    void SetEngineStarter(engine::Component* starter) override { EngineStarter = starter; }
+    void SetExtensions(const Scenario::Extensions& extensions) override { Extensions = extensions; }
+    void SetUi(const ScenarioUi& ui) override { Ui = ui; }
 
     engine::Handle<engine::GameObject> ManageresObject;
     engine::Handle<engine::GameObject> EnginesObject;

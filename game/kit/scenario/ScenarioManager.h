@@ -4,15 +4,18 @@
 
 #include "framework/core/container/BaseManager.h"
 #include "framework/core/hook/Hooker.h"
+#include "game/kit/scenario/IScenarioEngine.h"
 #include "game/kit/scenario/ScenarioComponent.h"
 
 namespace Selvora::Scripts::Scenario {
 
 // Holds the ScenarioComponent once the hook has filled it.
-class ScenarioEngine {
+class ScenarioEngine final : public IScenarioEngine {
 public:
-    ScenarioComponent* GetScenarioComponent() const { return component_.get(); }
-    void SetScenarioComponent(std::shared_ptr<ScenarioComponent> component) { component_ = std::move(component); }
+    ScenarioComponent* GetScenarioComponent() const override { return component_.get(); }
+    void SetScenarioComponent(std::shared_ptr<ScenarioComponent> component) override {
+        component_ = std::move(component);
+    }
 
 private:
     std::shared_ptr<ScenarioComponent> component_;

@@ -1,16 +1,14 @@
 #include <array>
 #include <utility>
 
-#include "game/data/facade/NuvelaData.h"
 #include "game/server/purchase/BuyFailureException.h"
 #include "game/server/purchase/InitializeFailureException.h"
 #include "game/server/purchase/PurchaseFailureResultException.h"
+#include "game/server/purchase/Utilities.h"
 
 namespace DravoExtarnal::Purchase {
 
 namespace {
-
-std::string Text(std::string_view key) { return Selvora::Scripts::Utility::NuvelaData::LocalizeText(key); }
 
 std::string Message(const std::string& reasonText, const std::string& reasonName) {
     return reasonText + "\n<size=44>(" + reasonName + ")</size>";
@@ -31,17 +29,17 @@ std::size_t StoreIndex(store::PurchaseFailureReason reason) { return static_cast
 std::string BuyFailureException::ReasonText(BuyFailureReason reason) {
     switch (reason) {
         case BuyFailureReason::NetworkUnavailable:
-            return "<size=56>" + Text("ConnectionError") + "</size>" + "\n\n<size=46>" + Text("ConnectionConfirm") +
-                   "</size>";
-        case BuyFailureReason::NotSupported: return Text("UnsupportPurchase");
+            return "<size=56>" + Utilities::SetText("ConnectionError") + "</size>" + "\n\n<size=46>" +
+                   Utilities::SetText("ConnectionConfirm") + "</size>";
+        case BuyFailureReason::NotSupported: return Utilities::SetText("UnsupportPurchase");
         case BuyFailureReason::None:
         case BuyFailureReason::NotInitialization:
         case BuyFailureReason::Initializing:
         case BuyFailureReason::UnknownItem:
         case BuyFailureReason::NotReceiveMessage:
-        case BuyFailureReason::Unknown: return Text(Dravo::EnumName(reason));
+        case BuyFailureReason::Unknown: return Utilities::SetText(Dravo::EnumName(reason));
     }
-    return Text("UnknownError");
+    return Utilities::SetText("UnknownError");
 }
 
 BuyFailureException::BuyFailureException(BuyFailureReason reason)
@@ -59,7 +57,7 @@ std::string PurchaseFailureResultException::ReasonName(store::PurchaseFailureRea
 
 PurchaseFailureResultException::PurchaseFailureResultException(store::ProductPtr product,
                                                                store::PurchaseFailureReason reason)
-    : lang::Exception(Message(Text(ReasonKey(reason)), ReasonName(reason))), product_(std::move(product)),
+    : lang::Exception(Message(Utilities::SetText(ReasonKey(reason)), ReasonName(reason))), product_(std::move(product)),
       reason_(reason) {}
 
 InitializeFailureException::InitializeFailureException(InitializeState state)

@@ -1,6 +1,7 @@
 #include "game/shell/home/HomeScene.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -35,9 +36,11 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/rx/observables/Empty.h"
+#include "platform/rx/observables/EveryUpdate.h"
 #include "platform/rx/observables/Timer.h"
 #include "platform/rx/operators/SelectMany.h"
 #include "platform/rx/operators/Take.h"
+#include "platform/rx/operators/Where.h"
 #include "platform/scenario/EngineParts.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/task/FirstValue.h"
@@ -113,25 +116,37 @@ void HomeScene::Start() {
             .AddTo(*button);
     // The check carries the stored token. A move whose loading still waits (the tutorial's last move
     // logs in there, which renews the token) would have it refused, or answered before the login
-    // counted: it goes once that loading has finished, still before the navigation event.
+    // counted: it goes once that loading has finished, still before the navigation event. With no
+    // loading running it goes at once.
     auto& service = DiExtends::GetManager<SceneFlow>(*this).NavigationService();
-    if (service.IsLoading()) {
-        service.LoadAfter()
-            .AsObservable()
-            .Take(1)
-            .Subscribe([this](const INavigationService::Argument&) {
-                // Inside the move's notice: a failure here is logged as the engine logs one of Start,
-                // and the move goes on.
-                try {
-                    CheckDateChange();
-                } catch (...) {
-                    engine::Debug::LogException(std::current_exception(), "HomeScene: the day check");
-                }
-            })
-            .AddTo(*this);
-    } else {
+    if (!service.IsLoading()) {
         CheckDateChange();
+        return;
     }
+    auto sent = std::make_shared<bool>(false);
+    auto send = [this, sent] {
+        if (*sent) return;
+        *sent = true;
+        // Inside the move's notice: a failure here is logged as the engine logs one of Start, and
+        // the move goes on.
+        try {
+            CheckDateChange();
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception(), "HomeScene: the day check");
+        }
+    };
+    service.LoadAfter()
+        .AsObservable()
+        .Take(1)
+        .Subscribe([send](const INavigationService::Argument&) { send(); })
+        .AddTo(*this);
+    // A move that fails before its after-notice never gives one; its loading flag still goes down,
+    // and the next frame that sees it down sends the check.
+    rx::EveryUpdate()
+        .Where([&service](std::int64_t) { return !service.IsLoading(); })
+        .Take(1)
+        .Subscribe([send](std::int64_t) { send(); })
+        .AddTo(*this);
 }
 
 void HomeScene::OnDestroy() {

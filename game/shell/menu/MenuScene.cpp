@@ -143,6 +143,9 @@ void MenuScene::Start() {
     OnClick(*this, _btnCopyId, [] {
         engine::Application::Current().SetClipboard(engine::PlayerPrefs::GetString(PrefKey::UserUid));
     });
+    // Both buttons are wired and take their taps; neither has anything to open yet.
+    OnClick(*this, _btnItems, [] {});
+    OnClick(*this, _btnDeveloper, [] {});
 }
 
 void MenuScene::OnDisable() {

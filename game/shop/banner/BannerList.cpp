@@ -49,9 +49,7 @@ void BannerList::ShowBannerData(std::shared_ptr<const BannerData> data) {
 }
 
 void BannerList::Start() {
-    if (auto* parent = _contentsParent.Get()) TransformExtends::RemoveChildrens(*parent);
-    if (auto* parent = _dotContentsParent.Get()) TransformExtends::RemoveChildrens(*parent);
-    dotRows.clear();
+    Clear();
     BannerDataProperty
         .Subscribe([this](const std::shared_ptr<const BannerData>& data) {
             if (data) Show(data);
@@ -59,12 +57,23 @@ void BannerList::Start() {
         .AddTo(*this);
 }
 
+void BannerList::OnDestroy() { pageDots_.Dispose(); }
+
+void BannerList::Clear() {
+    if (auto* parent = _contentsParent.Get()) TransformExtends::RemoveChildrens(*parent);
+    if (auto* parent = _dotContentsParent.Get()) TransformExtends::RemoveChildrens(*parent);
+    dotRows.clear();
+}
+
+// Each value rebuilds the strip from scratch: the rows and dots of an earlier value go, and the
+// page timer and the dots' subscription are replaced rather than added to.
 void BannerList::Show(const std::shared_ptr<const BannerData>& data) {
     auto* pager = GetComponentInChildren<Ui::PageScrollRect>();
     if (pager == nullptr || _bannerListRow == nullptr || _dotRow == nullptr) {
         engine::Debug::LogError("BannerList: the template lacks its paged view, its row or its dot");
         return;
     }
+    Clear();
     const auto& banners = data->Banners();
     const auto count = static_cast<std::int32_t>(banners ? banners->size() : 0);
     for (std::int32_t index = 0; index < count; ++index) {
@@ -77,14 +86,12 @@ void BannerList::Show(const std::shared_ptr<const BannerData>& data) {
         if (dot != nullptr) dot->SetDot(index == -pager->PageIndex.Value());
     }
     pager->SetAutoScroll(count, AutoScrollSeconds);
-    pager->PageIndex
-        .Subscribe([this, count](std::int32_t pageIndex) {
-            // A drag past the last page keeps the last dot on; one before the first shows none.
-            const std::int32_t page = std::max(pageIndex, 1 - count);
-            for (std::size_t i = 0; i < dotRows.size(); ++i)
-                if (auto* dot = dotRows[i].Get()) dot->SetDot(static_cast<std::int32_t>(i) == -page);
-        })
-        .AddTo(*this);
+    pageDots_.Set(pager->PageIndex.Subscribe([this, count](std::int32_t pageIndex) {
+        // A drag past the last page keeps the last dot on; one before the first shows none.
+        const std::int32_t page = std::max(pageIndex, 1 - count);
+        for (std::size_t i = 0; i < dotRows.size(); ++i)
+            if (auto* dot = dotRows[i].Get()) dot->SetDot(static_cast<std::int32_t>(i) == -page);
+    }));
 }
 
 }  // namespace Selvora::Scripts::Shop

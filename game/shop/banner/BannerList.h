@@ -11,6 +11,7 @@
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/resources/Template.h"
+#include "platform/rx/disposables/SerialDisposable.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
 
 namespace Selvora::Scripts::Shop {
@@ -55,8 +56,10 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    void Clear();
     void Show(const std::shared_ptr<const VxModule::Database::BannerData>& data);
 
     engine::Handle<engine::Transform> _contentsParent;
@@ -64,6 +67,7 @@ private:
     engine::Handle<engine::Transform> _dotContentsParent;
     const engine::Template* _dotRow = nullptr;
     std::vector<engine::Handle<DotRow>> dotRows;
+    rx::SerialDisposable pageDots_;
 };
 
 }  // namespace Selvora::Scripts::Shop

@@ -246,7 +246,9 @@ void CosBaseScene::ShowItemDialog() {
                         })
                         .AddTo(*this);
                 },
-                [](std::exception_ptr) {})
+                [](std::exception_ptr error) {
+                    engine::Debug::LogException(error, "CosBaseScene: the ticket-recovery dialog did not open");
+                })
             .AddTo(*this);
         return;
     }

@@ -127,6 +127,9 @@ void ScenarioScene::RouteAfterDialogs() {
 void ScenarioScene::RouteOnHeldProfile() {
     if (leaving_) return;
     leaving_ = true;
+    // The gauge lives with the engine, over every scene: it goes whatever became of the exit call.
+    if (auto* gauge = engine::FindObjectOfType<Ui::SelvoraHeartGauge>(); gauge != nullptr)
+        gauge->gameObject().SetActive(false);
     if (NuvelaData::UserDataManager().IsTutorialCompleted())
         BackToCosbase();
     else

@@ -117,9 +117,9 @@ TEST_F(ItemViewsTest, TheLevelUpPanelAndTheStillVoiceLabel) {
     EXPECT_EQ(Ui::ResultItemDetail::StillVoiceLabel(5, "あいうえおかきくけこさしすせそた"),
               std::optional<std::string>("ボイス(あいうえおかきくけこさしす..."));
     EXPECT_EQ(Ui::ResultItemDetail::StillVoiceLabel(4, "Mito"), std::optional<std::string>("スチル(Mito)"));
-    // Exactly 20 stays whole.
-    EXPECT_EQ(Ui::ResultItemDetail::StillVoiceLabel(3, "あいうえおかきくけこ"),
-              std::optional<std::string>("スチル&ボイス(あいうえおかきくけこ)"));
+    // 8 + 11 + 1: exactly 20 stays whole.
+    EXPECT_EQ(Ui::ResultItemDetail::StillVoiceLabel(3, "あいうえおかきくけこさ"),
+              std::optional<std::string>("スチル&ボイス(あいうえおかきくけこさ)"));
     EXPECT_EQ(Ui::ResultItemDetail::StillVoiceLabel(2, "Mito"), std::nullopt);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/shell/StandinShellFixture.h"
 #include "tests/platform/scenario/ScenarioContent.h"
+#include "tools/standin/Fault.h"
 
 namespace Content::Shell {
 namespace {
@@ -167,6 +168,59 @@ TEST_F(ShopDialogsTest, EnterThenBuyTellsTheCallerOnceAfterTheNoticeWithTheNewRe
     EXPECT_EQ(tail, (std::vector<std::pair<std::string, std::string>>{
                         {"buy_type", "dia"}, {"value", "1"}, {"item_id", std::to_string(ClubTicket)}}));
     EXPECT_EQ(Sounds("se_ok"), 2);  // enter on each panel
+}
+
+TEST_F(ShopDialogsTest, ARefusedOrFailedPurchaseShowsThePipelinesDialogAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool refused;  // else every attempt fails in transport
+        const char* dialog;
+    };
+    const Case cases[] = {{"refused: too few dia on the server", true, "ダイヤが足りません"},
+                          {"transport failure", false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told_ = {};
+        if (c.refused) {
+            Server().WithWorld([](qx::standin::World& world) {
+                auto& profile = world.Find(SampleId)->Profile();
+                profile["DiaFree"] = 0;
+                profile["DiaToll"] = 0;
+            });
+        } else {
+            Server().Script(BuyPath, std::vector<qx::standin::Fault>(5, qx::standin::Fault::Kind::Http500));
+        }
+        const std::string token = StoredToken();
+        const std::int32_t items = HeldItems(ClubTicket);
+        const std::int32_t dia = NuvelaData::UserDataManager().DiaProperty().Value();
+        const std::size_t posts = LogAt(BuyPath).size();
+        subscription_ = Watch(
+            NuvelaUi::ShowItemBuyConfPanelAsObservable(owner_->transform(), NuvelaData::MasterItemData(ClubTicket)),
+            ClubTicket);
+        RunFrames(1);
+        auto* confirmation = Live<ItemBuyConfPanel>();
+        ASSERT_NE(confirmation, nullptr);
+        Click(*confirmation, "EnterButton");
+        Until([] { return !Dialogs("ConfirmScreen").empty(); });
+        RunFor(4);  // past a notice's own close, had one opened
+        ASSERT_EQ(Dialogs("ConfirmScreen").size(), 1u);
+        if (c.dialog != nullptr) {
+            EXPECT_EQ(Dialogs("ConfirmScreen").front(), c.dialog);
+        }
+        EXPECT_TRUE(Dialogs("NoticeScreen").empty()) << "no purchase notice";
+        EXPECT_GT(LogAt(BuyPath).size(), posts);
+        EXPECT_EQ(told_.units, 0);
+        EXPECT_FALSE(told_.completed) << "the stream emits nothing further";
+        EXPECT_EQ(HeldItems(ClubTicket), items);
+        EXPECT_EQ(NuvelaData::UserDataManager().DiaProperty().Value(), dia);
+        EXPECT_EQ(StoredToken(), token);
+        auto* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->OkButton()->onClick().Invoke();
+        RunFor(1);
+        subscription_.Dispose();
+        Server().Script(BuyPath, {});
+    }
 }
 
 TEST_F(ShopDialogsTest, ClosingTheConfirmationCompletesAndPostsNothing) {

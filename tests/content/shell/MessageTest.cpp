@@ -84,6 +84,17 @@ TEST_F(MessageTest, ThreeMessagesInOrderAndTheListFetchedAgainOnEachEntry) {
     EXPECT_TRUE(Rows().empty());
 }
 
+TEST_F(MessageTest, AnAnswerWithNoMessagesShowsTheTitleAndNoRowsWithoutAFault) {
+    SetMessages({});
+    ClearLog();
+    ASSERT_TRUE(Enter(1));
+    EXPECT_EQ(Title(), "Mito-chan");
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Dialogs("ConfirmScreen").empty());
+    EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
+    EXPECT_TRUE(LogTexts(engine::LogType::Warning).empty());
+}
+
 TEST_F(MessageTest, AFailedFetchShowsTheConnectionErrorAndNoRows) {
     SetMessages({{.id = 1, .message = "hello"}});
     Server().Script(IndexPath, std::vector<qx::standin::Fault>(5, qx::standin::Fault::Kind::Http500));

@@ -128,6 +128,16 @@ TEST_F(MissionTest, OnlyAMissionWithAnOpenStateCanBeReceipted) {
               "");
 }
 
+TEST_F(MissionTest, TwelveMissionsWithoutStatesShowTenWithEveryReceiptOff) {
+    SetMissions(12);
+    SetStates({});
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Mission));
+    RunFrames(1);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 10U);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_FALSE(rows[i].receiptEnabled) << i;
+}
+
 TEST_F(MissionTest, IsOpenReadsTheOppositeOfWhatIsWritten) {
     auto& row = *engine::Instantiate(*engine::Resources::Current().Load(Missions::OrderMissionRowPath))
                      .GetComponent<Ui::OrderMissionRow>();
@@ -225,6 +235,27 @@ TEST_F(MissionReceiptTest, AReceiptRebuildsTheListWithTheNotice) {
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].form.back(), (std::pair<std::string, std::string>{"order_mission_id", "1"}));
     EXPECT_EQ(StoredToken(), Server().IssueTokenFor(SampleId));
+}
+
+TEST_F(MissionReceiptTest, ARefusedReceiptShowsTheServersMessageAndLeavesTheList) {
+    // The server has mission 1 as received already; the client still holds it open.
+    Server().WithWorld([](qx::standin::World& world) {
+        world.Find(SampleId)->data["UserOrderMissions"].as_array()[0].as_object()["ReceiptFlg"] = -1;
+    });
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Mission));
+    RunFrames(1);
+    const auto before = Titles();
+    ASSERT_FALSE(before.empty());
+    const std::string token = StoredToken();
+    List().GetChild(0).Find("ReceiptButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    UntilAnswered("api/missions/order_mission_comp", 1);
+    EXPECT_EQ(Dialogs("ConfirmScreen"), std::vector<std::string>{"受け取り済みです"});
+    EXPECT_TRUE(Dialogs("NoticeScreen").empty()) << "no receipt notice";
+    EXPECT_EQ(Titles(), before);
+    EXPECT_EQ(StoredToken(), token);
+    const auto held = User().UserOrderMissionData()->UserOrderMissions();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->front().ReceiptFlg(), 0) << "nothing stored";
 }
 
 }  // namespace

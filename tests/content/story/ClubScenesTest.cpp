@@ -10,12 +10,16 @@
 #include "content/club/Club.h"
 #include "content/story/ClubScenes.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "framework/core/container/DiExtends.h"
+#include "framework/presentation/scene/ScenePresenter.h"
+#include "framework/presentation/ui/Ui.h"
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserItemData.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/story/cosbase/CosBaseScene.h"
+#include "game/story/gauge/SelvoraHeartGauge.h"
 #include "game/kit/items/ItemEmptyPanel.h"
 #include "game/kit/reward/RewardVideoPanels.h"
 #include "game/story/scenario/CustomCommandManager.h"
@@ -192,6 +196,61 @@ TEST_F(ClubScenesTest, TheExitRoutesByTheTutorialAndAFailedExitRoutesOnTheHeldPr
         EXPECT_GT(LogAt(ExitPath).size(), exits);
         Server().Script(ExitPath, {});
     }
+}
+
+TEST_F(ClubScenesTest, AFailedExitHidesTheHeartGaugeOnEveryPath) {
+    using Kind = qx::standin::Fault::Kind;
+    struct Case {
+        const char* name;
+        std::optional<Kind> fault;
+        bool refused;  // the server refuses the call: its message, then the route
+    };
+    const Case cases[] = {
+        {"transport failure", Kind::Http500, false},
+        {"unreadable answer", Kind::BodyHtml, false},
+        {"refused", std::nullopt, true},
+    };
+    engine::GameObject& holder = engine::GameObject::Create("HeartGauge");
+    holder.DontDestroyOnLoad();
+    holder.AddComponent<Selvora::Scripts::Ui::SelvoraHeartGauge>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MoveTo(Neutral));
+        holder.SetActive(true);
+        Prefs::SetInt(PrefKey::ActionCount, MaxActions);
+        World(99, 0);
+        Client(99, 0);
+        if (c.fault) Server().Script(ExitPath, std::vector<qx::standin::Fault>(5, *c.fault));
+        const std::string token = Prefs::GetString(PrefKey::UserToken);
+        if (c.refused) Prefs::SetString(PrefKey::UserToken, "not-the-token");
+        arrived.clear();
+        Execute(S::Selvora_Scenes_Scenario);
+        if (c.fault == Kind::Http500 || c.refused) {
+            Until([&] { return Screen("ConfirmScreen") != nullptr; });
+            CloseConfirm();
+        }
+        ASSERT_TRUE(ArriveAt("CosBase"));
+        EXPECT_FALSE(holder.activeSelf());
+        Server().Script(ExitPath, {});
+        Prefs::SetString(PrefKey::UserToken, token);
+    }
+}
+
+TEST_F(ClubScenesTest, ATicketRecoveryDialogThatCannotOpenIsLogged) {
+    ASSERT_TRUE(MoveTo(Neutral));
+    Prefs::SetInt(PrefKey::ActionCount, MaxActions);
+    World(99, 0);
+    Client(99, 0);
+    ClientItems(3);
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_CosBase));
+    ASSERT_NE(Base(), nullptr);
+    // With the scene presenter gone no dialog window can be had.
+    engine::Destroy(&Dravo::Di::DiExtends::GetManager<Dravo::URP::Ui::Ui>(nullptr).ScenePresenter());
+    RunFrames(1);
+    ClearLog();
+    Base()->ShowItemDialog();
+    RunFrames(2);
+    EXPECT_TRUE(LogContains("CosBaseScene: the ticket-recovery dialog did not open"));
 }
 
 TEST_F(ClubScenesTest, PlayerNameKeepsAnEmptyNameAndFillsAMissingOne) {

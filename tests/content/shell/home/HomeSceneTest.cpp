@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/core/container/DiExtends.h"
 #include "game/kit/dressup/Dressup.h"
 #include "game/data/facade/NuvelaData.h"
+#include "game/data/shared/AppData.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/server/ads/Ads.h"
 #include "game/server/network/ServerSettings.h"
@@ -24,7 +26,9 @@
 #include "platform/ads/Ads.h"
 #include "platform/assets/Catalog.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/engine/scenes/LoadSceneMode.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/rx/subjects/Subject.h"
 #include "platform/scenario/data/ChapterData.h"
@@ -308,6 +312,67 @@ TEST_F(HomeSceneTest, TheDayCheckWaitsForAMoveWhoseLoadingStillRuns) {
     client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(lang::Object::Make(std::string()));
     EXPECT_EQ(PostPaths().size(), 2u);
+}
+
+// Home loaded with no move running (no loading to wait for) sends the check in the frame it
+// starts: no after-notice ever comes for it.
+TEST_F(HomeSceneTest, TheDayCheckGoesAtOnceWhenNoLoadingRuns) {
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    ASSERT_FALSE(Navigation().IsLoading());
+    const int before = arrivals_;
+    auto operation = GetEngine().Scenes().LoadSceneAsync(SceneInfo::SceneName(S::Selvora_Scenes_Home),
+                                                         engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(operation);
+    for (int i = 0; i < 30 && engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty()) << "home is up";
+    RunFrames(1);
+    EXPECT_EQ(PostPaths(), std::vector<std::string>{"api/users/check_date_change"});
+    EXPECT_EQ(arrivals_, before) << "no move ran";
+}
+
+// A move whose loading fails never gives its after-notice: the check still goes, once.
+TEST_F(HomeSceneTest, AMoveThatFailsBeforeItsAfterNoticeStillSendsTheDayCheck) {
+    auto login = std::make_shared<rx::Subject<rx::Unit>>();
+    auto receiver = Navigation().SceneLoadingSequence().Do().Recieve(
+        [login](const Service::Argument&) { return login->AsObservable(); });
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Home),
+                                                  lang::Object::Make(std::string()),
+                                                  Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    for (int i = 0; i < 300 && engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(engine::FindObjectsOfType<Selvora::Scripts::Scene::HomeScene>().empty()) << "home is up";
+    RunFrames(30);
+    ASSERT_TRUE(PostPaths().empty()) << "nothing goes out while the loading waits";
+    login->OnError(std::make_exception_ptr(std::runtime_error("the login failed")));
+    RunFrames(2);
+    EXPECT_FALSE(Navigation().IsLoading());
+    EXPECT_EQ(PostPaths(), std::vector<std::string>{"api/users/check_date_change"});
+    RunFrames(60);
+    EXPECT_EQ(PostPaths().size(), 1u) << "sent once";
+    receiver.Dispose();
+}
+
+TEST_F(HomeSceneTest, TheNewsButtonOpensTheHttpsNewsPageWithTheOkSound) {
+    std::vector<std::string> opened;
+    engine::Application::Current().SetUrlHandler([&](std::string_view url) { opened.emplace_back(url); });
+    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    EnterHome(lang::Object::Make(std::string()));
+    auto oks = [this] {
+        int count = 0;
+        for (const audio::AudioEvent& event : audio_.Events())
+            count += event.Kind == audio::AudioEventKind::Play && event.Clip == "se_ok";
+        return count;
+    };
+    const int before = oks();
+    engine::GameObject::Find("NoticeButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFrames(2);
+    engine::Application::Current().SetUrlHandler(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(Selvora::Scripts::Settings::AppData::URL_NOTICE_PAGE)});
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front().rfind("https://", 0), 0u) << "only https links are opened";
+    EXPECT_EQ(oks(), before + 1);
 }
 
 TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {

@@ -10,11 +10,13 @@
 #include "framework/presentation/sound/config/SaveData.h"
 #include "game/server/network/ServerSettings.h"
 #include "game/shell/menu/MenuScene.h"
+#include "game/shell/scene/ItemScene.h"
 #include "game/shell/terms/TakeoverCompPanel.h"
 #include "game/shell/terms/TakeoverPanel.h"
 #include "game/shell/terms/TermsListPanel.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/device/Application.h"
+#include "platform/engine/objects/Objects.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Toggle.h"
@@ -246,6 +248,25 @@ TEST_F(MenuSceneTest, TheTitleButtonGoesToTheTitleKeepingEverything) {
     RunFrames(120);
     EXPECT_EQ(GetEngine().Scenes().GetActiveScene().path(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
     EXPECT_EQ(engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserUid), "uid-menu");
+}
+
+TEST_F(MenuSceneTest, TheItemsAndDeveloperButtonsTakeTheirTapsAndDoNothing) {
+    EnterMenu();
+    for (const char* name : {"ItemsButton", "DeveloperButton"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Widget<ui::Button>(name).onClick().listenerCount(), 1);
+        const int before = arrivals_;
+        Click(name);
+        RunFrames(60);
+        EXPECT_EQ(arrivals_, before);
+        EXPECT_EQ(GetEngine().Scenes().GetActiveScene().path(), SceneInfo::SceneName(S::Selvora_Scenes_Menu));
+        EXPECT_TRUE(client_->Posts().empty());
+    }
+}
+
+TEST_F(MenuSceneTest, TheItemSceneComesUpWithItsController) {
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Item));
+    EXPECT_EQ(engine::FindObjectsOfType<Selvora::Scripts::Scene::ItemScene>().size(), 1u);
 }
 
 }  // namespace

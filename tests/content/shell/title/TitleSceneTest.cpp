@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/shell/title/Title.h"
+#include "framework/core/container/DiExtends.h"
+#include "framework/presentation/sound/Sound.h"
+#include "framework/presentation/sound/config/SoundSetting.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/server/network/ServerSettings.h"
 #include "game/server/push/PushMessaging.h"
 #include "game/shell/terms/TakeoverInputPanel.h"
 #include "game/shell/terms/TermsPanel.h"
 #include "game/shell/title/TitleScene.h"
+#include "game/kit/text/TextLabelExtends.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/http/ScriptedHttpClient.h"
+#include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/kit/ChromeFixture.h"
 
@@ -120,6 +126,31 @@ TEST_F(TitleSceneTest, ClosingTheFirstTextAndStartingAgainOpensTheFirstTextAgain
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->ValueProperty.Value(), TermsPanel::TermType::Contents);
     EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
+}
+
+// The title applies the stored sound settings as it is made: a file written behind the held record
+// reaches the mixer.
+TEST_F(TitleSceneTest, TheTitleAppliesTheStoredSoundSettingsWhenItIsMade) {
+    auto& sound = Dravo::Di::DiExtends::GetManager<Dravo::Audio::Sound>(nullptr);
+    using Setting = Dravo::Audio::Config::SoundSetting;
+    ASSERT_TRUE(sound.Mixer());
+    sound.Mixer()->SetFloat(Setting::BgmMixerName, 0);
+    sound.Mixer()->SetFloat(Setting::SeMixerName, 0);
+    sound.Mixer()->SetFloat(Setting::BgmMasterMixerName, 0);
+    {
+        std::ofstream file(sound.SoundSetting().SettingData().FilePath, std::ios::binary | std::ios::trunc);
+        file << R"({"Se":{"Enable":{"value":true},"Volume":{"value":0.25}},)"
+                R"("Bgm":{"Enable":{"value":false},"Volume":{"value":0.5}},"IsVibrationOn":{"value":true}})";
+    }
+    EnterTitle();
+    EXPECT_FALSE(sound.SoundSetting().Bgm()->Enable.Value());
+    float bgm = 1, se = 1, bgmMaster = 1;
+    ASSERT_TRUE(sound.Mixer()->GetFloat(Setting::BgmMixerName, bgm));
+    ASSERT_TRUE(sound.Mixer()->GetFloat(Setting::SeMixerName, se));
+    ASSERT_TRUE(sound.Mixer()->GetFloat(Setting::BgmMasterMixerName, bgmMaster));
+    EXPECT_FLOAT_EQ(bgm, -40.0f);
+    EXPECT_FLOAT_EQ(se, -60.0f);
+    EXPECT_FLOAT_EQ(bgmMaster, -80.0f) << "the music is off";
 }
 
 TEST_F(TitleSceneTest, ADevelopmentBuildSkipsTheAnimation) {
@@ -265,6 +296,28 @@ TEST_P(TitleTakeoverTest, OnlyACompleteRecordReplacesTheIdentityAndRestarts) {
         EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
         EXPECT_TRUE(panel.gameObject().activeSelf()) << "the panel stays for another try";
     }
+}
+
+TEST_F(TitleSceneTest, ACompleteTakeOverTellsThePlayerItSucceeded) {
+    const std::string success = Selvora::Scripts::Settings::TextLabelExtends::ReturnTextKey("Message_Takeover_Success");
+    StoreAccount();
+    client_->Enqueue({http::ScriptedReply::Answer(
+        Answer("Success", R"(,"TakeOver":{"ID":9,"Uid":"uid-9","OnetimeToken":"tok-9"})"))});
+    EnterTitle();
+    Click("ChangeModelButton");
+    RunFrames(2);
+    auto panels = engine::FindObjectsOfType<TakeoverInputPanel>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    panels[0]->CodeInput().SetText("CODE1");
+    panels[0]->PassInput().SetText("password1");
+    panels[0]->YesButton().onClick().Invoke();
+    bool shown = false;
+    for (int i = 0; i < 300 && !shown; ++i) {
+        RunFrames(1);
+        for (auto* label : engine::FindObjectsOfType<ui::RichText>())
+            shown |= label->text() == success && !label->gameObject().isDestroyPending();
+    }
+    EXPECT_TRUE(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,6 +30,8 @@ using Dravo::Di::DiExtends;
 constexpr const char* MessagePanelPath = "Tests/MessageRewardVideoPanel";
 constexpr const char* PuzzlePanelPath = "Tests/PuzzleResultRewardVideoPanel";
 constexpr const char* RowPath = "Tests/GetItemRow";
+constexpr const char* BarePuzzlePanelPath = "Tests/PuzzleResultRewardVideoPanelWithBareRow";
+constexpr const char* BareRowPath = "Tests/BareRow";
 
 template <class Panel>
 void Build(engine::GameObject& root) {
@@ -60,6 +62,14 @@ protected:
                 &contents.transform(), engine::Resources::Current().Load(RowPath));
         });
         resources.RegisterTemplate(RowPath, [](engine::GameObject& root) { root.AddComponent<GetItemRow>(); });
+        // Content with a fault: the row template carries no GetItemRow.
+        resources.RegisterTemplate(BarePuzzlePanelPath, [](engine::GameObject& root) {
+            Build<PuzzleResultRewardVideoPanel>(root);
+            auto& contents = engine::GameObject::Create("Contents", &root.transform());
+            root.GetComponent<PuzzleResultRewardVideoPanel>()->SetRows(
+                &contents.transform(), engine::Resources::Current().Load(BareRowPath));
+        });
+        resources.RegisterTemplate(BareRowPath, [](engine::GameObject&) {});
     }
     void TearDown() override {
         ShellTest::TearDown();
@@ -192,6 +202,25 @@ TEST_F(RewardVideoPanelTest, APuzzlePanelGivenOneListTwiceShowsEveryItemTwice) {
     for (int i = 0; i < contents.childCount(); ++i)
         shown.push_back(contents.GetChild(i).GetComponent<GetItemRow>()->GetItemProperty.Value()->ItemID());
     EXPECT_EQ(shown, (std::vector<std::int32_t>{2, 3, 2, 3}));
+}
+
+TEST_F(RewardVideoPanelTest, APuzzlePanelWhoseRowTemplateHasNoRowLogsTheFaultAndShowsWithoutRows) {
+    using Db = VxModule::Database::GetItem;
+    auto items = std::make_shared<std::vector<std::shared_ptr<const Db>>>();
+    items->push_back(std::make_shared<const Db>(ReadRow<Db>(R"({"item_id":2,"value":3,"staff_id":0})")));
+    items->push_back(std::make_shared<const Db>(ReadRow<Db>(R"({"item_id":3,"value":5,"staff_id":0})")));
+    auto& panel = *engine::Instantiate(*GetEngine().Resources().Load(BarePuzzlePanelPath))
+                       .GetComponent<PuzzleResultRewardVideoPanel>();
+    panel.ValueProperty.SetValueAndForceNotify(GetItemList(items));
+    RunFrames(2);
+    EXPECT_FALSE(panel.gameObject().isDestroyPending());
+    EXPECT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_EQ(panel.transform().Find("Contents")->childCount(), 0);
+    int faults = 0;
+    for (const auto& line : LogTexts(engine::LogType::Error))
+        if (line.find("has no GetItemRow") != std::string::npos && line.find(BareRowPath) != std::string::npos)
+            ++faults;
+    EXPECT_EQ(faults, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/core/container/DiExtends.h"
 #include "game/kit/scenario/ScenarioEngineStarter.h"
 #include "game/kit/scenario/ScenarioLoadWaitView.h"
@@ -66,6 +68,39 @@ TEST_F(ScenarioHostTest, TheHookGathersTheEngineObjectsOfTheTemplate) {
     EXPECT_EQ(
         Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr).GetScenarioEngine().GetScenarioComponent(),
         component);
+}
+
+// Code that holds only the interfaces reads what the hook gathered and can replace it.
+TEST_F(ScenarioHostTest, TheInterfacesReachAndReplaceWhatTheHookGathered) {
+    IScenarioEngine& holder = Dravo::Di::DiExtends::GetManager<ScenarioManager>(nullptr).GetScenarioEngine();
+    const IScenarioEngineGetter& reader = holder;
+    ASSERT_EQ(reader.GetScenarioComponent(), component);
+
+    IScenarioComponentGetter& read = *component;
+    EXPECT_EQ(read.GetManageresObject()->name(), "Manageres");
+    EXPECT_EQ(read.GetEnginesObject()->name(), "Engines");
+    EXPECT_EQ(read.GetExtensionsObject()->name(), "Extensions");
+    EXPECT_EQ(read.GetEngineStarter()->name(), "Starter");
+    EXPECT_EQ(read.GetScenarioEngines().Engine(), FindScenarioEngine());
+    EXPECT_NE(read.GetManageres().SoundManager(), nullptr);
+    EXPECT_NE(read.GetExtensions().ScenarioEngineStarter(), nullptr);
+    EXPECT_NE(read.GetUi().ScenarioLoadWaitView(), nullptr);
+
+    // A second engine's objects, set through the interface, are what the accessors search next.
+    engine::GameObject& other = engine::GameObject::Create("OtherEngines");
+    auto* otherEngine = other.AddComponent<scenario::PlayEngine>();
+    IScenarioComponent& write = *component;
+    write.SetEnginesObject(&other);
+    write.SetScenarioEngines(ScenarioEngines(&other));
+    write.SetEngineStarter(nullptr);
+    EXPECT_EQ(read.GetEnginesObject(), &other);
+    EXPECT_EQ(read.GetScenarioEngines().Engine(), otherEngine);
+    EXPECT_EQ(read.GetEngineStarter(), nullptr);
+
+    auto replaced = std::make_shared<ScenarioComponent>(nullptr, &other, nullptr, nullptr, nullptr);
+    holder.SetScenarioComponent(replaced);
+    EXPECT_EQ(reader.GetScenarioComponent(), replaced.get());
+    EXPECT_EQ(reader.GetScenarioComponent()->GetScenarioEngines().Engine(), otherEngine);
 }
 
 TEST_F(ScenarioHostTest, AnAccessorKeepsItsComponentUntilItIsDestroyed) {

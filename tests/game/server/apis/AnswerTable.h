@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/lang/Exceptions.h"
 #include "tests/game/data/users/RecordTest.h"
 
 namespace Selvora::Testing {
@@ -40,9 +42,16 @@ protected:
     void Check() {
         const ValueCase& c = GetParam();
         std::optional<std::int64_t> read;
+        // A response that must not build fails with one of the reading failures of its values (a
+        // value missing, of another type, or beyond its width); any other failure is a fault of
+        // its own, not a refusal of the row.
         try {
             read = c.read(c.members);
-        } catch (const std::exception&) {
+        } catch (const lang::NullReferenceException&) {
+        } catch (const lang::InvalidCastException&) {
+        } catch (const lang::OverflowException&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a reading failure: " << e.what() << " for " << c.members;
         }
         EXPECT_EQ(read, c.expected) << c.members;
     }

@@ -7,6 +7,7 @@
 #include "framework/core/json/JsonNode.h"
 #include "game/server/response/ResultResponse.h"
 #include "platform/lang/Exceptions.h"
+#include "tests/support/EngineHarness.h"
 
 namespace Selvora::VxModule::Network::Response {
 namespace {
@@ -44,6 +45,25 @@ TEST(ResultResponseTest, AnUnreadableMessageBecomesTheFailureText) {
     EXPECT_FALSE(noEnvelope.Message()->empty());
     const ResultResponse numberMessage(JsonNode::Parse(R"({"Result":{"Message":5}})"));
     EXPECT_EQ(numberMessage.Message(), "Specified cast is not valid.");
+}
+
+class ResultResponseLogTest : public qx::testing::EngineTest {};
+
+// The fallback message is not only the answer's: it is written to the log as it is, once.
+TEST_F(ResultResponseLogTest, TheFallbackMessageIsAlsoLogged) {
+    for (const char* body : {"{}", R"({"Result":{"Message":5}})", R"({"Result":{"Message":{"a":1}}})"}) {
+        SCOPED_TRACE(body);
+        ClearLog();
+        const ResultResponse response(JsonNode::Parse(body));
+        ASSERT_TRUE(response.Message());
+        ASSERT_FALSE(response.Message()->empty());
+        int logged = 0;
+        for (const auto& line : LogLines()) logged += line.Text == *response.Message();
+        EXPECT_EQ(logged, 1);
+    }
+    ClearLog();
+    const ResultResponse readable(JsonNode::Parse(R"({"Result":{"Status":"Error","Message":"nope"}})"));
+    EXPECT_TRUE(LogLines().empty()) << "a message that reads is not logged";
 }
 
 TEST(ResultResponseTest, ARootThatIsNotAnObjectFailsTheResponse) {

@@ -117,5 +117,25 @@ TEST_F(BannerListTest, OneBannerStaysAndDragsBeyondThePagesShowTheEdges) {
     EXPECT_EQ(Dots(list), "000") << "before the first page";
 }
 
+TEST_F(BannerListTest, ASecondValueRebuildsTheStripWithOnePageTimer) {
+    auto& list = Show(3);
+    RunFor(10);
+    ASSERT_EQ(Dots(list), "010");
+    list.ShowBannerData(Banners(2));
+    RunFrames(2);
+    auto& contents = *list.transform().Find("PageView")->Find("Contents");
+    ASSERT_EQ(contents.childCount(), 2) << "no rows of the first value stay";
+    EXPECT_EQ(contents.GetChild(1).GetComponent<BannerListRow>()->BannerProperty.Value()->ID(), 2);
+    EXPECT_EQ(list.transform().Find("Dots")->childCount(), 2);
+    EXPECT_EQ(Dots(list), "01") << "the page the strip is on";
+    // One page on per interval from there, wrapping after the second value's two pages.
+    const std::vector<std::pair<double, std::int32_t>> steps{{10, 0}, {10, -1}, {10, 0}};
+    for (const auto& [seconds, page] : steps) {
+        RunFor(seconds);
+        EXPECT_EQ(Pager(list).PageIndex.Value(), page);
+    }
+    EXPECT_EQ(Dots(list), "10");
+}
+
 }  // namespace
 }  // namespace Selvora::Scripts::Shop
