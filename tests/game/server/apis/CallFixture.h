@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/core/container/DiExtends.h"
@@ -17,10 +16,8 @@
 #include "game/data/shared/PrefKey.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/network/ServerSettings.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/support/StandinCalls.h"
 #include "tools/standin/Server.h"
 

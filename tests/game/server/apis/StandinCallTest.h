@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "game/data/utility/Nuvela.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/support/StandinCalls.h"
 #include "tests/game/server/transport/TransportFixture.h"
 #include "tools/standin/Server.h"
@@ -79,14 +77,6 @@ protected:
         for (const auto& entry : LogLines())
             if (entry.Text.rfind("Api: ", 0) != 0) lines.push_back(entry.Text);
         return lines;
-    }
-
-    // The last request the server logged at `path`.
-    qx::standin::LoggedRequest LastAt(const std::string& path) {
-        qx::standin::LoggedRequest last;
-        for (auto& entry : Server().RequestLog())
-            if (entry.path == path) last = entry;
-        return last;
     }
 
     // One request of the form table: what it posts, in order. "$token", "$id", "$uid" and
