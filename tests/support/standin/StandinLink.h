@@ -12,6 +12,7 @@
 #include "game/server/network/ServerSettings.h"
 #include "platform/engine/log/LogEntry.h"
 #include "platform/http/CurlHttpClient.h"
+#include "tests/support/standin/SampleWorld.h"
 #include "tools/standin/Server.h"
 
 namespace qx::testing {
@@ -24,8 +25,8 @@ namespace qx::testing {
 // made with. Stop (or destroy) it before the engine goes. While it runs its connection is the
 // current one, over whichever was current at its start, so nested connections end in reverse order.
 //
-// Header-only: the sample documents are the including test program's (qx_use_sample_data), and
-// only tests that link the server layer include it.
+// Header-only, so that the stand-in library needs no client layer: only test programs that link
+// the server layer include it.
 class StandinLink {
 public:
     struct Connection {
@@ -41,9 +42,7 @@ public:
 
     void Start(qx::standin::Options options, Connection connection) {
         Stop();
-        options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-        options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-        server_ = std::make_unique<qx::standin::Server>(std::move(options));
+        server_ = std::make_unique<qx::standin::Server>(WithSampleWorld(std::move(options)));
         server_->Start();
         Selvora::VxModule::Network::ServerSettings settings;
         settings.BaseAddress = server_->BaseUrl();
