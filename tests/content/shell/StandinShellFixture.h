@@ -38,20 +38,16 @@ protected:
         ChromeFixture::SetUp();
         Master().SetMaster(std::make_shared<const Selvora::VxModule::Database::MasterData>(
             Parse(ReadFile(QX_SAMPLE_MASTER_JSON))));
-        std::string profile, items, uid;
+        std::string profile, items;
         Server().WithWorld([&](qx::standin::World& world) {
             auto& account = *world.Find(SampleId);
             account.loginDay = qx::standin::rules::JapanDay(world);  // logged in today: no day change
             profile = boost::json::serialize(account.Profile());
-            uid = std::string(account.Profile().at("Uid").as_string());
             items = boost::json::serialize(boost::json::object{{"UserItems", account.data.at("UserItems")}});
         });
         User().Set(Selvora::VxModule::Database::Users::UserData(Parse(profile)));
         User().SetUserItemData(std::make_shared<const Selvora::VxModule::Database::Users::UserItemData>(Parse(items)));
-        using Selvora::Scripts::Settings::PrefKey;
-        engine::PlayerPrefs::SetInt(PrefKey::UserId, static_cast<int>(SampleId));
-        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid);
-        engine::PlayerPrefs::SetString(PrefKey::UserToken, Server().IssueTokenFor(SampleId));
+        link_.StoreIdentity(SampleId);
     }
     void TearDown() override {
         ChromeFixture::TearDown();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/shared/PrefKey.h"
 #include "game/server/network/ServerSettings.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/log/LogEntry.h"
 #include "platform/http/CurlHttpClient.h"
 #include "tests/support/standin/SampleWorld.h"
@@ -62,6 +65,19 @@ public:
     }
 
     qx::standin::Server& Server() { return *server_; }
+    // The player's identity and current token stored on the device, as the title stores them after
+    // a login; returns the player's uid.
+    std::string StoreIdentity(std::int64_t id) {
+        std::string uid;
+        server_->WithWorld(
+            [&](qx::standin::World& world) { uid = std::string(world.Find(id)->Profile().at("Uid").as_string()); });
+        using Selvora::Scripts::Settings::PrefKey;
+        engine::PlayerPrefs::SetInt(PrefKey::UserId, static_cast<int>(id));
+        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid);
+        engine::PlayerPrefs::SetString(PrefKey::UserToken, server_->IssueTokenFor(id));
+        return uid;
+    }
+
     // The client's transfers that have not ended yet.
     std::size_t InFlight() const { return http_ ? http_->InFlight() : 0; }
 

@@ -31,12 +31,7 @@ protected:
     void SetUp() override {
         link_.Start({});
         MenuFixture::SetUp();
-        link_.Server().WithWorld([this](qx::standin::World& world) {
-            uid_ = std::string(world.Find(SampleId)->Profile()["Uid"].as_string());
-        });
-        engine::PlayerPrefs::SetInt(PrefKey::UserId, SampleId);
-        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid_);
-        engine::PlayerPrefs::SetString(PrefKey::UserToken, link_.Server().IssueTokenFor(SampleId));
+        uid_ = link_.StoreIdentity(SampleId);
     }
     void TearDown() override {
         MenuFixture::TearDown();

@@ -46,14 +46,8 @@ protected:
     // Once per test, before the first call: the groups keep the address they were made with.
     void StartServer(standin::Options options) {
         StandinCallsTest::StartServer(std::move(options));
-        Server().WithWorld([this](standin::World& world) {
-            playerId_ = world.First()->Id();
-            uid_ = world.First()->Profile().at("Uid").as_string().c_str();
-        });
-        using Selvora::Scripts::Settings::PrefKey;
-        engine::PlayerPrefs::SetInt(PrefKey::UserId, static_cast<int>(playerId_));
-        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid_);
-        Resync();
+        Server().WithWorld([this](standin::World& world) { playerId_ = world.First()->Id(); });
+        uid_ = Link().StoreIdentity(playerId_);
     }
     // Stores the player's current token, as a new login would.
     void Resync() {

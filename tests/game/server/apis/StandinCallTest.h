@@ -36,20 +36,12 @@ protected:
         // The data manager with its holders, for callers that store what they are given.
         Selvora::VxModule::Database::DatabaseComponentHook::RegisterTemplate(GetEngine().Resources());
         StartServer({});
-        Server().WithWorld([this](qx::standin::World& world) {
-            sampleUid_ = std::string(world.Find(SampleId)->Profile().at("Uid").as_string());
-        });
         StoreIdentity();
     }
     const std::string& SampleUid() const { return sampleUid_; }
 
     // The sample player's identity and its current token, stored as after a login.
-    void StoreIdentity() {
-        engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::UserId, static_cast<int>(SampleId));
-        engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserUid, sampleUid_);
-        engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserToken,
-                                       Server().IssueTokenFor(SampleId));
-    }
+    void StoreIdentity() { sampleUid_ = Link().StoreIdentity(SampleId); }
     static Net::Apis::ApiRequestBase Base() { return Selvora::Scripts::Utility::Nuvela::RequestBase(); }
     static std::string StoredToken() {
         return engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserToken);

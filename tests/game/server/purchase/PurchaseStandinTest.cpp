@@ -30,11 +30,8 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         SetMaster(text.str());
-        link_.Server().WithWorld([this](standin::World& world) {
-            id_ = world.First()->Id();
-            uid_ = world.First()->Profile().at("Uid").as_string().c_str();
-        });
-        StoreIdentity(static_cast<int>(id_), uid_, link_.Server().IssueTokenFor(id_));
+        link_.Server().WithWorld([this](standin::World& world) { id_ = world.First()->Id(); });
+        uid_ = link_.StoreIdentity(id_);
         for (int pack = 1; pack <= 8; ++pack) {
             const std::string identifier = "club.dia.pack0" + std::to_string(pack);
             store::Store::Instance().AddCatalogProduct(StoreId(identifier), "pack " + std::to_string(pack));

@@ -35,6 +35,7 @@ protected:
     }
 
     qx::standin::Server& Server() { return link_.Server(); }
+    StandinLink& Link() { return link_; }
     Selvora::VxModule::Network::Apis::ProvidedApi& Provided() {
         return Dravo::Di::DiExtends::GetManager<Selvora::VxModule::Network::Apis::Api>(*this).Provided();
     }
