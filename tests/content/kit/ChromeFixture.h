@@ -14,6 +14,7 @@
 #include "framework/presentation/transition/Transitioner.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "platform/audio/AudioEvent.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "tests/game/kit/ShellTest.h"
@@ -22,8 +23,12 @@ namespace Content::Shell {
 
 // The shell's content on a booted engine: scene flow with the chrome hooks, the data manager,
 // sound, fade and dialog content and every scene; booted into the boot scene with the profile of
-// a player past the tutorial.
-class ChromeFixture : public Selvora::Testing::ShellTest {
+// a player past the tutorial. It stands on the engine harness with the record, data and shell
+// rows beside it; the sound device and the arrivals seen are its members.
+class ChromeFixture : public qx::testing::EngineTest,
+                      protected Selvora::Testing::RecordRows,
+                      protected Selvora::Testing::DataRows,
+                      protected Selvora::Testing::ShellRows {
 protected:
     using S = SceneInfo::SceneEnum;
     using Service = Dravo::Procedure::Scene::INavigationService;
@@ -39,8 +44,10 @@ protected:
     };
 
     void SetUp() override {
-        ShellTest::SetUp();
+        EngineTest::SetUp();
         auto& engine = GetEngine();
+        RegisterDataManager(engine);
+        RegisterLanguage(engine);
         engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad,
                               &Dravo::Procedure::Scene::SceneFlow::Initialize);
         Content::Sound::Register(engine);
@@ -57,7 +64,7 @@ protected:
     }
     void TearDown() override {
         navigated_.Dispose();
-        ShellTest::TearDown();
+        EngineTest::TearDown();
     }
 
     // Screens' content of a derived fixture, registered before the empty scene builders.
@@ -105,6 +112,7 @@ protected:
         return music;
     }
 
+    audio::AudioOutput audio_;
     int arrivals_ = 0;
     rx::Disposable navigated_;
 };

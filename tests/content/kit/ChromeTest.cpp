@@ -17,7 +17,6 @@
 #include "framework/presentation/transition/Transitioner.h"
 #include "game/data/manager/DB.h"
 #include "game/data/shared/PrefKey.h"
-#include "game/server/network/ServerSettings.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/kit/chrome/BgmBox.h"
 #include "game/kit/chrome/FooterBox.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/core/Canvas.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "tests/content/kit/ChromeFixture.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {
@@ -60,11 +60,8 @@ bool Full(S scene) {
 // leaves in the new scene, drawn by that screen's own camera.
 TEST_F(ChromeFixture, HeaderAndFooterOfEverySceneWithAndWithoutAStoredUid) {
     // Home asks the server on every entry; here no server answers.
-    auto client = std::make_shared<http::ScriptedHttpClient>();
-    client->SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
-    Selvora::VxModule::Network::ServerSettings settings;
-    settings.BaseAddress = "https://game.test/root";
-    const Selvora::VxModule::Network::ServerConnection connection(settings, client);
+    qx::testing::ScriptedServer server({.User = "", .Password = ""});
+    server.Client().SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
     for (const bool uid : {false, true}) {
         SCOPED_TRACE(uid ? "uid stored" : "no uid");
         if (uid)

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,14 +20,14 @@
 #include "platform/scenario/LanguageManager.h"
 #include "platform/ui/graphics/RichText.h"
 #include "tests/content/kit/ChromeFixture.h"
-#include "tests/game/server/support/StandinLink.h"
+#include "tests/support/standin/StandinLink.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace Content::Shell {
 
 // The shell's content against a stand-in server: the client holds the sample master, and the
-// sample player's profile, items and identity with its current token, as after a login. Frames
-// run on the virtual clock while the transfers take wall time (Until).
+// sample player's profile, items and identity with its current token, as after a login. Until()
+// pumps the link's frames.
 class StandinShellFixture : public ChromeFixture {
 protected:
     static constexpr std::int64_t SampleId = 1001;
@@ -39,20 +38,16 @@ protected:
         ChromeFixture::SetUp();
         Master().SetMaster(std::make_shared<const Selvora::VxModule::Database::MasterData>(
             Parse(ReadFile(QX_SAMPLE_MASTER_JSON))));
-        std::string profile, items, uid;
+        std::string profile, items;
         Server().WithWorld([&](qx::standin::World& world) {
             auto& account = *world.Find(SampleId);
             account.loginDay = qx::standin::rules::JapanDay(world);  // logged in today: no day change
             profile = boost::json::serialize(account.Profile());
-            uid = std::string(account.Profile().at("Uid").as_string());
             items = boost::json::serialize(boost::json::object{{"UserItems", account.data.at("UserItems")}});
         });
         User().Set(Selvora::VxModule::Database::Users::UserData(Parse(profile)));
         User().SetUserItemData(std::make_shared<const Selvora::VxModule::Database::Users::UserItemData>(Parse(items)));
-        using Selvora::Scripts::Settings::PrefKey;
-        engine::PlayerPrefs::SetInt(PrefKey::UserId, static_cast<int>(SampleId));
-        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid);
-        engine::PlayerPrefs::SetString(PrefKey::UserToken, Server().IssueTokenFor(SampleId));
+        link_.StoreIdentity(SampleId);
     }
     void TearDown() override {
         ChromeFixture::TearDown();
@@ -66,23 +61,16 @@ protected:
 
     template <class Done>
     void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        link_.Until(done, limit);
     }
+    // One step of the pump: a frame, then a millisecond for the transfers.
+    void Pump() { link_.Pump(); }
 
-    // Until the client has ended `count` calls at `path` (each writes one trace line at its end),
-    // and a few frames more for what the answer sets off.
+    // Until the client has ended `count` calls at `path`, and a few frames more for what the answer
+    // sets off.
     void UntilAnswered(const std::string& path, std::size_t count) {
-        Until([&] {
-            std::size_t ended = 0;
-            for (const auto& entry : LogLines())
-                if (entry.Text.rfind("Api: " + path + ",", 0) == 0) ++ended;
-            return ended >= count;
-        });
-        RunFrames(5);
+        link_.Until([&] { return qx::testing::StandinLink::Ended(LogLines(), path) >= count; },
+                    std::chrono::seconds(20), 5);
     }
 
     // The shell's language table with these texts added.
@@ -119,7 +107,7 @@ private:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    qx::testing::StandinLink link_;
+    qx::testing::StandinLink link_{[this] { RunFrames(1); }};
 };
 
 }  // namespace Content::Shell

@@ -8,7 +8,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "content/club/Club.h"
@@ -313,8 +312,7 @@ protected:
         const std::size_t exits = LogAt(ExitPath).size();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Pump();
             if (LogAt(ExitPath).size() > exits) {
                 // The visit's last action used: the club base stays instead of resuming.
                 countAtExit = engine::PlayerPrefs::GetInt(PrefKey::ActionCount);

@@ -15,10 +15,10 @@
 
 namespace Selvora::Testing {
 
-// The data fixture with what shell tests add: a whole profile merged in one call, a language
-// table whose texts are "<key> text", and the sound device that records what would be heard.
-class ShellTest : public DataTest {
-protected:
+// What shell tests add to the data rows: a whole profile merged in one call and a language table
+// whose texts are "<key> text". Stateless: a fixture takes it beside its engine harness and calls
+// RegisterLanguage once its engine is made.
+struct ShellRows {
     struct Profile {
         std::string Name = "Player";
         std::int32_t Money = 0;
@@ -29,9 +29,8 @@ protected:
         std::int32_t TutorialFlg = 99;
     };
 
-    void SetUp() override {
-        DataTest::SetUp();
-        GetEngine().Resources().RegisterText(std::string(scenario::LanguageManager::TablePath), Language());
+    static void RegisterLanguage(engine::Engine& engine) {
+        engine.Resources().RegisterText(std::string(scenario::LanguageManager::TablePath), Language());
     }
 
     // Every key a shell test shows has a text that names it.
@@ -66,13 +65,24 @@ protected:
                                  {"PuzzleConsumptionTime", ""},
                                  {"OnetimeToken", "token"},
                                  {"TutorialFlg", profile.TutorialFlg}};
-        User().Set(VxModule::Database::Users::UserData(Parse(boost::json::serialize(user))));
+        DataRows::User().Set(VxModule::Database::Users::UserData(RecordRows::Parse(boost::json::serialize(user))));
     }
 
     static void SetTutorialFlag(std::int32_t flag) {
         Profile profile;
         profile.TutorialFlg = flag;
         SetProfile(profile);
+    }
+};
+
+// The data fixture with the shell rows, the language table and the sound device that records
+// what would be heard.
+class ShellTest : public qx::testing::EngineTest, protected RecordRows, protected DataRows, protected ShellRows {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterDataManager(GetEngine());
+        RegisterLanguage(GetEngine());
     }
 
     audio::AudioOutput audio_;

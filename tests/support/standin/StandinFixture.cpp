@@ -1,13 +1,10 @@
 #include "tests/support/standin/StandinFixture.h"
 
+#include "tests/support/standin/SampleWorld.h"
+
 namespace qx::testing {
 
-qx::standin::Options StandinFixture::DefaultOptions() {
-    qx::standin::Options options;
-    options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-    options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-    return options;
-}
+qx::standin::Options StandinFixture::DefaultOptions() { return WithSampleWorld({}); }
 
 void StandinFixture::SetUp() { Restart(DefaultOptions()); }
 

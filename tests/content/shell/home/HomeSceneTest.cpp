@@ -14,7 +14,6 @@
 #include "game/data/shared/AppData.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/server/ads/Ads.h"
-#include "game/server/network/ServerSettings.h"
 #include "game/server/response/LoginResponse.h"
 #include "game/shell/home/HomeScene.h"
 #include "game/shell/login/DistributionPanel.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/kit/ChromeFixture.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {
@@ -81,12 +81,6 @@ public:
 protected:
 
     void SetUp() override {
-        client_ = std::make_shared<http::ScriptedHttpClient>();
-        Selvora::VxModule::Network::ServerSettings settings;
-        settings.BaseAddress = "https://game.test/root";
-        settings.UserName = "agent";
-        settings.Password = "pass";
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(settings, client_);
         ChromeFixture::SetUp();
         catalog_.emplace();
         engine::PlayerPrefs::SetInt(PrefKey::UserId, 1);
@@ -105,7 +99,6 @@ protected:
     void TearDown() override {
         ChromeFixture::TearDown();
         catalog_.reset();
-        connection_.reset();
         ads::VideoAds::Reset();
         ads::InterstitialAds::Reset();
     }
@@ -186,7 +179,7 @@ protected:
     }
     std::vector<std::string> PostPaths() const {
         std::vector<std::string> paths;
-        for (const auto& post : client_->Posts()) {
+        for (const auto& post : server_.Client().Posts()) {
             const auto& url = post.Request.Url;
             paths.push_back(url.substr(url.find("api/")));
         }
@@ -206,8 +199,7 @@ protected:
     }
     std::string Active() { return GetEngine().Scenes().GetActiveScene().path(); }
 
-    std::shared_ptr<http::ScriptedHttpClient> client_;
-    std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
+    qx::testing::ScriptedServer server_;
     std::optional<assets::Catalog> catalog_;
     std::vector<std::string> journal_;
     std::vector<engine::Handle<engine::GameObject>> seen_;
@@ -227,13 +219,13 @@ class HomeChainTest : public HomeSceneTest, public ::testing::WithParamInterface
 
 TEST_P(HomeChainTest, ThePopupsComeInTheirOrder) {
     const ChainCase& c = GetParam();
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
-    for (const std::string& reply : c.replies) client_->Enqueue(http::ScriptedReply::Answer(reply));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    for (const std::string& reply : c.replies) server_.Client().Enqueue(http::ScriptedReply::Answer(reply));
     EnterHome(LoginArgument(c.distributions, c.bonuses));
     Play(2400, c.offers);
     EXPECT_EQ(journal_, c.journal);
     EXPECT_EQ(PostPaths(), c.posts);
-    for (const auto& post : client_->Posts()) {
+    for (const auto& post : server_.Client().Posts()) {
         if (post.Request.Url.find("api/ads/play") == std::string::npos) continue;
         ASSERT_FALSE(post.Request.Form.empty());
         EXPECT_EQ(post.Request.Form.back().first, "ad_category_id");
@@ -259,21 +251,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HomeSceneTest, ABonusWhoseItemRowIsMissingGivesNoOffer) {
     SetMaster({{"Characters", {R"({"ID":1,"Name":"A","Nickname":"a","Spell":"Aoi","PrefabName":"Chara_Aoi","HtmlColor":"fff"})"}},
                {"LoginBonusItems", {R"({"ID":10,"LoginBonusID":1,"ItemID":5,"StaffID":0,"Value":3})"}}});
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(LoginArgument(0, 1));
     Play(900);
     EXPECT_EQ(journal_, std::vector<std::string>{"bonus"});
 }
 
 TEST_F(HomeSceneTest, AnEntryFromTheFooterShowsNoPopupAndAnUnfinishedTutorialMovesOn) {
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(lang::Object::Make(std::string()));
     Play(600);
     EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(PostPaths(), std::vector<std::string>{"api/users/check_date_change"});
 
     SetTutorialFlag(3);
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(LoginArgument(1, 1));
     // The move is asked for 0.1 s (6 frames) after the arrival.
     RunFrames(5);
@@ -290,7 +282,7 @@ TEST_F(HomeSceneTest, TheDayCheckWaitsForAMoveWhoseLoadingStillRuns) {
     auto login = std::make_shared<rx::Subject<rx::Unit>>();
     auto receiver = Navigation().SceneLoadingSequence().Do().Recieve(
         [login](const Service::Argument&) { return login->AsObservable(); });
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Home),
                                                   lang::Object::Make(std::string()),
                                                   Dravo::Procedure::Scene::NavigateOption::UnloadThis);
@@ -309,7 +301,7 @@ TEST_F(HomeSceneTest, TheDayCheckWaitsForAMoveWhoseLoadingStillRuns) {
     receiver.Dispose();
 
     // A move whose loading is done by the time home comes up sends the check at once.
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(lang::Object::Make(std::string()));
     EXPECT_EQ(PostPaths().size(), 2u);
 }
@@ -317,7 +309,7 @@ TEST_F(HomeSceneTest, TheDayCheckWaitsForAMoveWhoseLoadingStillRuns) {
 // Home loaded with no move running (no loading to wait for) sends the check in the frame it
 // starts: no after-notice ever comes for it.
 TEST_F(HomeSceneTest, TheDayCheckGoesAtOnceWhenNoLoadingRuns) {
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     ASSERT_FALSE(Navigation().IsLoading());
     const int before = arrivals_;
     auto operation = GetEngine().Scenes().LoadSceneAsync(SceneInfo::SceneName(S::Selvora_Scenes_Home),
@@ -336,7 +328,7 @@ TEST_F(HomeSceneTest, AMoveThatFailsBeforeItsAfterNoticeStillSendsTheDayCheck) {
     auto login = std::make_shared<rx::Subject<rx::Unit>>();
     auto receiver = Navigation().SceneLoadingSequence().Do().Recieve(
         [login](const Service::Argument&) { return login->AsObservable(); });
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Home),
                                                   lang::Object::Make(std::string()),
                                                   Dravo::Procedure::Scene::NavigateOption::UnloadThis);
@@ -357,7 +349,7 @@ TEST_F(HomeSceneTest, AMoveThatFailsBeforeItsAfterNoticeStillSendsTheDayCheck) {
 TEST_F(HomeSceneTest, TheNewsButtonOpensTheHttpsNewsPageWithTheOkSound) {
     std::vector<std::string> opened;
     engine::Application::Current().SetUrlHandler([&](std::string_view url) { opened.emplace_back(url); });
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(lang::Object::Make(std::string()));
     auto oks = [this] {
         int count = 0;
@@ -376,7 +368,7 @@ TEST_F(HomeSceneTest, TheNewsButtonOpensTheHttpsNewsPageWithTheOkSound) {
 }
 
 TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(true, 2)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(true, 2)));
     EnterHome(lang::Object::Make(std::string()));
     RunFrames(60);
     EXPECT_TRUE(engine::FindObjectsOfType<Selvora::Scripts::Shop::BannerList>().empty());
@@ -392,7 +384,7 @@ TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {
 }
 
 TEST_F(HomeSceneTest, BannersOfTheDayMakeTheBannerList) {
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false, 2)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false, 2)));
     EnterHome(lang::Object::Make(std::string()));
     RunFrames(30);
     const auto lists = engine::FindObjectsOfType<Selvora::Scripts::Shop::BannerList>();
@@ -416,7 +408,7 @@ TEST_F(HomeSceneTest, AScenarioStillPlayingDefersTheChainToItsEnd) {
     play->JumpScenario("Start");
     RunFrames(2);
     ASSERT_FALSE(play->IsEndScenario());
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
     EnterHome(LoginArgument(0, 1));
     Play(300);
     EXPECT_TRUE(journal_.empty()) << "nothing while the scenario plays";
@@ -446,8 +438,8 @@ TEST_P(HomeOutfitTest, TheFavouriteCharactersOutfitIsRestored) {
             R"("BodyParts":{"avatarID":0,"meshKey":"","materialKeys":[]},"TopsParts":{"avatarID":384,"meshKey":"Avatar/384/Tops","materialKeys":[]},)"
             R"("BottomsParts":{"avatarID":0,"meshKey":"","materialKeys":[]},"ShoesParts":{"avatarID":0,"meshKey":"","materialKeys":[]},)"
             R"("AccessoryParts":[],"PrefabName":"Chara_Aoi","IsSetType":true})");
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
-    if (c.dressReply) client_->Enqueue(http::ScriptedReply::Answer(*c.dressReply));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    if (c.dressReply) server_.Client().Enqueue(http::ScriptedReply::Answer(*c.dressReply));
     EnterHome(lang::Object::Make(std::string()));
     Play(300);
     std::vector<std::string> posts{"api/users/check_date_change"};
@@ -470,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HomeSceneTest, LeavingHomeBeforeTheCostumesArriveStoresAndBuildsNothing) {
     engine::PlayerPrefs::SetInt(PrefKey::UrgeSelectedCharacterD, 1);
-    client_->Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
-    client_->Enqueue(http::ScriptedReply::Answer(DressIndex, 200, 120));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DayCheck(false)));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(DressIndex, 200, 120));
     EnterHome(lang::Object::Make(std::string()));
     ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Menu));
     Play(300);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/presentation/sound/config/SaveData.h"
-#include "game/server/network/ServerSettings.h"
 #include "game/shell/menu/MenuScene.h"
 #include "game/shell/scene/ItemScene.h"
 #include "game/shell/terms/TakeoverCompPanel.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "tests/content/shell/menu/MenuFixture.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {
@@ -32,19 +32,6 @@ using Selvora::Scripts::Ui::TakeoverPanel;
 // The menu over a scripted server.
 class MenuSceneTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        client_ = std::make_shared<http::ScriptedHttpClient>();
-        Selvora::VxModule::Network::ServerSettings settings;
-        settings.BaseAddress = "https://game.test/root";
-        settings.UserName = "agent";
-        settings.Password = "pass";
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(settings, client_);
-        MenuFixture::SetUp();
-    }
-    void TearDown() override {
-        MenuFixture::TearDown();
-        connection_.reset();
-    }
     std::filesystem::path SettingsFile() const {
         return Sound().SoundSetting().SettingData().FilePath;
     }
@@ -62,8 +49,7 @@ protected:
         return *panel;
     }
 
-    std::shared_ptr<http::ScriptedHttpClient> client_;
-    std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
+    qx::testing::ScriptedServer server_;
 };
 
 struct LengthCase {
@@ -95,13 +81,13 @@ TEST_P(MenuPasswordTest, YesTakesEightToThirtyTwoCharactersAndOnlyThenSends) {
     EXPECT_FALSE(panel.YesButton().interactable()) << "an empty password";
     panel.PassInput().SetText(std::string(GetParam().length, 'p'));
     EXPECT_EQ(panel.YesButton().interactable(), GetParam().enabled);
-    client_->Enqueue(http::ScriptedReply::Answer(
+    server_.Client().Enqueue(http::ScriptedReply::Answer(
         R"({"Result":{"Status":"Success","Message":"","Code":""},"TakeoverCode":"1234567890"})"));
     // The click is checked again, whatever the button's state.
     panel.YesButton().SetInteractable(true);
     panel.YesButton().onClick().Invoke();
     RunFrames(30);
-    EXPECT_EQ(client_->Posts().size(), GetParam().enabled ? 1u : 0u);
+    EXPECT_EQ(server_.Client().Posts().size(), GetParam().enabled ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, MenuPasswordTest,
@@ -215,13 +201,13 @@ TEST_F(MenuSceneTest, ASetPasswordHidesThePanelAndShowsTheCode) {
     EnterMenu();
     auto& panel = OpenTakeover();
     panel.PassInput().SetText("password1");
-    client_->Enqueue(http::ScriptedReply::Answer(
+    server_.Client().Enqueue(http::ScriptedReply::Answer(
         R"({"Result":{"Status":"Success","Message":"","Code":""},"TakeoverCode":"1234567890"})"));
     panel.YesButton().onClick().Invoke();
     RunFrames(30);
-    ASSERT_EQ(client_->Posts().size(), 1u);
+    ASSERT_EQ(server_.Client().Posts().size(), 1u);
     bool sent = false;
-    for (const auto& [name, value] : client_->Posts()[0].Request.Form) sent |= name == "pass" && value == "cGFzc3dvcmQx";
+    for (const auto& [name, value] : server_.Client().Posts()[0].Request.Form) sent |= name == "pass" && value == "cGFzc3dvcmQx";
     EXPECT_TRUE(sent) << "the password's UTF-8 bytes in Base64";
     EXPECT_FALSE(panel.gameObject().activeSelf());
     auto* done = Live<TakeoverCompPanel>();
@@ -234,7 +220,7 @@ TEST_F(MenuSceneTest, ARefusedPasswordKeepsThePanel) {
     EnterMenu();
     auto& panel = OpenTakeover();
     panel.PassInput().SetText("password1");
-    client_->Enqueue(http::ScriptedReply::Answer(R"({"Result":{"Status":"Error","Message":"no","Code":"400"}})"));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(R"({"Result":{"Status":"Error","Message":"no","Code":"400"}})"));
     panel.YesButton().onClick().Invoke();
     RunFrames(30);
     EXPECT_TRUE(panel.gameObject().activeSelf());
@@ -260,7 +246,7 @@ TEST_F(MenuSceneTest, TheItemsAndDeveloperButtonsTakeTheirTapsAndDoNothing) {
         RunFrames(60);
         EXPECT_EQ(arrivals_, before);
         EXPECT_EQ(GetEngine().Scenes().GetActiveScene().path(), SceneInfo::SceneName(S::Selvora_Scenes_Menu));
-        EXPECT_TRUE(client_->Posts().empty());
+        EXPECT_TRUE(server_.Client().Posts().empty());
     }
 }
 

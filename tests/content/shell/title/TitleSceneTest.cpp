@@ -10,7 +10,6 @@
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/config/SoundSetting.h"
 #include "game/data/shared/PrefKey.h"
-#include "game/server/network/ServerSettings.h"
 #include "game/server/push/PushMessaging.h"
 #include "game/shell/terms/TakeoverInputPanel.h"
 #include "game/shell/terms/TermsPanel.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/kit/ChromeFixture.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {
@@ -44,18 +44,8 @@ std::string UserJson(int tutorialFlag, const std::string& token) {
 class TitleSceneTest : public ChromeFixture {
 protected:
     void SetUp() override {
-        client_ = std::make_shared<http::ScriptedHttpClient>();
-        Selvora::VxModule::Network::ServerSettings settings;
-        settings.BaseAddress = "https://game.test/root";
-        settings.UserName = "agent";
-        settings.Password = "pass";
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(settings, client_);
         ChromeFixture::SetUp();
         Common::Push::PushMessaging::Initialize();
-    }
-    void TearDown() override {
-        ChromeFixture::TearDown();
-        connection_.reset();
     }
     void EnterTitle() {
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Title));
@@ -85,8 +75,7 @@ protected:
         RunFrames(240);
     }
 
-    std::shared_ptr<http::ScriptedHttpClient> client_;
-    std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
+    qx::testing::ScriptedServer server_;
 };
 
 TEST_F(TitleSceneTest, AFreshDeviceConsentsToBothTextsAndGoesToTheTutorialWithoutACall) {
@@ -107,7 +96,7 @@ TEST_F(TitleSceneTest, AFreshDeviceConsentsToBothTextsAndGoesToTheTutorialWithou
     Settle();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::ApprovalContentsTerms), 1);
     EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Tutorial));
-    EXPECT_TRUE(client_->Posts().empty());
+    EXPECT_TRUE(server_.Client().Posts().empty());
 }
 
 TEST_F(TitleSceneTest, ClosingTheFirstTextAndStartingAgainOpensTheFirstTextAgain) {
@@ -219,21 +208,21 @@ class TitleLoginTest : public TitleSceneTest, public ::testing::WithParamInterfa
 
 TEST_P(TitleLoginTest, LoginThenDownloadThenTheMoveByTheTutorialFlag) {
     StoreAccount();
-    client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
-    client_->Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(Answer("Success", UserJson(GetParam().tutorialFlag, "new-token"))));
     // Home's own calls find no server, so none is left waiting when the test ends.
-    client_->SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
+    server_.Client().SetFallback(http::ScriptedReply::Fail(http::FailureKind::NoConnection));
     EnterTitle();
     Click("StartButton");
     Settle();
     // Home then sends calls of its own.
-    ASSERT_GE(client_->Posts().size(), 2u);
-    EXPECT_NE(client_->Posts()[0].Request.Url.find("api/users/login"), std::string::npos);
-    for (const auto& [name, value] : client_->Posts()[0].Request.Form) {
+    ASSERT_GE(server_.Client().Posts().size(), 2u);
+    EXPECT_NE(server_.Client().Posts()[0].Request.Url.find("api/users/login"), std::string::npos);
+    for (const auto& [name, value] : server_.Client().Posts()[0].Request.Form) {
         EXPECT_NE(name, "fcm_token") << "no push token has arrived";
         EXPECT_NE(name, "onetime_token");
     }
-    EXPECT_NE(client_->Posts()[1].Request.Url.find("api/users/download"), std::string::npos);
+    EXPECT_NE(server_.Client().Posts()[1].Request.Url.find("api/users/download"), std::string::npos);
     EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "new-token");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UrgeSelectedCharacterD), 3);
     EXPECT_EQ(Active(), SceneInfo::SceneName(GetParam().expected));
@@ -246,11 +235,11 @@ INSTANTIATE_TEST_SUITE_P(Flags, TitleLoginTest,
 
 TEST_F(TitleSceneTest, ARefusedLoginKeepsTheTokenAndTheTitle) {
     StoreAccount();
-    client_->Enqueue(http::ScriptedReply::Answer(Answer("Error", "")));
+    server_.Client().Enqueue(http::ScriptedReply::Answer(Answer("Error", "")));
     EnterTitle();
     Click("StartButton");
     Settle();
-    ASSERT_EQ(client_->Posts().size(), 1u);
+    ASSERT_EQ(server_.Client().Posts().size(), 1u);
     EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken), "old-token");
     EXPECT_EQ(Active(), SceneInfo::SceneName(S::Selvora_Scenes_Title));
 }
@@ -266,7 +255,7 @@ class TitleTakeoverTest : public TitleSceneTest, public ::testing::WithParamInte
 TEST_P(TitleTakeoverTest, OnlyACompleteRecordReplacesTheIdentityAndRestarts) {
     StoreAccount();
     engine::PlayerPrefs::SetString("Coordinate_1", "{}");
-    client_->Enqueue(GetParam().replies);
+    server_.Client().Enqueue(GetParam().replies);
     EnterTitle();
     Click("ChangeModelButton");
     RunFrames(2);
@@ -278,7 +267,7 @@ TEST_P(TitleTakeoverTest, OnlyACompleteRecordReplacesTheIdentityAndRestarts) {
     panel.YesButton().onClick().Invoke();
     for (int i = 0; i < 600; ++i) RunFrames(1);  // the notice closes itself after 3 s
     Settle();
-    const auto& form = client_->Posts().at(0).Request.Form;
+    const auto& form = server_.Client().Posts().at(0).Request.Form;
     bool sentPass = false;
     for (const auto& [name, value] : form) sentPass |= value == "cGFzc3dvcmQx";  // "password1" in Base64
     EXPECT_TRUE(sentPass);
@@ -301,7 +290,7 @@ TEST_P(TitleTakeoverTest, OnlyACompleteRecordReplacesTheIdentityAndRestarts) {
 TEST_F(TitleSceneTest, ACompleteTakeOverTellsThePlayerItSucceeded) {
     const std::string success = Selvora::Scripts::Settings::TextLabelExtends::ReturnTextKey("Message_Takeover_Success");
     StoreAccount();
-    client_->Enqueue({http::ScriptedReply::Answer(
+    server_.Client().Enqueue({http::ScriptedReply::Answer(
         Answer("Success", R"(,"TakeOver":{"ID":9,"Uid":"uid-9","OnetimeToken":"tok-9"})"))});
     EnterTitle();
     Click("ChangeModelButton");

@@ -17,16 +17,17 @@
 
 namespace Selvora::Testing {
 
-// The data manager made on a fresh engine, with fixtures written as short rows: each row gives
-// only the members a test cares about; every other required member of its table is 0 (a text
-// list "" for OrderItems' Releases), so rows read whole and the log stays quiet.
-class DataTest : public RecordTest {
-protected:
+// The data manager's fixtures written as short rows: each row gives only the members a test cares
+// about; every other required member of its table is 0 (a text list "" for OrderItems' Releases),
+// so rows read whole and the log stays quiet. Stateless: a fixture takes it beside its engine
+// harness and calls RegisterDataManager once its engine is made.
+class DataRows {
+public:
     using Table = std::pair<std::string, std::vector<std::string>>;
 
-    void SetUp() override {
-        RecordTest::SetUp();
-        VxModule::Database::DatabaseComponentHook::RegisterTemplate(GetEngine().Resources());
+    // The data manager's template, so the first lookup makes it with its holders.
+    static void RegisterDataManager(engine::Engine& engine) {
+        VxModule::Database::DatabaseComponentHook::RegisterTemplate(engine.Resources());
     }
 
     static VxModule::Database::UserDataManager& User() {
@@ -48,19 +49,19 @@ protected:
     }
 
     static std::shared_ptr<const VxModule::Database::MasterData> MasterSet(const std::vector<Table>& tables) {
-        return std::make_shared<const VxModule::Database::MasterData>(Parse(Document(tables)));
+        return std::make_shared<const VxModule::Database::MasterData>(RecordRows::Parse(Document(tables)));
     }
-    void SetMaster(const std::vector<Table>& tables) { Master().SetMaster(MasterSet(tables)); }
+    static void SetMaster(const std::vector<Table>& tables) { Master().SetMaster(MasterSet(tables)); }
 
     // A collection read from an answer holding its rows under `T::RootKey`.
     template <class T>
     static std::shared_ptr<const T> Collection(std::vector<std::string> rows) {
-        return std::make_shared<const T>(Parse(Document({{std::string(T::RootKey), std::move(rows)}})));
+        return std::make_shared<const T>(RecordRows::Parse(Document({{std::string(T::RootKey), std::move(rows)}})));
     }
     // A collection whose reading failed: its root key holds a text.
     template <class T>
     static std::shared_ptr<const T> Unreadable() {
-        return std::make_shared<const T>(Parse(R"({")" + std::string(T::RootKey) + R"(":"broken"})"));
+        return std::make_shared<const T>(RecordRows::Parse(R"({")" + std::string(T::RootKey) + R"(":"broken"})"));
     }
 
 private:
@@ -116,6 +117,18 @@ private:
         for (const auto& [key, value] : given.as_object()) row[key] = value;
         return row;
     }
+};
+
+// The data manager made on a fresh engine, with the short rows of DataRows and the record
+// helpers of RecordRows.
+class DataTest : public qx::testing::EngineTest, protected RecordRows, protected DataRows {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterDataManager(GetEngine());
+    }
+
+    void SetJapanNow(lang::DateTime japan) { SetJapanNowOn(GetEngine(), japan); }
 };
 
 }  // namespace Selvora::Testing

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/core/container/DiExtends.h"
@@ -17,10 +16,8 @@
 #include "game/data/shared/PrefKey.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/network/ServerSettings.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/support/StandinCalls.h"
 #include "tools/standin/Server.h"
 
@@ -49,14 +46,8 @@ protected:
     // Once per test, before the first call: the groups keep the address they were made with.
     void StartServer(standin::Options options) {
         StandinCallsTest::StartServer(std::move(options));
-        Server().WithWorld([this](standin::World& world) {
-            playerId_ = world.First()->Id();
-            uid_ = world.First()->Profile().at("Uid").as_string().c_str();
-        });
-        using Selvora::Scripts::Settings::PrefKey;
-        engine::PlayerPrefs::SetInt(PrefKey::UserId, static_cast<int>(playerId_));
-        engine::PlayerPrefs::SetString(PrefKey::UserUid, uid_);
-        Resync();
+        Server().WithWorld([this](standin::World& world) { playerId_ = world.First()->Id(); });
+        uid_ = Link().StoreIdentity(playerId_);
     }
     // Stores the player's current token, as a new login would.
     void Resync() {

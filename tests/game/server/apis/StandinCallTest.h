@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "game/data/utility/Nuvela.h"
 #include "game/server/pipeline/DoAipResponse.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/support/StandinCalls.h"
 #include "tests/game/server/transport/TransportFixture.h"
 #include "tools/standin/Server.h"
@@ -38,20 +36,12 @@ protected:
         // The data manager with its holders, for callers that store what they are given.
         Selvora::VxModule::Database::DatabaseComponentHook::RegisterTemplate(GetEngine().Resources());
         StartServer({});
-        Server().WithWorld([this](qx::standin::World& world) {
-            sampleUid_ = std::string(world.Find(SampleId)->Profile().at("Uid").as_string());
-        });
         StoreIdentity();
     }
     const std::string& SampleUid() const { return sampleUid_; }
 
     // The sample player's identity and its current token, stored as after a login.
-    void StoreIdentity() {
-        engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::UserId, static_cast<int>(SampleId));
-        engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserUid, sampleUid_);
-        engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserToken,
-                                       Server().IssueTokenFor(SampleId));
-    }
+    void StoreIdentity() { sampleUid_ = Link().StoreIdentity(SampleId); }
     static Net::Apis::ApiRequestBase Base() { return Selvora::Scripts::Utility::Nuvela::RequestBase(); }
     static std::string StoredToken() {
         return engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserToken);
@@ -79,14 +69,6 @@ protected:
         for (const auto& entry : LogLines())
             if (entry.Text.rfind("Api: ", 0) != 0) lines.push_back(entry.Text);
         return lines;
-    }
-
-    // The last request the server logged at `path`.
-    qx::standin::LoggedRequest LastAt(const std::string& path) {
-        qx::standin::LoggedRequest last;
-        for (auto& entry : Server().RequestLog())
-            if (entry.path == path) last = entry;
-        return last;
     }
 
     // One request of the form table: what it posts, in order. "$token", "$id", "$uid" and

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/server/apis/items/BuyRequest.h"
@@ -12,7 +11,6 @@
 #include "game/server/response/MasterResponse.h"
 #include "game/server/response/UserItemResponse.h"
 #include "game/server/response/UserResponse.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/support/StandinCalls.h"
 #include "tests/game/server/transport/TransportFixture.h"
 #include "tools/standin/Server.h"
@@ -51,9 +49,6 @@ protected:
         EXPECT_TRUE(LogContains("Api: api/masters/download, attempts 5, failed"));
     }
 
-private:
-    std::unique_ptr<standin::Server> server_;
-    std::unique_ptr<Net::ServerConnection> connection_;
 };
 
 class CertificateTest : public StandinTransportTest,

@@ -5,12 +5,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "game/server/network/ServerSettings.h"
-#include "platform/http/CurlHttpClient.h"
 #include "tests/game/server/purchase/PurchaseFixture.h"
+#include "tests/support/standin/StandinLink.h"
 #include "tools/standin/Server.h"
 
 namespace qx::testing {
@@ -26,27 +24,14 @@ protected:
     void Configure(engine::EngineOptions& options) override { options.Platform = engine::RuntimePlatform::Android; }
 
     void Start(standin::Options options) {
-        options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
-        options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
-        server_ = std::make_unique<standin::Server>(std::move(options));
-        server_->Start();
-        Selvora::VxModule::Network::ServerSettings settings;
-        settings.BaseAddress = server_->BaseUrl();
-        settings.UserName = server_->User();
-        settings.Password = server_->Password();
-        settings.Client.CaFile = server_->CaFile();
-        connection_ = std::make_unique<Selvora::VxModule::Network::ServerConnection>(
-            settings, std::make_shared<http::CurlHttpClient>(settings.Client));
+        link_.Start(std::move(options));
 
         std::ifstream in(QX_SAMPLE_MASTER_JSON);
         std::stringstream text;
         text << in.rdbuf();
         SetMaster(text.str());
-        server_->WithWorld([this](standin::World& world) {
-            id_ = world.First()->Id();
-            uid_ = world.First()->Profile().at("Uid").as_string().c_str();
-        });
-        StoreIdentity(static_cast<int>(id_), uid_, server_->IssueTokenFor(id_));
+        link_.Server().WithWorld([this](standin::World& world) { id_ = world.First()->Id(); });
+        uid_ = link_.StoreIdentity(id_);
         for (int pack = 1; pack <= 8; ++pack) {
             const std::string identifier = "club.dia.pack0" + std::to_string(pack);
             store::Store::Instance().AddCatalogProduct(StoreId(identifier), "pack " + std::to_string(pack));
@@ -55,18 +40,12 @@ protected:
     }
     void TearDown() override {
         PurchaseFixture<DialogTest>::TearDown();
-        connection_.reset();
-        server_.reset();
+        link_.Stop();
     }
 
     template <class Done>
     void Until(Done done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        RunFrames(5);
+        link_.Until(done, std::chrono::seconds(20), 5);
     }
     void CloseErrorDialog() {
         Screens::Confirm* screen = nullptr;
@@ -83,17 +62,11 @@ protected:
     }
     std::int64_t ServerDia() {
         std::int64_t dia = 0;
-        server_->WithWorld([&](standin::World& world) { dia = world.Find(id_)->Profile().at("DiaToll").as_int64(); });
+        link_.Server().WithWorld([&](standin::World& world) { dia = world.Find(id_)->Profile().at("DiaToll").as_int64(); });
         return dia;
     }
-    std::vector<standin::LoggedRequest> Receipts() {
-        std::vector<standin::LoggedRequest> found;
-        for (auto& entry : server_->RequestLog())
-            if (entry.path == kReceiptPath) found.push_back(entry);
-        return found;
-    }
-    std::unique_ptr<standin::Server> server_;
-    std::unique_ptr<Selvora::VxModule::Network::ServerConnection> connection_;
+    std::vector<standin::LoggedRequest> Receipts() { return link_.LogAt(kReceiptPath); }
+    StandinLink link_{[this] { RunFrames(1); }};
     std::int64_t id_ = 0;
     std::string uid_;
 };
@@ -119,7 +92,7 @@ TEST_F(PurchaseStandinTest, APurchaseIsCreditedMergedAndConfirmed) {
     EXPECT_EQ(user.Data().DiaToll(), before + 980) << "the answer's profile is merged";
     ASSERT_NE(user.UserLevelData(), nullptr);
     EXPECT_FALSE(user.UserLevelData()->UserLevels()->empty()) << "and its levels stored";
-    EXPECT_EQ(engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserToken), server_->IssueTokenFor(id_));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Selvora::Scripts::Settings::PrefKey::UserToken), link_.Server().IssueTokenFor(id_));
     EXPECT_EQ(store::Store::Instance().Record().confirmedTransactions.size(), 1u);
     EXPECT_EQ(store::Store::Instance().PendingCount(), 0u);
     ExpectNoReceiptLogged();
@@ -156,7 +129,7 @@ TEST_P(ReceiptDropTest, AReceiptCheckActedOnAndDroppedIsCreditedOnceAndConfirmed
     options.tokens = c.tokens;
     options.replay = c.replay;
     Start(options);
-    server_->Script(kReceiptPath, {standin::Fault::Kind::ActThenDrop});
+    link_.Server().Script(kReceiptPath, {standin::Fault::Kind::ActThenDrop});
     const std::int64_t before = ServerDia();
     auto router = Initialize();
     ASSERT_NE(router, nullptr);
@@ -173,7 +146,7 @@ TEST_P(ReceiptDropTest, AReceiptCheckActedOnAndDroppedIsCreditedOnceAndConfirmed
         EXPECT_EQ(seen.Told(), "error: the one-time token is not valid");
         EXPECT_EQ(store.PendingCount(), 1u);
         // The next run: a login hands out a valid token, the store offers the purchase again.
-        StoreIdentity(static_cast<int>(id_), uid_, server_->IssueTokenFor(id_));
+        StoreIdentity(static_cast<int>(id_), uid_, link_.Server().IssueTokenFor(id_));
         store.SimulateRestart();
         Shop::Remote::RemoteRouter::ForgetStore();
         ASSERT_NE(Initialize(), nullptr);

@@ -5,21 +5,19 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "framework/core/container/DiExtends.h"
 #include "game/server/apis/Api.h"
 #include "tests/framework/presentation/dialog/DialogFixture.h"
-#include "tests/game/server/support/StandinLink.h"
+#include "tests/support/standin/StandinLink.h"
 
 namespace qx::testing {
 
 // The client's real HTTP layer over TLS against a stand-in server of the test's own (StandinLink).
-// Frames run on the virtual clock while the transfers take wall time, so Until() sleeps a
-// millisecond between frames. Start the server once per test, before the first call: the call
-// groups keep the address they were made with.
+// Until() pumps the link's frames. Start the server once per test, before the first call: the
+// call groups keep the address they were made with.
 class StandinCallsTest : public DialogTest {
 protected:
     static constexpr const char* Loading = "LoadingScreen";
@@ -37,18 +35,14 @@ protected:
     }
 
     qx::standin::Server& Server() { return link_.Server(); }
+    StandinLink& Link() { return link_; }
     Selvora::VxModule::Network::Apis::ProvidedApi& Provided() {
         return Dravo::Di::DiExtends::GetManager<Selvora::VxModule::Network::Apis::Api>(*this).Provided();
     }
 
     template <class Done>
     void Until(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        RunFrames(5);
+        link_.Until(done, limit, 5);
     }
 
     // Open screens of the modal windows with this name.
@@ -61,9 +55,10 @@ protected:
     }
 
     std::vector<qx::standin::LoggedRequest> LogAt(const std::string& path) { return link_.LogAt(path); }
+    qx::standin::LoggedRequest LastAt(const std::string& path) { return link_.LastAt(path); }
 
 private:
-    StandinLink link_;
+    StandinLink link_{[this] { RunFrames(1); }};
 };
 
 }  // namespace qx::testing

@@ -15,9 +15,9 @@
 #include "game/data/shared/ApiRequestBase.h"
 #include "game/data/shared/RequestBase.h"
 #include "game/server/apis/Api.h"
-#include "game/server/network/ServerSettings.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "tests/framework/presentation/dialog/DialogFixture.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace qx::testing {
 
@@ -65,30 +65,25 @@ private:
     std::string path_;
 };
 
-// The dialog templates of the presentation tests, a scripted HTTP client (30 s total limit on the
-// virtual clock) behind a ServerConnection to "https://game.test/root", and the Api manager.
+// The dialog templates of the presentation tests, a scripted server (its client's 30 s total limit
+// on the virtual clock) as "player-agent", and the Api manager.
 // Watch() after each frame keeps a journal of dialog screens appearing and going, with frames.
 class TransportTest : public DialogTest {
 protected:
-    static constexpr const char* Base = "https://game.test/root";
+    static constexpr const char* Base = ScriptedServer::Base;
     static constexpr const char* User = "player-agent";
     static constexpr const char* Password = "s3cret-pass";
 
     void SetUp() override {
         DialogTest::SetUp();
-        client_ = std::make_shared<http::ScriptedHttpClient>();
-        Net::ServerSettings settings;
-        settings.BaseAddress = Base;
-        settings.UserName = User;
-        settings.Password = Password;
-        connection_ = std::make_unique<Net::ServerConnection>(settings, client_);
+        server_.emplace(ScriptedServer::Account{User, Password});
     }
     void TearDown() override {
         DialogTest::TearDown();
-        connection_.reset();
+        server_.reset();
     }
 
-    http::ScriptedHttpClient& Client() { return *client_; }
+    http::ScriptedHttpClient& Client() { return server_->Client(); }
     Net::Apis::ProvidedApi& Provided() {
         return Dravo::Di::DiExtends::GetManager<Net::Apis::Api>(*this).Provided();
     }
@@ -157,8 +152,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<http::ScriptedHttpClient> client_;
-    std::unique_ptr<Net::ServerConnection> connection_;
+    std::optional<ScriptedServer> server_;
     std::vector<Seen> seen_;
 };
 

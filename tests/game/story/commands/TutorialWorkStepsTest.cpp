@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "framework/core/container/DiExtends.h"
 #include "game/data/facade/NuvelaData.h"
@@ -28,7 +27,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "tests/game/server/support/StandinLink.h"
+#include "tests/support/standin/StandinLink.h"
 #include "tests/game/story/commands/ClubCommandFixture.h"
 #include "tests/game/story/commands/TutorialScreensFixture.h"
 #include "tools/standin/routes/Rules.h"
@@ -81,20 +80,11 @@ protected:
 
     template <class Done>
     void Until(Done done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Step(5);
+        link_.Until(done, std::chrono::seconds(20), 5);
     }
     // Until the client has ended `count` calls at that path.
     void UntilAnswered(const std::string& path, std::size_t count) {
-        Until([&] {
-            std::size_t ended = 0;
-            for (const auto& entry : LogLines()) ended += entry.Text.rfind("Api: " + path + ",", 0) == 0;
-            return ended >= count;
-        });
+        Until([&] { return qx::testing::StandinLink::Ended(LogLines(), path) >= count; });
     }
     std::vector<qx::standin::LoggedRequest> Posts(const std::string& path) const { return link_.LogAt(path); }
     static std::string Field(const qx::standin::LoggedRequest& post, const std::string& key) {
@@ -201,7 +191,7 @@ protected:
         Step(2);
     }
 
-    qx::testing::StandinLink link_;
+    qx::testing::StandinLink link_{[this] { Step(1); }};
     engine::GameObject* canvas = nullptr;
     engine::GameObject* input = nullptr;
     engine::GameObject* scenarioUi = nullptr;
