@@ -109,7 +109,13 @@ struct Step : std::enable_shared_from_this<Step> {
             [self, chosen](const Response& answer) { self->Created(answer, *chosen); },
             // The error dialog has closed.
             [self](const Response&) { self->OpenSelecter(); })
-            .Subscribe([answered](const Response&) { *answered = true; },
+            .Subscribe(
+                [self, answered](const Response& answer) {
+                    *answered = true;
+                    // Only "Success" goes on and "Error" reopens once its dialog has closed: any
+                    // other status is the error path too.
+                    if (!answer.IsSuccess() && !answer.IsResultError()) self->OpenSelecterOnceNoDialog();
+                },
                        [self, answered] {
                            // No answer came through (transport failure, maintenance or an
                            // unreadable answer): offer the picker once no dialog is left open.
