@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,8 @@ struct FailingCase {
     int frames;
     std::function<void(http::ScriptedHttpClient&, CustomCommandManager&)> arrange;
 };
+
+void PrintTo(const FailingCase& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(http::ScriptedHttpClient&, CustomCommandManager&) {}
 
