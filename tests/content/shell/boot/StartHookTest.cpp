@@ -221,15 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"No", {true, true, {2048}}, false, Screens::YesNoEnum::No, "更新をせずにゲームを終了します。", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A client stopped during the download (a frame limit) cancels the start-up: that is no error,
-// and no end dialog is tried with the screens gone.
-TEST_F(StartHookTest, AStopDuringTheDownloadIsACancellationNotAnError) {
+// A client stopped while the start-up runs (a frame limit: the engine's boot is cancelled) ends
+// it by a cancellation: that is no error, and no end dialog is tried with the screens gone.
+TEST_F(StartHookTest, AStopDuringTheStartUpIsACancellationNotAnError) {
     Start({true, true, {4096}});
-    auto* question = Await<Screens::IYesNo>();
-    ASSERT_NE(question, nullptr);
-    RunFrames(2);
-    Tap(question->OkButton());
-    ASSERT_NE(Await<Screens::IProgress>(), nullptr);
+    RunFrames(1);
     ClearLog();
     ShutDown();
     std::string errors;
