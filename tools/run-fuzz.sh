@@ -27,7 +27,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$runs/corpus/$name" "$runs/findings/$name"
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$runs/findings/$name/")
-  case $name in io_binary | prefs_binary | base64) ;; *) options+=(-dict=tests/fuzz/json.dict) ;; esac
+  case $name in
+    io_binary | prefs_binary | base64) ;;
+    scenario_chapter) options+=(-dict=tests/fuzz/scenario.dict) ;;
+    *) options+=(-dict=tests/fuzz/json.dict) ;;
+  esac
   "$bin/$target" "${options[@]}" "$runs/corpus/$name" "tests/fuzz/corpus/$name" >"$runs/$name.log" 2>&1 &
   pids[$target]=$!
 done

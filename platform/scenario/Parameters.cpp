@@ -42,12 +42,18 @@ void Parameters::Declare(const ParameterDeclaration& declaration) {
         values_.try_emplace(declaration.Label, initial);
         return;
     }
+    if (declaration.Count > ParameterDeclaration::MaxCount) {
+        engine::Debug::LogError("scenario: the parameter table " + declaration.Label + " declares " +
+                                std::to_string(declaration.Count) + " entries, above " +
+                                std::to_string(ParameterDeclaration::MaxCount) + "; not declared");
+        return;
+    }
     // "Table.Field" declares "Table[1].Field" .. "Table[Count].Field".
     const std::size_t dot = declaration.Label.find('.');
     const std::string table = declaration.Label.substr(0, dot);
     const std::string field = dot == std::string::npos ? "" : declaration.Label.substr(dot);
-    for (int i = 1; i <= declaration.Count; ++i)
-        values_.try_emplace(table + "[" + std::to_string(i) + "]" + field, initial);
+    for (int i = 0; i < declaration.Count; ++i)
+        values_.try_emplace(table + "[" + std::to_string(i + 1) + "]" + field, initial);
 }
 
 std::optional<Parameters::Value> Parameters::Convert(const Value& declared, const Value& given) {

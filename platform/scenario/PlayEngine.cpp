@@ -37,6 +37,7 @@ void PlayEngine::FinishBoot() {
     sheets_.clear();
     labels_.clear();
     playing_ = false;
+    loopLogged_ = false;
     for (const auto& chapter : scenarios_->Chapters()) {
         for (const ParameterDeclaration& declaration : chapter->Parameters) parameters_.Declare(declaration);
         for (const ChapterData::SheetData& sheet : chapter->Sheets) {
@@ -70,6 +71,8 @@ bool PlayEngine::JumpScenario(std::string_view label) {
     playing_ = true;
     customWaitPending_ = false;
     trigger_ = false;
+    earlyEnd_.reset();
+    lastSheet_ = nullptr;
     GetPage().playing_ = true;
     GetPage().Clear();
     GetSelection().Clear();
@@ -88,6 +91,9 @@ void PlayEngine::ClearScenario() {
     playing_ = false;
     ++jumps_;
     customWaitPending_ = false;
+    earlyEnd_.reset();
+    lastSheet_ = nullptr;
+    loopLogged_ = false;
     GetPage().playing_ = false;
 }
 
@@ -99,12 +105,17 @@ void PlayEngine::ClearOnEnd() {
 }
 
 void PlayEngine::SetCustomInputTrigger() {
-    if (customWaitPending_) trigger_ = true;
+    if (customWaitPending_) {
+        trigger_ = true;
+    } else if (playing_ && lastSheet_ != nullptr) {
+        earlyEnd_ = rows_;
+    }
 }
 
 void PlayEngine::BeginCustomWait() {
     customWaitPending_ = true;
-    trigger_ = false;
+    trigger_ = earlyEnd_ == rows_;
+    earlyEnd_.reset();
 }
 
 bool PlayEngine::TakeCustomTrigger() {
@@ -119,8 +130,10 @@ void PlayEngine::OnInputTap() {
 }
 
 void PlayEngine::AddRecord(PlayEvent event) {
+    if (record_.size() >= MaxRecordEvents) record_.pop_front();
     record_.push_back(std::move(event));
-    recorded_.Emit(record_.back());
+    const PlayEvent& added = record_.back();
+    recorded_.Emit(added);
 }
 
 void PlayEngine::LateUpdate() {
@@ -143,22 +156,35 @@ void PlayEngine::Step() {
         try {
             if (!ran_) {
                 ran_ = true;
+                const SheetRow& row = command.RowData();
+                if (row.SheetOf().get() != lastSheet_ || row.RowIndex() != lastRow_) {
+                    ++rows_;
+                    lastSheet_ = row.SheetOf().get();
+                    lastRow_ = row.RowIndex();
+                }
                 command.Run(*this);
                 if (jumps != jumps_) continue;
             }
             if (command.IsWaiting(*this)) {
                 if (jumps != jumps_) continue;
+                loopLogged_ = false;
                 return;
             }
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(command.RowData().Describe(std::string("the command failed: ") + e.what()));
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception(), command.RowData().Describe("the command"));
+            // Whatever the row would have waited for will not come.
+            if (playing_ && jumps == jumps_) earlyEnd_ = rows_;
         }
         if (jumps != jumps_) continue;
         ++index_;
         ran_ = false;
     }
-    engine::Debug::LogWarning("scenario: " + std::to_string(MaxCommandsPerFrame) +
-                              " commands ran in one frame; playback goes on next frame");
+    if (!loopLogged_) {
+        loopLogged_ = true;
+        engine::Debug::LogWarning("scenario: " + std::to_string(MaxCommandsPerFrame) +
+                                  " rows ran in one frame without a wait (a jump loop?); playback goes on "
+                                  "next frame");
+    }
 }
 
 }  // namespace scenario

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,9 +38,14 @@ struct PlayEvent {
 //
 // Boot: BootFromExportData parses every chapter at the next frame step, after each registrar's
 // boot step has attached its handler; IsWaitBootLoading is true until the first boot has finished.
+//
+// Sheets are downloaded content: a jump loop must neither stall the frame loop nor grow memory. A
+// frame runs at most MaxCommandsPerFrame rows without reaching a wait (playback goes on in the next
+// frame, logged once per run of rows), and the record keeps the latest MaxRecordEvents events.
 class PlayEngine : public engine::Component {
 public:
-    static constexpr int MaxCommandsPerFrame = 10000;
+    static constexpr int MaxCommandsPerFrame = 1000;
+    static constexpr std::size_t MaxRecordEvents = 4096;
 
     void BootFromExportData(std::shared_ptr<const ImportedScenarios> scenarios, std::string rootResourceDir);
     bool IsWaitBootLoading() const { return !booted_; }
@@ -59,7 +67,10 @@ public:
     // registrars' clear steps.
     void ClearOnEnd();
 
-    // The one-frame pulse that ends a custom wait. Set while no custom wait is pending, it is lost.
+    // The one-frame pulse that ends a custom wait. Set while no custom wait is pending, it is lost,
+    // except while the row that set it is still the one running and has not begun its wait yet
+    // (the wait its command inserted): that end is kept and ends the wait as soon as it begins.
+    // A row whose run step throws ends its wait the same way.
     void SetCustomInputTrigger();
     bool IsCustomInputTrigger() const { return trigger_; }
     bool IsWaitingCustomInput() const { return customWaitPending_; }
@@ -76,7 +87,8 @@ public:
     SettingData& GetSettingData() { return Part<SettingData>(); }
     GraphicManager& GetGraphic() { return Part<GraphicManager>(); }
 
-    const std::vector<PlayEvent>& Record() const { return record_; }
+    // The latest MaxRecordEvents events, oldest first.
+    const std::deque<PlayEvent>& Record() const { return record_; }
     engine::Event<const PlayEvent&>& OnRecord() { return recorded_; }
     void AddRecord(PlayEvent event);
 
@@ -119,9 +131,16 @@ private:
 
     bool customWaitPending_ = false;
     bool trigger_ = false;
+    // Counts the sheet rows run (a row's inserted commands share its count); the row whose wait
+    // ended before the wait began.
+    std::uint64_t rows_ = 0;
+    const Sheet* lastSheet_ = nullptr;
+    std::int32_t lastRow_ = -1;
+    std::optional<std::uint64_t> earlyEnd_;
+    bool loopLogged_ = false;
     rx::ScheduledWorkPtr endOfFrame_;
 
-    std::vector<PlayEvent> record_;
+    std::deque<PlayEvent> record_;
     engine::Event<const PlayEvent&> recorded_;
 };
 

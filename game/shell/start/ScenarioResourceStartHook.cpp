@@ -14,6 +14,7 @@
 #include "platform/lang/Exceptions.h"
 #include "platform/rx/observables/Create.h"
 #include "platform/rx/observables/Defer.h"
+#include "platform/rx/observables/Never.h"
 #include "platform/rx/observables/Return.h"
 #include "platform/rx/observables/Throw.h"
 #include "platform/rx/operators/AsUnitObservable.h"
@@ -45,6 +46,16 @@ std::string MessageOf(const std::exception_ptr& error) {
     } catch (...) {
     }
     return "unknown error";
+}
+
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const lang::OperationCanceledException&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 template <class T>
@@ -97,7 +108,13 @@ rx::Observable<rx::Unit> ScenarioResourceStartHook::InitializeProcessAsObservabl
             return Opened(self).InitializeScenarioAsObservable(*manager);
         })
         .SelectMany([self](const rx::Unit&) { return Opened(self).ShowDownloadDialogObservable(); })
-        .Catch([self](std::exception_ptr error) {
+        .Catch([self](std::exception_ptr error) -> rx::Observable<rx::Unit> {
+            // The client is stopping (a frame limit, the engine shut down): nothing failed, and
+            // there is no screen left to tell.
+            if (IsCancellation(error)) {
+                engine::Debug::Log("ScenarioResourceStartHook: the start-up was cancelled");
+                return rx::Never<rx::Unit>();
+            }
             engine::Debug::LogError("エラー:" + MessageOf(error));
             return Opened(self).ErrorQuitAsObservable(error);
         });

@@ -12,6 +12,8 @@
 #include "game/server/pipeline/DoAipResponse.h"
 #include "game/story/panels/SelvoraScenarioStart.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/rx/disposables/SerialDisposable.h"
 #include "platform/rx/observables/Timer.h"
 #include "platform/rx/operators/First.h"
 #include "platform/scenario/PlayEngine.h"
@@ -21,6 +23,15 @@ namespace Selvora::Scripts::Scenario {
 using Utility::NuvelaData;
 using Utility::NuvelaExtensions;
 using VxModule::Network::Response::PlayEpisodeResponse;
+
+namespace {
+// The start panel's one armed tap, on the panel itself: every run of the command shares the panel,
+// and a showing that was never tapped must not answer the next showing's tap too.
+class ArmedStartTap : public engine::Component {
+public:
+    rx::SerialDisposable armed;
+};
+}  // namespace
 
 std::vector<std::string> ScenarioCommandSelvoraCheckScenario::ExtraCommandIds(const Command* next) const {
     (void)next;
@@ -65,8 +76,10 @@ void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
         panel->Show();
         const std::int32_t chapter = answer.Chapter();
         const std::int32_t episode = answer.EpisodeNum();
-        // This showing answers its own tap only, once.
-        panel->OnClickScenarioStart()
+        ArmedStartTap* tap = object->GetComponent<ArmedStartTap>();
+        if (tap == nullptr) tap = object->AddComponent<ArmedStartTap>();
+        // This showing answers its own tap only, once; it disarms an earlier showing's.
+        tap->armed.Set(panel->OnClickScenarioStart()
             .First()
             .Subscribe([target, panelObject, chapter, episode](rx::Unit) {
                 Dravo::Di::DiExtends::GetManager<Dravo::Audio::Sound>(0).SePlayer().Play(
@@ -80,8 +93,7 @@ void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
                 engine::Debug::Log(label);
                 if (engine::GameObject* shown = panelObject.Get())
                     if (auto* start = shown->GetComponent<Ui::SelvoraScenarioStart>()) start->Close();
-            })
-            .AddTo(*running);
+            }));
     };
     auto onRefused = [endWaitLater](const PlayEpisodeResponse&) { endWaitLater(); };
 

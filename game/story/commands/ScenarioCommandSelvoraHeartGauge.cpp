@@ -46,8 +46,7 @@ void ScenarioCommandSelvoraHeartGauge::Run(scenario::PlayEngine& engine) {
     if (gauge == nullptr) {
         // Nothing to animate: the row must not hold the scenario for ever.
         engine::Debug::LogError(row_.Describe("no heart gauge is placed in the scenario content; the scenario goes on"));
-        // The engine waits only after this step.
-        if (arg1 == ArgUpdate) rx::NextFrame().Subscribe([endWait](rx::Unit) { endWait(); }).AddTo(engine);
+        if (arg1 == ArgUpdate) endWait();
         return;
     }
 
@@ -55,26 +54,16 @@ void ScenarioCommandSelvoraHeartGauge::Run(scenario::PlayEngine& engine) {
         object->SetActive(true);
         gauge->CharacterProperty.SetValueAndForceNotify(Utility::NuvelaData::SelectedUserCharacterData());
     } else if (arg1 == ArgUpdate) {
-        // With nothing to animate the stream yields within this step, before the engine begins
-        // to wait, where the trigger would be lost: that end comes with the next frame.
-        auto running = std::make_shared<bool>(true);
-        auto finish = [events, endWait] {
-            if (ui::EventSystem* system = events.Get()) system->SetEnabled(true);
-            endWait();
-        };
+        // With nothing to animate the stream yields within this step; the engine keeps that end.
         gauge->GetGaugeValuesAsObservable(point, love)
             .DoOnSubscribe([events] {
                 if (ui::EventSystem* system = events.Get()) system->SetEnabled(false);
             })
-            .Subscribe([running, finish, target](rx::Unit) {
-                if (!*running) {
-                    finish();
-                } else if (scenario::PlayEngine* owner = target.Get()) {
-                    rx::NextFrame().Subscribe([finish](rx::Unit) { finish(); }).AddTo(*owner);
-                }
+            .Subscribe([events, endWait](rx::Unit) {
+                if (ui::EventSystem* system = events.Get()) system->SetEnabled(true);
+                endWait();
             })
             .AddTo(engine);
-        *running = false;
     } else if (arg1 == ArgCountUp) {
         const std::int32_t count = engine.GetParam().GetParameterInt("ActionCount");
         gauge->UpdateCounter(count);

@@ -80,7 +80,8 @@ void ScenarioCommandSelvoraTalk::Run(scenario::PlayEngine& engine) {
     Rebuild(Param(engine, entry + "CharacterExpression"), Param(engine, entry + "CharacterPose"),
             Param(engine, entry + "CharacterMessage"));
     const auto points = ObjectExtends::ToInt(Param(engine, entry + "CharacterPoint"));
-    engine.GetParam().SetParameterInt("Love", points.Result);
+    // An entry that cannot be reported earns nothing.
+    engine.GetParam().SetParameterInt("Love", talkId.IsSuccess && points.IsSuccess ? points.Result : 0);
     Show(engine);
     if (!talkId.IsSuccess || !points.IsSuccess) {
         engine::Debug::LogWarning(row_.Describe("talk " + std::to_string(index) +
@@ -99,7 +100,7 @@ void ScenarioCommandSelvoraQuestionTalk::Run(scenario::PlayEngine& engine) {
     const auto questionId = ObjectExtends::ToInt(Param(engine, "QuestionID"));
     Rebuild(Param(engine, entry + "Expression"), Param(engine, entry + "Pose"), Param(engine, entry + "CharacterAnswer"));
     const auto points = ObjectExtends::ToInt(Param(engine, entry + "Point"));
-    engine.GetParam().SetParameterInt("Love", points.Result);
+    engine.GetParam().SetParameterInt("Love", questionId.IsSuccess && points.IsSuccess ? points.Result : 0);
     Show(engine);
     if (!questionId.IsSuccess || !points.IsSuccess) {
         engine::Debug::LogWarning(row_.Describe("answer " + std::to_string(answer) +

@@ -50,13 +50,14 @@ struct Step : std::enable_shared_from_this<Step> {
         engine::GameObject* parent = canvas.Get();
         if (running == nullptr) return;
         if (parent == nullptr || !list) {
-            engine::Debug::LogError(where + ": no character picker template or scenario UI canvas");
+            GiveUp(where + ": no character picker template or scenario UI canvas");
             return;
         }
         engine::GameObject& made = engine::Instantiate(*list, &parent->transform());
         auto* picker = made.GetComponent<Ui::ICharacterSelecterList>();
         if (picker == nullptr) {
-            engine::Debug::LogError(where + ": the character picker template has no picker");
+            engine::Destroy(&made);
+            GiveUp(where + ": the character picker template has no picker");
             return;
         }
         engine::Handle<engine::GameObject> pickerObject(&made);
@@ -73,13 +74,14 @@ struct Step : std::enable_shared_from_this<Step> {
     void OpenDetail(const Db::Held<Db::Character>& character) {
         engine::GameObject* parent = canvas.Get();
         if (parent == nullptr || !detail) {
-            engine::Debug::LogError(where + ": no character detail template or scenario UI canvas");
+            GiveUp(where + ": no character detail template or scenario UI canvas");
             return;
         }
         engine::GameObject& made = engine::Instantiate(*detail, &parent->transform());
         auto* panel = made.GetComponent<Ui::ICharacterSelecterDetail>();
         if (panel == nullptr) {
-            engine::Debug::LogError(where + ": the character detail template has no detail panel");
+            engine::Destroy(&made);
+            GiveUp(where + ": the character detail template has no detail panel");
             return;
         }
         panel->ShowCharacter(character);
@@ -109,13 +111,25 @@ struct Step : std::enable_shared_from_this<Step> {
             [self, chosen](const Response& answer) { self->Created(answer, *chosen); },
             // The error dialog has closed.
             [self](const Response&) { self->OpenSelecter(); })
-            .Subscribe([answered](const Response&) { *answered = true; },
+            .Subscribe(
+                [self, answered](const Response& answer) {
+                    *answered = true;
+                    // Only "Success" goes on and "Error" reopens once its dialog has closed: any
+                    // other status is the error path too.
+                    if (!answer.IsSuccess() && !answer.IsResultError()) self->OpenSelecterOnceNoDialog();
+                },
                        [self, answered] {
                            // No answer came through (transport failure, maintenance or an
                            // unreadable answer): offer the picker once no dialog is left open.
                            if (!*answered) self->OpenSelecterOnceNoDialog();
                        })
             .Detach();
+    }
+
+    // Nothing can be picked: the scenario must not wait for ever with nothing on screen.
+    void GiveUp(const std::string& why) {
+        engine::Debug::LogError(why + "; the scenario goes on");
+        if (scenario::PlayEngine* running = engine.Get()) running->SetCustomInputTrigger();
     }
 
     void OpenSelecterOnceNoDialog() {

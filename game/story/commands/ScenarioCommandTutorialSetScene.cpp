@@ -101,8 +101,7 @@ void ScenarioCommandTutorialSetScene::Run(scenario::PlayEngine& engine) {
     const WaitEnd endWait(engine);
     if (_sceneName.empty() || !engine::SceneManager::Current().IsRegistered(_sceneName)) {
         engine::Debug::LogError(row_.Describe("\"" + _sceneName + "\" names no scene that can be loaded; the row is skipped"));
-        // The engine starts waiting after this step, so the end comes with the next frame.
-        rx::NextFrame().Subscribe([endWait](rx::Unit) { endWait(); }).AddTo(engine);
+        endWait();
         return;
     }
     engine::GameObject& anchor = engine::GameObject::Create(std::string(AnchorName));

@@ -286,13 +286,6 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
     auto then = [](rx::Observable<Unit> first, std::function<rx::Observable<Unit>()> next) {
         return first.SelectMany([next = std::move(next)](const Unit&) { return next(); });
     };
-    // The engine waits only after this step: what ends at once ends with the next frame.
-    auto nextTick = [&endAtFirst](std::function<void()> step) {
-        endAtFirst(rx::NextFrame().Select([step = std::move(step)](const Unit&) {
-            step();
-            return Unit{};
-        }));
-    };
 
     if (target == FellowButton || target == AtelierButton || target == PatrolButton || target == WorkButton ||
         target == PuzzleButton || target == CosBaseButton) {
@@ -360,17 +353,18 @@ void ScenarioCommandTutorialTapTarget::Run(scenario::PlayEngine& engine) {
         } else {
             engine::Debug::LogError(row_.Describe("no town screen is loaded to show its menus"));
         }
-        nextTick([] {});
+        endWait();
     } else if (target == PuzzleResultScene) {
         endAtFirst(FindWaitObjectAsObservable(Names::PuzzleResultScene));
     } else if (target == PuzzlePiceses || target == DoPlatyPuzzle) {
         const bool waiting = target == PuzzlePiceses;
-        nextTick([waiting] { Utility::NuvelaEvent::WaitEvent().SetValueAndForceNotify(waiting); });
+        Utility::NuvelaEvent::WaitEvent().SetValueAndForceNotify(waiting);
+        endWait();
     } else if (TutorialWorkSteps::IsWorkStep(target)) {
         TutorialWorkSteps::Start(target, state, engine);
     } else {
         engine::Debug::LogError(row_.Describe("\"" + target + "\" is no tap target; the row is skipped"));
-        nextTick([] {});
+        endWait();
     }
 }
 

@@ -312,7 +312,10 @@ void TutorialWorkSteps::RunPuzzleStaffSelect() {
             engine::GameObject* row = engine::GameObject::Find(PuzzleRow);
             ui::Toggle* toggle = row != nullptr ? row->GetComponentInChildren<ui::Toggle>() : nullptr;
             if (toggle == nullptr) {
-                engine::Debug::LogError("TutorialWorkSteps: the puzzle staff row has no toggle");
+                // Nothing to tap: leave the screen tappable and the scenario going.
+                engine::Debug::LogError("TutorialWorkSteps: the puzzle staff row has no toggle; the scenario goes on");
+                self->SetInput(true);
+                self->endWait_();
                 return rx::Never<Unit>();
             }
             const Row pointer(TapTarget::CreateTapTarget(self->state_, row->transform(), false, true, 0));

@@ -53,12 +53,12 @@ ChapterData ChapterData::Parse(std::string_view text) {
 
     std::size_t begin = 0;
     while (begin <= text.size()) {
-        std::size_t end = text.find('\n', begin);
+        std::size_t end = text.find_first_of("\r\n", begin);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(begin, end - begin);
         begin = end + 1;
+        if (end < text.size() && text[end] == '\r' && begin < text.size() && text[begin] == '\n') ++begin;
         ++lineNumber;
-        if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.starts_with("//")) continue;
         std::vector<std::string> cells = SplitCells(line);
         if (AllEmpty(cells)) {
@@ -114,6 +114,9 @@ ChapterData ChapterData::Parse(std::string_view text) {
                             std::from_chars(count.data(), count.data() + count.size(), declaration.Count);
                         if (ec != std::errc() || ptr != count.data() + count.size() || declaration.Count < 0)
                             fail("the Count of " + declaration.Label + " is not a whole number from 0");
+                        if (declaration.Count > ParameterDeclaration::MaxCount)
+                            fail("the Count of " + declaration.Label + " is above " +
+                                 std::to_string(ParameterDeclaration::MaxCount));
                     }
                     chapter.Parameters.push_back(std::move(declaration));
                 }

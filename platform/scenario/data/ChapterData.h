@@ -11,8 +11,11 @@
 namespace scenario {
 
 // A declared scenario parameter. A Count above 0 declares a table: entries "Name[1].Field" to
-// "Name[Count].Field" for a label "Name.Field".
+// "Name[Count].Field" for a label "Name.Field". Chapters are downloaded content, so a Count above
+// MaxCount (far above any sheet's table) is a malformed row: each entry costs memory at boot.
 struct ParameterDeclaration {
+    static constexpr int MaxCount = 4096;
+
     std::string Label;
     std::string Type;  // "String", "Int" or "Bool"
     std::string Value;
@@ -20,7 +23,8 @@ struct ParameterDeclaration {
 };
 
 // One exported chapter: its sheets of command rows and the parameters it declares. Made from a
-// chapter file (see docs/scenario-sheets.md); rows are checked when the engine boots, not here.
+// chapter file (see docs/scenario-sheets.md; lines end in LF, CRLF or CR alike); rows are checked
+// when the engine boots, not here.
 struct ChapterData {
     struct SheetData {
         std::shared_ptr<const Sheet> Header;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <stdexcept>
+
 #include "platform/scenario/commands/EngineCommands.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/scenario/LanguageManager.h"
@@ -146,6 +149,179 @@ TEST_F(ScenarioEngineTest, SystemTextsHaveTheEngineDefaultsAndTheCountFormat) {
     language.LoadTable(R"({"Languages": ["Japanese"], "Texts": {}})");
     EXPECT_EQ(language.FormatDownloadCount(1, 3), "1/3");
     EXPECT_EQ(language.LocalizeSystemText(LanguageManager::SystemText::DownloadFinished), "ダウンロード完了");
+}
+
+
+// Test commands that hold the scenario through the custom wait, as the game's waiting commands do.
+class WaitingCommand : public Command {
+public:
+    enum class Way { EndsInRun, Throws, ThrowsAnything, EndsLater, EndsInRunWithoutWait };
+    WaitingCommand(const SheetRow& row, Way way, PlayEngine** later) : Command(row), way_(way), later_(later) {}
+    void Run(PlayEngine& engine) override {
+        switch (way_) {
+            case Way::EndsInRun:
+            case Way::EndsInRunWithoutWait: engine.SetCustomInputTrigger(); break;
+            case Way::Throws: throw std::runtime_error("no template UI/Missing");
+            case Way::ThrowsAnything: throw 42;
+            case Way::EndsLater: *later_ = &engine; break;
+        }
+    }
+    std::vector<std::string> ExtraCommandIds(const Command*) const override {
+        if (way_ == Way::EndsInRunWithoutWait) return {};
+        return {std::string(CommandId::WaitCustom)};
+    }
+
+private:
+    Way way_;
+    PlayEngine** later_;
+};
+
+class WaitingCommands : public CustomCommandRegistrar {
+public:
+    PlayEngine* later = nullptr;
+    void OnBootInit(PlayEngine& engine) override {
+        engine.Parser().AddCreateCustomCommandFromId(
+            [this](const std::string& id, const SheetRow& row, SettingData&, std::unique_ptr<Command>& command) {
+                using Way = WaitingCommand::Way;
+                static const std::map<std::string, Way, std::less<>> ways{
+                    {"EndsInRun", Way::EndsInRun}, {"Throws", Way::Throws}, {"ThrowsAnything", Way::ThrowsAnything},
+                    {"EndsLater", Way::EndsLater}, {"EndsInRunWithoutWait", Way::EndsInRunWithoutWait}};
+                if (const auto way = ways.find(id); way != ways.end())
+                    command = std::make_unique<WaitingCommand>(row, way->second, &later);
+            });
+    }
+};
+
+class WaitEndTest : public ScenarioEngineTest {
+protected:
+    void SetUp() override {
+        ScenarioEngineTest::SetUp();
+        commands = engine::GameObject::Create("Commands").AddComponent<WaitingCommands>();
+    }
+    int LoopWarnings() const {
+        int count = 0;
+        for (const std::string& line : LogTexts(engine::LogType::Warning))
+            count += line.find("rows ran in one frame without a wait") != std::string::npos;
+        return count;
+    }
+    WaitingCommands* commands = nullptr;
+};
+
+TEST_F(WaitEndTest, AWaitEndedOrFailedInItsOwnRunStepEndsWhenTheEngineReachesItAndIsLoggedOnce) {
+    struct Case {
+        const char* command;
+        const char* logged;  // the one error line, or empty for none
+    };
+    for (const Case& c : {Case{"EndsInRun", ""}, Case{"Throws", "Main row 2: the command: no template UI/Missing"},
+                          Case{"ThrowsAnything", "Main row 2: the command: "}}) {
+        SCOPED_TRACE(c.command);
+        ClearLog();
+        const std::size_t from = Texts().size();
+        Boot(Chapter("*Start\n" + std::string(c.command) + "\nText\t\t\t\tafter\n"));
+        play->JumpScenario("Start");
+        RunFrames(1);
+        const std::vector<std::string> texts = Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(from), texts.end()),
+                  (std::vector<std::string>{":after"}))
+            << "the scenario goes on to the next row";
+        EXPECT_FALSE(play->IsWaitingCustomInput());
+        const std::vector<std::string> errors = LogTexts(engine::LogType::Error);
+        if (*c.logged == 0) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_TRUE(errors[0].starts_with(c.logged)) << errors[0];
+        }
+    }
+}
+
+TEST_F(WaitEndTest, AnEndSetOnceTheRowHasGoneOnFallsOnNothing) {
+    // A row that holds nothing ends "its wait" in its run step: the sheet's own wait after it stays.
+    Boot(Chapter("*Start\nEndsInRunWithoutWait\nWaitCustom\nText\t\t\t\tafter\n"));
+    play->JumpScenario("Start");
+    RunFrames(3);
+    EXPECT_TRUE(play->IsWaitingCustomInput());
+    EXPECT_TRUE(Texts().empty());
+
+    // A row whose wait has ended: its late end, while a line waits for its tap, does not end the
+    // next row's wait.
+    Boot(Chapter("*Start\nEndsLater\nText\t\t\t\tmid\nEndsLater\nText\t\t\t\tafter\n"));
+    play->JumpScenario("Start");
+    RunFrames(1);
+    PlayEngine* first = commands->later;
+    ASSERT_NE(first, nullptr);
+    first->SetCustomInputTrigger();
+    RunFrames(20);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{":mid"}));
+    first->SetCustomInputTrigger();
+    events->Tap(*inputObject);
+    RunFrames(3);
+    EXPECT_TRUE(play->IsWaitingCustomInput()) << "the second row waits";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{":mid"}));
+    play->SetCustomInputTrigger();
+    RunFrames(1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{":mid", ":after"}));
+}
+
+TEST_F(WaitEndTest, AJumpLoopRunsABoundedNumberOfRowsAFrameKeepsTheLatestEventsAndLogsOnce) {
+    Boot(Chapter("*Loop\nJump\t*Loop\n"));
+    play->JumpScenario("Loop");
+    RunFrames(30);
+    EXPECT_FALSE(play->IsEndScenario());
+    EXPECT_EQ(play->Record().size(), PlayEngine::MaxRecordEvents);
+    EXPECT_EQ(play->Record().back().What, Kind::Jump);
+    EXPECT_EQ(LoopWarnings(), 1);
+
+    // A frame that reaches a wait ends the run of rows; the next loop logs again.
+    Boot(Chapter("*Loop\nJumpIf\tdone\ttrue\t*Out\nJump\t*Loop\n*Out\nText\t\t\t\tout\n", "done\tBool\tfalse\t\n"));
+    play->JumpScenario("Loop");
+    ClearLog();
+    RunFrames(2);
+    play->GetParam().SetParameterBoolean("done", true);
+    RunFrames(1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{":out"}));
+    EXPECT_EQ(LoopWarnings(), 1);
+}
+
+TEST(ChapterDataTest, LinesEndInLfCrLfOrCrAlike) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const char* line : {"#Chapter\tX", "#Sheet\tMain", "Command\tText", "\tone", "", "\ttwo", "#Params",
+                                 "Label\tType\tValue\tCount", "n\tInt\t1\t"})
+            text += std::string(line) + end;
+        const ChapterData chapter = ChapterData::Parse(text);
+        ASSERT_EQ(chapter.Sheets.size(), 1u) << "line end " << static_cast<int>(end[0]);
+        ASSERT_EQ(chapter.Sheets[0].Rows.size(), 2u);
+        EXPECT_EQ(chapter.Sheets[0].Rows[1].ParseCell("Text"), "two");
+        EXPECT_EQ(chapter.Parameters.size(), 1u);
+    }
+}
+
+TEST(ChapterDataTest, ATableCountAboveTheBoundIsAMalformedRow) {
+    const auto parse = [](const std::string& count) {
+        return ChapterData::Parse("#Chapter\tX\n#Params\nLabel\tType\tValue\tCount\nT.f\tInt\t0\t" + count + "\n");
+    };
+    EXPECT_EQ(parse(std::to_string(ParameterDeclaration::MaxCount)).Parameters.at(0).Count,
+              ParameterDeclaration::MaxCount);
+    for (const std::string& count : {std::to_string(ParameterDeclaration::MaxCount + 1), std::string("1000000"),
+                                    std::string("2147483647"), std::string("2147483648")}) {
+        try {
+            parse(count);
+            ADD_FAILURE() << count << " was read";
+        } catch (const lang::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find("line 4"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ScenarioEngineTest, ATableDeclaredBeyondTheBoundIsRefusedAndTheTopCountDeclaresEveryEntry) {
+    Parameters parameters;
+    parameters.Declare({"T.f", "Int", "7", 2147483647});
+    EXPECT_FALSE(parameters.IsDeclared("T[1].f"));
+    EXPECT_TRUE(LogContains("T.f declares 2147483647 entries"));
+    parameters.Declare({"U.f", "Int", "7", ParameterDeclaration::MaxCount});
+    EXPECT_EQ(parameters.GetParameterInt("U[" + std::to_string(ParameterDeclaration::MaxCount) + "].f"), 7);
+    EXPECT_FALSE(parameters.IsDeclared("U[" + std::to_string(ParameterDeclaration::MaxCount + 1) + "].f"));
 }
 
 }  // namespace

@@ -221,6 +221,19 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"No", {true, true, {2048}}, false, Screens::YesNoEnum::No, "更新をせずにゲームを終了します。", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A client stopped while the start-up runs (a frame limit: the engine's boot is cancelled) ends
+// it by a cancellation: that is no error, and no end dialog is tried with the screens gone.
+TEST_F(StartHookTest, AStopDuringTheStartUpIsACancellationNotAnError) {
+    Start({true, true, {4096}});
+    RunFrames(1);
+    ClearLog();
+    ShutDown();
+    std::string errors;
+    for (const std::string& line : LogTexts(engine::LogType::Error)) errors += "\n  " + line;
+    EXPECT_TRUE(errors.empty()) << "logged as errors:" << errors;
+    EXPECT_TRUE(LogContains("the start-up was cancelled"));
+}
+
 struct GoOnCase {
     const char* name;
     std::vector<std::int64_t> sizes;

@@ -228,6 +228,24 @@ TEST_F(CheckCommandTest, ASecondShowingOfThePanelAnswersItsOwnTapOnce) {
     EXPECT_EQ(Jumps("mito_Ep2-3"), 1);
 }
 
+TEST_F(CheckCommandTest, AShowingNeverTappedIsDisarmedByTheNextShowing) {
+    Client().Enqueue({ScriptedReply::Answer(Episode(1, 10)), ScriptedReply::Answer(Episode(2, 3))});
+    Boot("CheckScenario");
+    Go();
+    Step(5);
+    ASSERT_TRUE(start->gameObject().activeSelf());
+    // The scenario leaves the row before the tap; the panel is shown again by the next run.
+    Go();
+    Step(5);
+    ASSERT_EQ(Client().Posts().size(), 2u);
+    Tap(start->_btnScenarioStart.Get());
+    Step(2);
+    EXPECT_EQ(OkSounds(), 1);
+    EXPECT_EQ(Jumps("mito_Ep1-10"), 0);
+    EXPECT_EQ(Jumps("mito_Ep2-3"), 1);
+    EXPECT_EQ(Shown("episode 2-3"), 1);
+}
+
 TEST_F(CheckCommandTest, ARefusedCheckGoesOnWithoutAJump1sAfterItsDialogHasClosed) {
     Client().Enqueue(ScriptedReply::Answer(Envelope("Error", "200")));
     Boot("CheckScenario");

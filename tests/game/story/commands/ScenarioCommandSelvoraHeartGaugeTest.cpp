@@ -163,13 +163,14 @@ TEST_F(SelvoraHeartGaugeCommandTest, UpdateWithNothingToAnimateEndsItsWaitWithIn
 
 // An "Update" row with text holds nothing; when its gauges are done the scenario waits on a later
 // row (here a character row with no avatar, which gives up after 5 s), whose wait it must not end.
+// The character row names its speaker: a row whose run step throws ends its wait at once.
 TEST_F(SelvoraHeartGaugeCommandTest, AnUpdateRowWithTextLeavesTheWaitOfALaterRowAlone) {
     gauge->gameObject().SetActive(true);
     gauge->CharacterProperty.SetValueAndForceNotify(Utility::NuvelaData::SelectedUserCharacterData());
     auto scenarios = std::make_shared<scenario::ImportedScenarios>();
     scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(
         "#Chapter\tTest\n#Sheet\tMain\nCommand\tArg1\tText\tPageCtrl\n*Go\nSelvoraHeartGauge\tUpdate\ta line\tNext\n"
-        "Selvora\t\t\t\nText\t\tafter\tNext\n")));
+        "Selvora\tmito\t\t\nText\t\tafter\tNext\n")));
     play->BootFromExportData(scenarios, "");
     RunFrames(1);
     play->GetParam().SetParameterInt("Point", 10);

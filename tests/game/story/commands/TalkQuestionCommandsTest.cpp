@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/avatar/BlendShapeProxy.h"
 #include "tests/game/story/commands/ClubCommandFixture.h"
@@ -193,6 +195,26 @@ TEST_F(ClubCommandTest, AReplyToAnEntryWithNoNumberCountsZeroAndSendsNothing) {
     EXPECT_EQ(Param().GetParameterInt("Love"), 0);
     EXPECT_TRUE(Client().Posts().empty());
     EXPECT_TRUE(LogContains("not reported"));
+}
+
+// Points that are a number, but an id that is not: the entry cannot be reported and earns nothing.
+TEST_F(ClubCommandTest, AReplyWhoseIdAloneIsNoNumberCountsZero) {
+    struct Case {
+        const char* row;
+        std::vector<std::pair<std::string, std::string>> entry;
+    };
+    for (const Case& c :
+         {Case{"SelvoraTalk\tmito\n", {{"GameTalkTbl[1].ID", "x"}, {"GameTalkTbl[1].CharacterPoint", "3"}}},
+          Case{"SelvoraQuestionTalk\tmito\n", {{"QuestionID", ""}, {"GameQuestionTbl[1].Point", "5"}}}}) {
+        SCOPED_TRACE(c.row);
+        preset = c.entry;
+        preset.emplace_back("Love", "9");
+        selectedIndex = 1;
+        Play(c.row);
+        Step(20);
+        EXPECT_EQ(Param().GetParameterInt("Love"), 0);
+        EXPECT_TRUE(Client().Posts().empty());
+    }
 }
 
 // With no avatar the reply's character command gives up after its search; by then the player

@@ -322,6 +322,23 @@ TEST_F(TutorialCommandsTest, ARefusalOpensThePickerAgainOnceItsDialogHasClosed) 
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::UserId, -1), 5001);
 }
 
+// "Success" goes on and "Error" reopens after its dialog; a status of no meaning is the error path
+// too, with no dialog to wait for.
+TEST_F(TutorialCommandsTest, AnAnswerOfAnotherStatusOpensThePickerAgain) {
+    engine::PlayerPrefs::SetString(PrefKey::TutorialName, "Mika");
+    Client().Enqueue(ScriptedReply::Answer(R"({"Result":{"Status":"Busy","Message":"","Code":"200"}})"));
+    Play(CharacterRows);
+    Step(2);
+    FakeDetail* detail = Pick(2);
+    ASSERT_NE(detail, nullptr);
+    detail->Enter();
+    Step(60);
+    EXPECT_EQ(PostsTo("api/users/add"), 1);
+    EXPECT_EQ(Live<FakePicker>().size(), 1u) << "one fresh picker";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKey::UserId));
+    EXPECT_FALSE(Shown("after"));
+}
+
 TEST_F(TutorialCommandsTest, AFailedPostOpensThePickerAgainOnceTheConnectionErrorHasClosed) {
     engine::PlayerPrefs::SetString(PrefKey::TutorialName, "Mika");
     for (int i = 0; i < 5; ++i) Client().Enqueue(ScriptedReply::Fail(http::FailureKind::NoConnection));
