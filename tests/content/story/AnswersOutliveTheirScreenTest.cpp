@@ -27,6 +27,7 @@
 #include "game/server/ads/Ads.h"
 #include "game/server/apis/Api.h"
 #include "game/server/apis/users/NameEditRequest.h"
+#include "game/server/response/Store.h"
 #include "game/server/response/UserResponse.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/shell/present/PresentScene.h"
@@ -151,8 +152,10 @@ protected:
         auto accepted = std::make_shared<std::optional<bool>>();
         auto call = users.NameEditAsObservable(Selvora::VxModule::Network::Apis::Users::NameEditRequest(
                                                    Selvora::Scripts::Utility::Nuvela::RequestBase(), "next"))
-                        .Subscribe([accepted](const Selvora::VxModule::Network::Response::UserResponse& answer) {
+                        .Subscribe([this, accepted](const Selvora::VxModule::Network::Response::UserResponse& answer) {
                             *accepted = answer.IsSuccess();
+                            // Kept as every caller keeps it, for the next case's calls.
+                            Selvora::VxModule::Network::Response::Store(User(), answer);
                         },
                                    [accepted](std::exception_ptr) { *accepted = false; });
         Until([&] { return accepted->has_value(); });
