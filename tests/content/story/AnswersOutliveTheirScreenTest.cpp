@@ -326,6 +326,8 @@ TEST_F(AnswersOutliveTheirScreenTest, TheAnswerIsStoredAndNothingShowsOnTheNextS
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(MoveTo(Neutral));
         RunFrames(5);
+        // Each case from the server's current token: a case that loses it fails alone.
+        Prefs::SetString(PrefKey::UserToken, Server().IssueTokenFor(SampleId));
         const std::size_t ended = Ended(c.path);
         Server().Script(c.path, {qx::standin::Fault::Delayed(std::chrono::milliseconds(3000))});
         c.send();
