@@ -10,7 +10,7 @@
 #include "game/data/utility/AssetManager.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/pipeline/DoAipResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/server/response/AvatarCreateResponse.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "platform/engine/objects/GameObject.h"
@@ -68,20 +68,13 @@ void AtelierScene::Create(const Db::EpisodeAvatar& episodeAvatar) {
                                                                     episodeAvatar.ID());
     auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(*this).Provided().Avatar();
     // The costume is copied: the answer may replace the master row's holder before it is shown.
-    NuvelaExtensions::DoAipResponse<AvatarCreateResponse>(
-        api.CreatingAsObservable(request),
-        [this, made = episodeAvatar](const AvatarCreateResponse& answer) {
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserItemData(answer.UserItemData());
-            user.SetUserProssessionAvatarData(answer.UserProssessionAvatarData());
-            user.SetUserOrderMissionData(answer.UserOrderMissionData());
-            user.SetUserMissionCounterData(answer.UserMissionCounterData());
-            ShowAcquired(made);
-            ShowContents();
-        })
-        .Subscribe([](const AvatarCreateResponse&) {})
-        .AddTo(*this);
+    // The costume and the spent materials are stored even when the atelier has gone meanwhile.
+    Utility::ScreenAnswer::Post<AvatarCreateResponse>(
+        *this, api.CreatingAsObservable(request),
+        {.shown = [made = episodeAvatar](AtelierScene& scene, const AvatarCreateResponse&) {
+            scene.ShowAcquired(made);
+            scene.ShowContents();
+        }});
 }
 
 void AtelierScene::ShowAcquired(const Db::EpisodeAvatar& episodeAvatar) {

@@ -45,3 +45,14 @@
     X(UserExCoinData, Users::UserExCoinData, UserExCoins, 15)                                 \
     X(GachaResultData, Database::GachaResultData, GachaResults, 0)                            \
     X(UserAdData, Users::UserAdData, UserAdSettings, 16)
+
+namespace Selvora::VxModule::Database {
+
+// One name per collection of the list, for the answers that declare which of them they carry.
+enum class UserCollection {
+#define QX_USER_COLLECTION_NAME(Property, Type, List, LoginPlace) Property,
+    QX_USER_COLLECTIONS(QX_USER_COLLECTION_NAME)
+#undef QX_USER_COLLECTION_NAME
+};
+
+}  // namespace Selvora::VxModule::Database

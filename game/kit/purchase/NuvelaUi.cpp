@@ -14,8 +14,8 @@
 #include "game/data/utility/AssetManager.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/UserItemResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/kit/items/ItemEmptyPanel.h"
@@ -90,20 +90,13 @@ void Buy(const engine::Handle<engine::GameObject>& parent, const Db::Held<Db::It
     const VxModule::Network::Apis::Items::BuyRequest request(
         Nuvela::RequestBase(), item->ID(), 1, VxModule::Network::Apis::Items::BuyRequest::BuyTypeEnum::Dia);
     auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(request).Provided().Item();
-    NuvelaExtensions::DoAipResponse<UserItemResponse>(
-        api.BuyAsObservable(request),
-        [parent, item, observer](const UserItemResponse& answer) {
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserItemData(answer.UserItemData());
-            auto* owner = parent.Get();
-            if (owner == nullptr) return;
-            PlayThankYouVoice(*owner);
-            NoticeThenUnit(*item, *owner, observer);
-        })
-        // Not bound to `parent`: an answer dropped halfway would lose the token it hands out.
-        .Subscribe([](const UserItemResponse&) {})
-        .Detach();
+    // Not bound to `parent`: an answer dropped halfway would lose the token it hands out.
+    ScreenAnswer::Post<UserItemResponse>(
+        parent, api.BuyAsObservable(request),
+        {.shown = [item, observer](engine::GameObject& owner, const UserItemResponse&) {
+            PlayThankYouVoice(owner);
+            NoticeThenUnit(*item, owner, observer);
+        }});
 }
 
 }  // namespace

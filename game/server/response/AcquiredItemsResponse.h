@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserBillingEpisodeData.h"
 #include "game/data/users/UserExCoinData.h"
 #include "game/data/users/UserItemData.h"
@@ -16,6 +18,14 @@ namespace Selvora::VxModule::Network::Response {
 // holds: items, owned costumes, extra episodes, stills and voices, exchange coins.
 class AcquiredItemsResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserProssessionAvatarData,
+        Database::UserCollection::UserBillingEpisodeData,
+        Database::UserCollection::UserStillVoiceData,
+        Database::UserCollection::UserExCoinData};
+
     const std::shared_ptr<const Database::Users::UserItemData>& UserItemData() const { return userItemData_; }
     const std::shared_ptr<const Database::Users::UserProssessionAvatarData>& UserProssessionAvatarData()
         const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserMissionCounterData.h"
 #include "game/data/users/UserOrderMissionData.h"
@@ -15,6 +17,13 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of an episode costume made in the atelier.
 class AvatarCreateResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserProssessionAvatarData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails as well when "MissionInfo" is there but not a boolean.
     explicit AvatarCreateResponse(std::string_view body)
         : AvatarCreateResponse(Dravo::Json::JsonNode::Parse(body)) {}

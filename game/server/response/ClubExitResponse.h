@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserCharacterData.h"
 #include "game/data/users/UserMissionCounterData.h"
 #include "game/data/users/UserOrderMissionData.h"
@@ -15,6 +17,13 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of the end of a club visit.
 class ClubExitResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserTalkData,
+        Database::UserCollection::UserCharacterData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails as well when "MissionInfo" is there but not a boolean.
     explicit ClubExitResponse(std::string_view body) : ClubExitResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

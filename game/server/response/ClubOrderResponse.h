@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/clubs/CharacterActionData.h"
 #include "game/data/users/UserCharacterData.h"
 #include "game/data/users/UserItemData.h"
@@ -14,6 +16,11 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of a club order; the character's reaction only when the answer carries one.
 class ClubOrderResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserCharacterData};
+
     // Fails as well when "ScenarioStart" is there but not a boolean.
     explicit ClubOrderResponse(std::string_view body)
         : ClubOrderResponse(Dravo::Json::JsonNode::Parse(body)) {}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/clubs/CharacterActionData.h"
 #include "game/data/users/UserCharacterAvatarData.h"
 #include "game/data/users/UserCharacterData.h"
@@ -16,6 +18,13 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of a club present; its reaction is always built, empty when the answer has none.
 class ClubPresentResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserCharacterData,
+        Database::UserCollection::UserCharacterAvatarData,
+        Database::UserCollection::UserProssessionAvatarData};
+
     // Fails as well when "ScenarioStart" is missing or not a boolean.
     explicit ClubPresentResponse(std::string_view body)
         : ClubPresentResponse(Dravo::Json::JsonNode::Parse(body)) {}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserMessageData.h"
 #include "game/server/response/ApiResponseBase.h"
 
@@ -12,6 +14,10 @@ namespace Selvora::VxModule::Network::Response {
 // The player's fixed messages; no profile.
 class MessageResponse : public ApiResponseBase {
 public:
+    // Read for the screen that shows it; the holder keeps none (Store.h).
+    static constexpr std::array Leaves{
+        Database::UserCollection::UserMessageData};
+
     // Fails when the body is not JSON or its root is not an object; the collections never fail it.
     explicit MessageResponse(std::string_view body) : MessageResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserPresentData.h"
 #include "game/data/users/UserProssessionAvatarData.h"
@@ -16,6 +18,14 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of presents taken: the box that is left and the collections the presents went to.
 class PresentDataResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserStaffData,
+        Database::UserCollection::UserPresentData,
+        Database::UserCollection::UserProssessionAvatarData,
+        Database::UserCollection::UserStillVoiceData};
+
     // Fails when the body is not JSON or its root is not an object; the collections never fail it.
     explicit PresentDataResponse(std::string_view body)
         : PresentDataResponse(Dravo::Json::JsonNode::Parse(body)) {}

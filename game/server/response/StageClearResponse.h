@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/answers/StageClearData.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserLevelData.h"
@@ -17,6 +19,15 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of a cleared puzzle battle: what it gave and what the player now holds.
 class StageClearResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::StageClearData,
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserStaffData,
+        Database::UserCollection::UserLevelData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails as well when "MissionInfo" is there but not a boolean.
     explicit StageClearResponse(std::string_view body)
         : StageClearResponse(Dravo::Json::JsonNode::Parse(body)) {}

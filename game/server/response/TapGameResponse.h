@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserGameData.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserLevelData.h"
@@ -17,6 +19,14 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of the end of a tapping game: its level-ups and what the player now holds.
 class TapGameResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserGameData,
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserLevelData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails as well when "LevelUpCount" is there but no 32-bit integer, or "MissionInfo" is
     // there but not a boolean.
     explicit TapGameResponse(std::string_view body) : TapGameResponse(Dravo::Json::JsonNode::Parse(body)) {}

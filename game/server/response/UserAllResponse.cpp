@@ -1,7 +1,7 @@
 #include "game/server/response/UserAllResponse.h"
 
-#include "game/data/rules/NuvelaExtensions.h"
 #include "game/server/response/ResponseReading.h"
+#include "game/server/response/Store.h"
 
 namespace Selvora::VxModule::Network::Response {
 
@@ -25,24 +25,6 @@ UserAllResponse::UserAllResponse(const Dravo::Json::JsonNode& root) : UserRespon
     userAdData_ = ResponseReading::Shared<Database::Users::UserAdData>(root);
 }
 
-void UserAllResponse::StoreInto(Database::UserDataManager& user) const {
-    Selvora::Scripts::Utility::NuvelaExtensions::SetUserData(user, UserData());
-    user.SetUserLevelData(UserLevelData());
-    user.SetUserCharacterData(UserCharacterData());
-    user.SetUserItemData(UserItemData());
-    user.SetUserStaffData(UserStaffData());
-    user.SetUserWorkData(UserWorkData());
-    user.SetUserPresentData(UserPresentData());
-    user.SetUserGameData(UserGameData());
-    user.SetUserProssessionAvatarData(UserProssessionAvatarData());
-    user.SetUserMessageData(UserMessageData());
-    user.SetUserTalkData(UserTalkData());
-    user.SetUserOrderMissionData(UserOrderMissionData());
-    user.SetUserMissionCounterData(UserMissionCounterData());
-    user.SetUserBillingEpisodeData(UserBillingEpisodeData());
-    user.SetUserStillVoiceData(UserStillVoiceData());
-    user.SetUserExCoinData(UserExCoinData());
-    user.SetUserAdData(UserAdData());
-}
+void UserAllResponse::StoreInto(Database::UserDataManager& user) const { Store(user, *this); }
 
 }  // namespace Selvora::VxModule::Network::Response

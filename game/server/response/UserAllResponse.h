@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/manager/UserDataManager.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserBillingEpisodeData.h"
@@ -30,6 +32,27 @@ namespace Selvora::VxModule::Network::Response {
 // seventeen collections, each empty when the answer left it out.
 class UserAllResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserLevelData,
+        Database::UserCollection::UserCharacterData,
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserStaffData,
+        Database::UserCollection::UserWorkData,
+        Database::UserCollection::UserPresentData,
+        Database::UserCollection::UserGameData,
+        Database::UserCollection::UserProssessionAvatarData,
+        Database::UserCollection::UserMessageData,
+        Database::UserCollection::UserTalkData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData,
+        Database::UserCollection::UserBillingEpisodeData,
+        Database::UserCollection::UserStillVoiceData,
+        Database::UserCollection::UserExCoinData,
+        Database::UserCollection::UserAdData};
+    // The login keeps the costumes worn out of the holder: the client's own choice stands.
+    static constexpr std::array Leaves{Database::UserCollection::UserCharacterAvatarData};
+
     // Fails when the body is not JSON or its root is not an object.
     explicit UserAllResponse(std::string_view body) : UserAllResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserCharacterData.h"
 #include "game/server/response/UserResponse.h"
 
@@ -12,6 +14,10 @@ namespace Selvora::VxModule::Network::Response {
 // The per-model download of the characters.
 class UserCharacterResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserCharacterData};
+
     // Fails when the body is not JSON or its root is not an object; the collections never fail it.
     explicit UserCharacterResponse(std::string_view body)
         : UserCharacterResponse(Dravo::Json::JsonNode::Parse(body)) {}

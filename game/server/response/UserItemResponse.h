@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserItemData.h"
 #include "game/server/response/UserResponse.h"
 
@@ -12,6 +14,10 @@ namespace Selvora::VxModule::Network::Response {
 // The answer of an item purchase and of an item use: the items the player now holds.
 class UserItemResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData};
+
     // Fails when the body is not JSON or its root is not an object; the collections never fail it.
     explicit UserItemResponse(std::string_view body) : UserItemResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

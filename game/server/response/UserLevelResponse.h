@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserLevelData.h"
 #include "game/server/response/UserResponse.h"
 
@@ -12,6 +14,10 @@ namespace Selvora::VxModule::Network::Response {
 // The profile and the per-user levels ("UserLevels"): the answer of the store receipt check.
 class UserLevelResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserLevelData};
+
     // Fails when the body is not JSON or its root is not an object.
     explicit UserLevelResponse(std::string_view body) : UserLevelResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserStaffData.h"
 #include "game/server/response/UserResponse.h"
@@ -14,6 +16,11 @@ namespace Selvora::VxModule::Network::Response {
 // recovery after a battle.
 class UserStaffItemResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserStaffData};
+
     // Fails when the body is not JSON or its root is not an object.
     explicit UserStaffItemResponse(std::string_view body)
         : UserStaffItemResponse(Dravo::Json::JsonNode::Parse(body)) {}

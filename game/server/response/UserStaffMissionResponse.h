@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserMissionCounterData.h"
 #include "game/data/users/UserOrderMissionData.h"
 #include "game/data/users/UserStaffData.h"
@@ -14,6 +16,12 @@ namespace Selvora::VxModule::Network::Response {
 // The staff and the missions: the answer of a level-up.
 class UserStaffMissionResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserStaffData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails as well when "MissionInfo" is there but not a boolean.
     explicit UserStaffMissionResponse(std::string_view body)
         : UserStaffMissionResponse(Dravo::Json::JsonNode::Parse(body)) {}

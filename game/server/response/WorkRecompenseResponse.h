@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/answers/GetItem.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserMissionCounterData.h"
@@ -20,6 +22,13 @@ namespace Selvora::VxModule::Network::Response {
 // catches: the first reading error is logged and the members read before it are kept.
 class WorkRecompenseResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserItemData,
+        Database::UserCollection::UserStaffData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails only in its base: when the body is not JSON or its root is not an object.
     explicit WorkRecompenseResponse(std::string_view body)
         : WorkRecompenseResponse(Dravo::Json::JsonNode::Parse(body)) {}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/manager/UserCollections.h"
 #include "game/data/users/UserMissionCounterData.h"
 #include "game/data/users/UserOrderMissionData.h"
 #include "game/data/users/UserWorkData.h"
@@ -15,6 +17,12 @@ namespace Selvora::VxModule::Network::Response {
 // and the members read before it are kept (a later collection stays none, MissionInfo false).
 class WorkResponse : public UserResponse {
 public:
+    // The collections Store replaces, in this order (Store.h).
+    static constexpr std::array Carries{
+        Database::UserCollection::UserWorkData,
+        Database::UserCollection::UserOrderMissionData,
+        Database::UserCollection::UserMissionCounterData};
+
     // Fails only in its base: when the body is not JSON or its root is not an object.
     explicit WorkResponse(std::string_view body) : WorkResponse(Dravo::Json::JsonNode::Parse(body)) {}
 

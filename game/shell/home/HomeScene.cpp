@@ -23,6 +23,7 @@
 #include "game/server/apis/ad/PlayRequest.h"
 #include "game/server/apis/users/CheckDateChangeRequest.h"
 #include "game/server/pipeline/DoAipResponse.h"
+#include "game/server/response/Store.h"
 #include "game/server/response/CheckDateChangeResponse.h"
 #include "game/server/response/DressIndexResponse.h"
 #include "game/server/response/ads/AdPlayResponse.h"
@@ -314,10 +315,7 @@ void HomeScene::ShowDoubleUpPanel(const Answer& answer, Completion completion) {
                 NuvelaExtensions::DoAipResponse<AdPlayResponse>(
                     Provided().Ad().PlayAsObservable(request),
                     [completion](const AdPlayResponse& played) {
-                        auto& user = NuvelaData::UserDataManager();
-                        NuvelaExtensions::SetUserData(user, played.UserData());
-                        if (played.UserAdData()) user.SetUserAdData(played.UserAdData());
-                        if (played.UserPresentData()) user.SetUserPresentData(played.UserPresentData());
+                        VxModule::Network::Response::Store(NuvelaData::UserDataManager(), played);
                         ShowNotice("Message_AdWatch_Success", completion);
                     },
                     [completion](const AdPlayResponse&) { completion(); })

@@ -6,6 +6,7 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/SceneFlow.h"
+#include "framework/presentation/dialog/Dialog.h"
 #include "framework/presentation/sound/Sound.h"
 #include "framework/presentation/sound/SourceType.h"
 #include "game/data/facade/NuvelaData.h"
@@ -17,7 +18,7 @@
 #include "game/server/apis/Api.h"
 #include "game/server/apis/users/NameEditRequest.h"
 #include "game/server/apis/users/TakeOverSettingRequest.h"
-#include "game/server/pipeline/DoAipResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/terms/TakeoverCompPanel.h"
 #include "game/shell/terms/TakeoverPanel.h"
@@ -82,6 +83,15 @@ void SaveSoundSetting(const engine::Component& owner) {
         // The switch still holds for this run; only its keeping failed.
         engine::Debug::LogWarning(std::string("MenuScene: the sound settings were not saved: ") + error.what());
     }
+}
+// The take-over code of an answer that came after the menu had gone, on whatever screen is up: the
+// server now keeps only this code, so the player must see it. The dialog stays until closed.
+void ShowTakeoverCode(const std::optional<std::string>& code) {
+    auto confirm = Common::Ui::Dialog::Dialog::Confirm();
+    confirm->Title.SetValue(Utility::NuvelaData::LocalizeText("TakeoverCode"));
+    confirm->Message.SetValue(code.value_or(""));
+    confirm->ButtonText.SetValue(Utility::NuvelaData::LocalizeText("Ok"));
+    confirm->OpenAsObservable().Subscribe([](const auto&) {}).Detach();
 }
 }  // namespace
 
@@ -182,13 +192,8 @@ void MenuScene::WireName() {
         const int length = shown->textLength();
         if (length < 1 || length > NameSendMaxLength) return;
         VxModule::Network::Apis::Users::NameEditRequest request(Utility::Nuvela::RequestBase(), shown->text());
-        NuvelaExtensions::DoAipResponse<UserResponse>(UserApi(*this).NameEditAsObservable(request),
-                                                      [](const UserResponse& answer) {
-                                                          NuvelaExtensions::SetUserData(
-                                                              Utility::NuvelaData::UserDataManager(), answer.UserData());
-                                                      })
-            .Subscribe([](const UserResponse&) {})
-            .AddTo(*this);
+        // The new name is merged even when the menu has gone meanwhile; nothing here shows.
+        Utility::ScreenAnswer::Post<UserResponse>(*this, UserApi(*this).NameEditAsObservable(request), {});
     });
 }
 
@@ -293,19 +298,18 @@ void MenuScene::OnBackup() {
             SoundOf(*menu).SePlayer().Play(Se::Ok, 0);
             VxModule::Network::Apis::Users::TakeOverSettingRequest request(
                 Utility::Nuvela::RequestBase(), Ui::TakeoverPassword::Encode(open->PassInput().text()));
-            NuvelaExtensions::DoAipResponse<TakeOverSettingResponse>(
-                UserApi(*menu).TakeOverSettingAsObservable(request),
-                [self, shown](const TakeOverSettingResponse& answer) {
-                    NuvelaExtensions::SetUserData(Utility::NuvelaData::UserDataManager(), answer.UserData());
-                    auto* menu = self.Get();
-                    if (menu == nullptr) return;
-                    if (auto* open = shown.Get()) open->gameObject().SetActive(false);
-                    auto* done = InstantiateUnder<Ui::TakeoverCompPanel>(menu->_takeoverCompPanel,
-                                                                         menu->_menuCanvas.Get(), "take-over completion");
-                    if (done != nullptr) done->CodeProperty.SetValueAndForceNotify(answer.TakeoverCode());
-                })
-                .Subscribe([](const TakeOverSettingResponse&) {})
-                .AddTo(*menu);
+            // The code is the one the server keeps now: it reaches the player even when the menu
+            // has gone meanwhile, in a dialog on whatever screen is up.
+            Utility::ScreenAnswer::Post<TakeOverSettingResponse>(
+                *menu, UserApi(*menu).TakeOverSettingAsObservable(request),
+                {.shown =
+                     [shown](MenuScene& menu, const TakeOverSettingResponse& answer) {
+                         if (auto* open = shown.Get()) open->gameObject().SetActive(false);
+                         auto* done = InstantiateUnder<Ui::TakeoverCompPanel>(menu._takeoverCompPanel,
+                                                                              menu._menuCanvas.Get(), "take-over completion");
+                         if (done != nullptr) done->CodeProperty.SetValueAndForceNotify(answer.TakeoverCode());
+                     },
+                 .gone = [](const TakeOverSettingResponse& answer) { ShowTakeoverCode(answer.TakeoverCode()); }});
         })
         .AddTo(*panel);
 }

@@ -13,8 +13,8 @@
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/OrderMissionResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/kit/items/ItemSprites.h"
 #include "game/kit/items/RewardLook.h"
@@ -32,6 +32,7 @@ using Dravo::Utilities::Extends::PrimitiveExtensions;
 using Settings::TextLabelExtends;
 using Utility::NuvelaData;
 using Utility::NuvelaExtensions;
+using Utility::ScreenAnswer;
 using VxModule::Network::Response::OrderMissionResponse;
 
 void SetText(const engine::Handle<ui::RichText>& label, std::string text) {
@@ -114,22 +115,15 @@ void OrderMissionRow::Receipt(std::int32_t missionId) {
     const VxModule::Network::Apis::Missions::OrderMissionReceiptRequest request(
         Utility::Nuvela::RequestBase(), missionId);
     auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(*this).Provided().Mission();
-    NuvelaExtensions::DoAipResponse<OrderMissionResponse>(
-        api.ReceiptAsObservable(request),
-        [this](const OrderMissionResponse& answer) {
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserLevelData(answer.UserLevelData());
-            user.SetUserStaffData(answer.UserStaffData());
-            user.SetUserItemData(answer.UserItemData());
-            user.SetUserOrderMissionData(answer.UserOrderMissionData());
-            IsReceipt.SetValueAndForceNotify(true);
+    // The receipt is stored even when the row has gone meanwhile; only its flag and the notice need it.
+    ScreenAnswer::Post<OrderMissionResponse>(
+        *this, api.ReceiptAsObservable(request),
+        {.shown = [](OrderMissionRow& row, const OrderMissionResponse&) {
+            row.IsReceipt.SetValueAndForceNotify(true);
             auto notice = Common::Ui::Dialog::Dialog::Notice();
             notice->Message.SetValueAndForceNotify(TextLabelExtends::ReturnTextKey("Message_ReceiptComp"));
             notice->OpenAsObservable().Subscribe([](const auto&) {}).Detach();
-        })
-        .Subscribe([](const OrderMissionResponse&) {})
-        .AddTo(*this);
+        }});
 }
 
 // ---- OrderMissionRewardRow

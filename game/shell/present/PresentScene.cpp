@@ -6,8 +6,8 @@
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/PresentDataResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/shell/present/PresentListRow.h"
 #include "platform/engine/objects/GameObject.h"
@@ -21,7 +21,7 @@ namespace Db = VxModule::Database;
 using Dravo::Di::DiExtends;
 using Settings::TextLabelExtends;
 using Utility::NuvelaData;
-using Utility::NuvelaExtensions;
+using Utility::ScreenAnswer;
 using VxModule::Network::Apis::Items::GetPresentRequest;
 using VxModule::Network::Response::PresentDataResponse;
 
@@ -49,26 +49,14 @@ void PresentScene::Receipt(ModeTypeEnum mode, std::int32_t presentId) {
     auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(*this).Provided().Item();
     // The server has acted once it answers, so its records and token are stored even when the
     // player has left the screen meanwhile; only the list and the notice need the screen.
-    const engine::Handle<PresentScene> self(this);
-    NuvelaExtensions::DoAipResponse<PresentDataResponse>(
-        api.GetPresentAsObservable(request),
-        [self](const PresentDataResponse& answer) {
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserItemData(answer.UserItemData());
-            user.SetUserStaffData(answer.UserStaffData());
-            user.SetUserPresentData(answer.UserPresentData());
-            user.SetUserProssessionAvatarData(answer.UserProssessionAvatarData());
-            user.SetUserStillVoiceData(answer.UserStillVoiceData());
-            auto* scene = self.Get();
-            if (scene == nullptr) return;
-            scene->UpdateList();
+    ScreenAnswer::Post<PresentDataResponse>(
+        *this, api.GetPresentAsObservable(request),
+        {.shown = [](PresentScene& scene, const PresentDataResponse&) {
+            scene.UpdateList();
             auto notice = Common::Ui::Dialog::Dialog::Notice();
             notice->Message.SetValueAndForceNotify(TextLabelExtends::ReturnTextKey("ReceiptPresentMessage"));
             notice->OpenAsObservable().Subscribe([](const auto&) {}).Detach();
-        })
-        .Subscribe([](const PresentDataResponse&) {})
-        .Detach();
+        }});
 }
 
 void PresentScene::UpdateList() {

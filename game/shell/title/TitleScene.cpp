@@ -19,6 +19,7 @@
 #include "game/server/apis/users/LoginRequest.h"
 #include "game/server/apis/users/TakeOverRequest.h"
 #include "game/server/pipeline/DoAipResponse.h"
+#include "game/server/response/Store.h"
 #include "game/server/push/PushMessaging.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/kit/text/TextLabelExtends.h"
@@ -245,11 +246,9 @@ rx::Observable<LoginResponse> TitleScene::LoginAsObservable() {
     VxModule::Network::Apis::Users::LoginRequest request(Utility::Nuvela::SavedIds(), token);
     return NuvelaExtensions::DoAipResponse<LoginResponse>(UserApi(*this).LoginAsObservable(request),
                                                           [](const LoginResponse& answer) {
-                                                              auto& user = Utility::NuvelaData::UserDataManager();
-                                                              NuvelaExtensions::SetUserData(user, answer.UserData());
-                                                              if (answer.UserData() && answer.UserData()->OneTimeToken())
-                                                                  engine::PlayerPrefs::SetString(
-                                                                      PrefKey::UserToken, *answer.UserData()->OneTimeToken());
+                                                              // The token is written once, by the merge.
+                                                              VxModule::Network::Response::Store(
+                                                                  Utility::NuvelaData::UserDataManager(), answer);
                                                               engine::PlayerPrefs::SetInt(PrefKey::UrgeSelectedCharacterD,
                                                                                           Utility::NuvelaData::UrgeCharacterId());
                                                           });
@@ -259,7 +258,7 @@ rx::Observable<UserAllResponse> TitleScene::DownloadAsObservable() {
     VxModule::Network::Apis::Users::DownloadRequest request(Utility::Nuvela::RequestBase());
     return NuvelaExtensions::DoAipResponse<UserAllResponse>(
         UserApi(*this).DownloadAsObservable(request), [](const UserAllResponse& answer) {
-            answer.StoreInto(Utility::NuvelaData::UserDataManager());
+            VxModule::Network::Response::Store(Utility::NuvelaData::UserDataManager(), answer);
         });
 }
 

@@ -9,7 +9,7 @@
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
-#include "game/server/pipeline/DoAipResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/server/response/ads/AdPlayResponse.h"
 #include "game/kit/text/AdRewardItems.h"
 #include "game/kit/text/TextLabelExtends.h"
@@ -94,16 +94,10 @@ void AkibaScene::OpenRewardVideo() {
 void AkibaScene::PlayAd() {
     const AdApi::PlayRequest request(Utility::Nuvela::RequestBase(), AdApi::AdCategory::Akiba);
     auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(*this).Provided().Ad();
-    NuvelaExtensions::DoAipResponse<AdPlayResponse>(api.PlayAsObservable(request),
-                                                    [](const AdPlayResponse& answer) {
-                                                        auto& user = NuvelaData::UserDataManager();
-                                                        NuvelaExtensions::SetUserData(user, answer.UserData());
-                                                        user.SetUserAdData(answer.UserAdData());
-                                                        user.SetUserPresentData(answer.UserPresentData());
-                                                        Ui::ShowTextNotice("Message_AdWatch_Success");
-                                                    })
-        .Subscribe([](const AdPlayResponse&) {})
-        .AddTo(*this);
+    // The reward is stored even when the player has left the town meanwhile.
+    Utility::ScreenAnswer::Post<AdPlayResponse>(
+        *this, api.PlayAsObservable(request),
+        {.shown = [](AkibaScene&, const AdPlayResponse&) { Ui::ShowTextNotice("Message_AdWatch_Success"); }});
 }
 
 }  // namespace Selvora::Scripts::Scene

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/server/pipeline/DoAipResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/rx/Rx.h"
@@ -36,27 +36,27 @@ private:
     bool holds_;
 };
 
-// Sends a call of a waiting command through the answer pipeline, bound to the owner's lifetime
-// (the engine, or a step's anchor object). Exactly one of the three runs: `onSuccess`
-// ("Success"), `onRefused` ("Error", once its dialog has closed) or `onUnanswered` (the call ended
-// with no callback to come: a transport failure, maintenance, an answer that could not be built,
-// another status). `onUnanswered` is given the reason for its log line.
+// Sends a call of a waiting command through the answer pipeline (ScreenAnswer): the answer is
+// stored whatever becomes of the owner (the engine, or a step's anchor object), and the rest is
+// bound to the owner's lifetime. Exactly one of the three runs: `onSuccess` ("Success", after the
+// answer has been stored), `onRefused` ("Error", once its dialog has closed) or `onUnanswered`
+// (the call ended with no callback to come: a transport failure, maintenance, an answer that
+// could not be built, another status). `onUnanswered` is given the reason for its log line.
 template <class T, class Owner = scenario::PlayEngine>
 void SendClubCall(Owner& engine, const rx::Observable<T>& call,
                   std::function<void(const T&)> onSuccess, std::function<void(const T&)> onRefused,
                   std::function<void(const std::string&)> onUnanswered) {
-    auto answered = std::make_shared<bool>(false);
-    Utility::NuvelaExtensions::DoAipResponse<T>(call, std::move(onSuccess), std::move(onRefused))
-        .Subscribe(
-            [answered, onUnanswered](const T& answer) {
-                *answered = true;
-                if (!answer.IsSuccess() && !answer.IsResultError())
-                    onUnanswered("its answer's status is \"" + answer.Status().value_or("") + "\"");
-            },
-            [answered, onUnanswered] {
-                if (!*answered) onUnanswered("it ended without an answer");
-            })
-        .AddTo(engine);
+    Utility::ScreenAnswerParts<Owner, T> parts;
+    if (onSuccess) parts.shown = [onSuccess](Owner&, const T& answer) { onSuccess(answer); };
+    if (onRefused) parts.refused = [onRefused](Owner&, const T& answer) { onRefused(answer); };
+    parts.answered = [onUnanswered](Owner&, const T& answer) {
+        if (!answer.IsSuccess() && !answer.IsResultError())
+            onUnanswered("its answer's status is \"" + answer.Status().value_or("") + "\"");
+    };
+    parts.ended = [onUnanswered](Owner&, bool answered) {
+        if (!answered) onUnanswered("it ended without an answer");
+    };
+    Utility::ScreenAnswer::Post<T>(engine, call, std::move(parts));
 }
 
 }  // namespace Selvora::Scripts::Scenario

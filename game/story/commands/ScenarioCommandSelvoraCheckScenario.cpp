@@ -9,7 +9,7 @@
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
 #include "game/server/apis/clubs/PlayEpisodeRequest.h"
-#include "game/server/pipeline/DoAipResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/story/panels/SelvoraScenarioStart.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
@@ -48,7 +48,6 @@ void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
     const engine::Handle<engine::GameObject> panelObject = scenarioStart_;
     // Whether a callback of the pipeline has run or will run (an "Error" calls back once its
     // dialog has closed).
-    auto answered = std::make_shared<bool>(false);
     auto endWaitLater = [target] {
         scenario::PlayEngine* running = target.Get();
         if (running == nullptr) return;
@@ -64,7 +63,6 @@ void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
     };
 
     auto onSuccess = [target, panelObject](const PlayEpisodeResponse& answer) {
-        NuvelaExtensions::SetUserData(NuvelaData::UserDataManager(), answer.UserData());
         scenario::PlayEngine* running = target.Get();
         engine::GameObject* object = panelObject.Get();
         auto* panel = object != nullptr ? object->GetComponent<Ui::SelvoraScenarioStart>() : nullptr;
@@ -99,16 +97,19 @@ void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
 
     auto& club = Dravo::Di::DiExtends::GetManager<VxModule::Network::Apis::Api>(engine).Provided().Club();
     const VxModule::Network::Apis::Clubs::PlayEpisodeRequest request(Utility::Nuvela::RequestBase(), 0);
-    NuvelaExtensions::DoAipResponse<PlayEpisodeResponse>(club.PlayEpisodeAsObservable(request), onSuccess, onRefused)
-        .Subscribe(
-            [answered, unanswered](const PlayEpisodeResponse& answer) {
-                *answered = true;
-                if (!answer.IsSuccess() && !answer.IsResultError()) unanswered();
-            },
-            [answered, unanswered] {
-                if (!*answered) unanswered();
-            })
-        .AddTo(engine);
+    // The profile is stored even when the engine has gone meanwhile; the panel and the wait need it.
+    Utility::ScreenAnswer::Post<PlayEpisodeResponse>(
+        engine, club.PlayEpisodeAsObservable(request),
+        {.shown = [onSuccess](scenario::PlayEngine&, const PlayEpisodeResponse& answer) { onSuccess(answer); },
+         .refused = [onRefused](scenario::PlayEngine&, const PlayEpisodeResponse& answer) { onRefused(answer); },
+         .answered =
+             [unanswered](scenario::PlayEngine&, const PlayEpisodeResponse& answer) {
+                 if (!answer.IsSuccess() && !answer.IsResultError()) unanswered();
+             },
+         .ended =
+             [unanswered](scenario::PlayEngine&, bool answered) {
+                 if (!answered) unanswered();
+             }});
 }
 
 }  // namespace Selvora::Scripts::Scenario

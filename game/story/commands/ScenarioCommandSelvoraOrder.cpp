@@ -84,10 +84,6 @@ void ScenarioCommandSelvoraOrder::Run(scenario::PlayEngine& engine) {
                 club.OrderAsObservable(
                     VxModule::Network::Apis::Clubs::OrderRequest(Utility::Nuvela::RequestBase(), order->ID(), 0)),
                 [target, end, place](const ClubOrderResponse& answer) {
-                    auto& users = NuvelaData::UserDataManager();
-                    NuvelaExtensions::SetUserData(users, answer.UserData());
-                    users.SetUserItemData(answer.UserItemData());
-                    users.SetUserCharacterData(answer.UserCharacterData());
                     if (scenario::PlayEngine* answered = target.Get()) {
                         scenario::Parameters& param = answered->GetParam();
                         WriteCharacterAction(param, answer.CharacterActionData(), "Point", place);

@@ -101,12 +101,6 @@ void ScenarioCommandSelvoraPresent::Run(scenario::PlayEngine& engine) {
                 club.PresentAsObservable(VxModule::Network::Apis::Clubs::PresentRequest(
                     Utility::Nuvela::RequestBase(), 0, chosen->AvatarID(), 0)),
                 [target, end, place](const ClubPresentResponse& answer) {
-                    auto& users = NuvelaData::UserDataManager();
-                    NuvelaExtensions::SetUserData(users, answer.UserData());
-                    users.SetUserItemData(answer.UserItemData());
-                    users.SetUserCharacterData(answer.UserCharacterData());
-                    users.SetUserCharacterAvatarData(answer.UserCharacterAvatarData());
-                    users.SetUserProssessionAvatarData(answer.UserProssessionAvatarData());
                     if (scenario::PlayEngine* answered = target.Get()) {
                         scenario::Parameters& param = answered->GetParam();
                         WriteCharacterAction(param, answer.CharacterActionData(), "Love", place);

@@ -36,7 +36,6 @@ void Report(scenario::PlayEngine& engine, const rx::Observable<T>& call, const s
     SendClubCall<T>(
         engine, call,
         [target](const T& answer) {
-            NuvelaExtensions::SetUserData(NuvelaData::UserDataManager(), answer.UserData());
             if (scenario::PlayEngine* running = target.Get())
                 running->GetParam().SetParameterBoolean("ScenarioStart", answer.ScenarioStart());
         },

@@ -14,6 +14,7 @@
 #include "game/server/apis/users/DownloadRequest.h"
 #include "game/server/apis/users/LoginRequest.h"
 #include "game/server/pipeline/DoAipResponse.h"
+#include "game/server/response/Store.h"
 #include "game/story/commands/ClubCallWait.h"
 #include "game/story/commands/TutorialTouch.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -136,9 +137,8 @@ void ScenarioCommandTutorialSetScene::Run(scenario::PlayEngine& engine) {
 rx::Observable<LoginResponse> ScenarioCommandTutorialSetScene::LoginAsObservable() {
     VxModule::Network::Apis::Users::LoginRequest request(Utility::Nuvela::SavedIds(), std::nullopt);
     return NuvelaExtensions::DoAipResponse<LoginResponse>(UserApi().LoginAsObservable(request), [](const LoginResponse& answer) {
-        NuvelaExtensions::SetUserData(Utility::NuvelaData::UserDataManager(), answer.UserData());
-        if (answer.UserData() && answer.UserData()->OneTimeToken())
-            engine::PlayerPrefs::SetString(PrefKey::UserToken, *answer.UserData()->OneTimeToken());
+        // The token is written once, by the merge.
+        VxModule::Network::Response::Store(Utility::NuvelaData::UserDataManager(), answer);
     });
 }
 
@@ -146,7 +146,9 @@ rx::Observable<UserAllResponse> ScenarioCommandTutorialSetScene::DownloadAsObser
     VxModule::Network::Apis::Users::DownloadRequest request(Utility::Nuvela::RequestBase());
     return NuvelaExtensions::DoAipResponse<UserAllResponse>(
         UserApi().DownloadAsObservable(request),
-        [](const UserAllResponse& answer) { answer.StoreInto(Utility::NuvelaData::UserDataManager()); });
+        [](const UserAllResponse& answer) {
+            VxModule::Network::Response::Store(Utility::NuvelaData::UserDataManager(), answer);
+        });
 }
 
 }  // namespace Selvora::Scripts::Scenario

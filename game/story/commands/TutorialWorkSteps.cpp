@@ -147,11 +147,8 @@ void TutorialWorkSteps::SendDispatch(engine::GameObject& anchor, bool endFirst, 
     const WaitEnd endWait = endWait_;
     Send<Res::UserStaffResponse>(
         anchor, Provided().Work().ConsignAsObservable(request), "dispatch",
-        [endWait, endFirst](const Res::UserStaffResponse& answer) {
+        [endWait, endFirst](const Res::UserStaffResponse&) {
             if (endFirst) endWait();
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserStaffData(answer.UserStaffData());
             endWait();
         },
         std::move(onNotDone));
@@ -188,12 +185,7 @@ void TutorialWorkSteps::RunGetFirstWork() {
             const WaitEnd endWait = self->endWait_;
             Send<Res::WorkResponse>(
                 *at, Provided().Work().BuyAsObservable(request), "purchase of the first work",
-                [endWait](const Res::WorkResponse& answer) {
-                    auto& user = NuvelaData::UserDataManager();
-                    NuvelaExtensions::SetUserData(user, answer.UserData());
-                    user.SetUserWorkData(answer.UserWorkData());
-                    user.SetUserOrderMissionData(answer.UserOrderMissionData());
-                    user.SetUserMissionCounterData(answer.UserMissionCounterData());
+                [endWait](const Res::WorkResponse&) {
                     endWait();
                 },
                 nullptr);
@@ -338,11 +330,8 @@ void TutorialWorkSteps::RunPuzzleStaffSelect() {
             const WaitEnd endWait = self->endWait_;
             SendClubCall<Res::UserStaffResponse>(
                 *at, Provided().PuzzleGame().StartAsObservable(request),
-                [endWait](const Res::UserStaffResponse& answer) {
+                [endWait](const Res::UserStaffResponse&) {
                     endWait();
-                    auto& user = NuvelaData::UserDataManager();
-                    NuvelaExtensions::SetUserData(user, answer.UserData());
-                    user.SetUserStaffData(answer.UserStaffData());
                 },
                 // Its dialog has closed: the whole step again.
                 [self](const Res::UserStaffResponse&) { self->RunPuzzleStaffSelect(); },

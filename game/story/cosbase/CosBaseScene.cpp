@@ -21,9 +21,9 @@
 #include "game/server/apis/ad/PlayRequest.h"
 #include "game/server/apis/clubs/EnterShopRequest.h"
 #include "game/server/apis/users/UseItemRequest.h"
-#include "game/server/pipeline/DoAipResponse.h"
 #include "game/server/response/UserItemResponse.h"
 #include "game/server/response/ads/AdPlayResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/kit/chrome/SceneChrome.h"
@@ -51,6 +51,7 @@ using Settings::PrefKey;
 using Settings::TextLabelExtends;
 using Utility::NuvelaData;
 using Utility::NuvelaExtensions;
+using Utility::ScreenAnswer;
 namespace Response = VxModule::Network::Response;
 namespace Apis = VxModule::Network::Apis;
 
@@ -153,35 +154,27 @@ void CosBaseScene::OfferRewardVideo() {
 void CosBaseScene::PlayAd() {
     const Apis::Ad::PlayRequest request(Utility::Nuvela::RequestBase(),
                                         static_cast<Apis::Ad::AdCategory>(static_cast<std::int32_t>(_adCategory)));
-    NuvelaExtensions::DoAipResponse<Response::Ads::AdPlayResponse>(
-        Provided(*this).Ad().PlayAsObservable(request),
-        [](const Response::Ads::AdPlayResponse& answer) {
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserAdData(answer.UserAdData());
-            user.SetUserPresentData(answer.UserPresentData());
+    // The reward is stored even when the player has left the club base meanwhile.
+    ScreenAnswer::Post<Response::Ads::AdPlayResponse>(
+        *this, Provided(*this).Ad().PlayAsObservable(request),
+        {.shown = [](CosBaseScene&, const Response::Ads::AdPlayResponse&) {
             Ui::ShowTextNotice("Message_AdWatch_Success");
-        })
-        .Subscribe([](const Response::Ads::AdPlayResponse&) {})
-        .AddTo(*this);
+        }});
 }
 
 void CosBaseScene::Enter() {
     if (auto* enter = _btnEnter.Get()) enter->SetInteractable(false);
     PlaySe(*this, SourceType::SeEnum::Ok);
     const Apis::Clubs::EnterShopRequest request(Utility::Nuvela::RequestBase());
-    NuvelaExtensions::DoAipResponse<Response::UserResponse>(
-        Provided(*this).Club().EnterShopAsObservable(request),
-        [this](const Response::UserResponse& answer) {
-            NuvelaExtensions::SetUserData(NuvelaData::UserDataManager(), answer.UserData());
-            MoveToScenarioScene();
-        },
-        [this](const Response::UserResponse&) {
-            if (auto* enter = _btnEnter.Get()) enter->SetInteractable(true);
-            ShowItemDialog();
-        })
-        .Subscribe([](const Response::UserResponse&) {})
-        .AddTo(*this);
+    // The spent ticket and the token are stored even when the club base has gone meanwhile.
+    ScreenAnswer::Post<Response::UserResponse>(
+        *this, Provided(*this).Club().EnterShopAsObservable(request),
+        {.shown = [](CosBaseScene& scene, const Response::UserResponse&) { scene.MoveToScenarioScene(); },
+         .refused =
+             [](CosBaseScene& scene, const Response::UserResponse&) {
+                 if (auto* enter = scene._btnEnter.Get()) enter->SetInteractable(true);
+                 scene.ShowItemDialog();
+             }});
 }
 
 void CosBaseScene::MoveToScenarioScene() {
@@ -264,15 +257,8 @@ void CosBaseScene::ShowItemDialog() {
 
 void CosBaseScene::UseItem(std::int32_t itemId, std::int32_t value) {
     const Apis::Users::UseItemRequest request(Utility::Nuvela::RequestBase(), itemId, value);
-    NuvelaExtensions::DoAipResponse<Response::UserItemResponse>(
-        Provided(*this).User().UseItemAsObservable(request),
-        [](const Response::UserItemResponse& answer) {
-            auto& user = NuvelaData::UserDataManager();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserItemData(answer.UserItemData());
-        })
-        .Subscribe([](const Response::UserItemResponse&) {})
-        .AddTo(*this);
+    // The refilled tickets and the used item are stored even when the club base has gone.
+    ScreenAnswer::Post<Response::UserItemResponse>(*this, Provided(*this).User().UseItemAsObservable(request), {});
 }
 
 }  // namespace Selvora::Scripts::Scene

@@ -13,7 +13,7 @@
 #include "game/data/utility/Nuvela.h"
 #include "game/server/apis/Api.h"
 #include "game/server/apis/clubs/ExitShopRequest.h"
-#include "game/server/pipeline/DoAipResponse.h"
+#include "game/kit/answers/ScreenAnswer.h"
 #include "game/server/response/ClubExitResponse.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/story/gauge/SelvoraHeartGauge.h"
@@ -69,49 +69,45 @@ void ScenarioScene::Arrival() {
 
 void ScenarioScene::OnEndScenario(scenario::ScenarioPlayer&) {
     if (leaving_) return;
-    auto answered = std::make_shared<bool>(false);
     const Clubs::ExitShopRequest request(Utility::Nuvela::RequestBase());
     auto& api = DiExtends::GetManager<VxModule::Network::Apis::Api>(*this).Provided().Club();
-    NuvelaExtensions::DoAipResponse<ClubExitResponse>(
-        api.ExitShopAsObservable(request),
-        [this](const ClubExitResponse& answer) {
-            if (auto* gauge = engine::FindObjectOfType<Ui::SelvoraHeartGauge>(); gauge != nullptr)
-                gauge->gameObject().SetActive(false);
-            auto& user = NuvelaData::UserDataManager();
-            const bool completedBefore = user.IsTutorialCompleted();
-            NuvelaExtensions::SetUserData(user, answer.UserData());
-            user.SetUserTalkData(answer.UserTalkData());
-            user.SetUserCharacterData(answer.UserCharacterData());
-            user.SetUserOrderMissionData(answer.UserOrderMissionData());
-            user.SetUserMissionCounterData(answer.UserMissionCounterData());
-            leaving_ = true;
-            if (!user.IsTutorialCompleted())
-                BackToTutorial();
-            else if (completedBefore)
-                BackToCosbase();
-            else
-                BackToHome();
-        },
-        // Refused: the error dialog has closed by now.
-        [this](const ClubExitResponse&) {
-            engine::Debug::LogWarning("ScenarioScene: the exit call was refused; leaving on the profile held");
-            RouteOnHeldProfile();
-        })
-        .Subscribe(
-            [this, answered](const ClubExitResponse& answer) {
-                *answered = true;
-                if (!answer.IsSuccess() && !answer.IsResultError()) {
-                    engine::Debug::LogWarning("ScenarioScene: the exit call's answer has the status \"" +
-                                              answer.Status().value_or("") + "\"; leaving on the profile held");
-                    RouteAfterDialogs();
-                }
-            },
-            [this, answered] {
-                if (*answered) return;
-                engine::Debug::LogWarning("ScenarioScene: the exit call ended without an answer; leaving on the profile held");
-                RouteAfterDialogs();
-            })
-        .AddTo(*this);
+    // Read before the exit's answer is merged: only that answer completes the tutorial.
+    const bool completedBefore = NuvelaData::UserDataManager().IsTutorialCompleted();
+    // The exit's profile, talks and missions are stored even when the scene has gone meanwhile;
+    // only the routing needs the scene.
+    Utility::ScreenAnswer::Post<ClubExitResponse>(
+        *this, api.ExitShopAsObservable(request),
+        {.shown =
+             [completedBefore](ScenarioScene& scene, const ClubExitResponse&) {
+                 if (auto* gauge = engine::FindObjectOfType<Ui::SelvoraHeartGauge>(); gauge != nullptr)
+                     gauge->gameObject().SetActive(false);
+                 scene.leaving_ = true;
+                 if (!NuvelaData::UserDataManager().IsTutorialCompleted())
+                     scene.BackToTutorial();
+                 else if (completedBefore)
+                     scene.BackToCosbase();
+                 else
+                     scene.BackToHome();
+             },
+         // Refused: the error dialog has closed by now.
+         .refused =
+             [](ScenarioScene& scene, const ClubExitResponse&) {
+                 engine::Debug::LogWarning("ScenarioScene: the exit call was refused; leaving on the profile held");
+                 scene.RouteOnHeldProfile();
+             },
+         .answered =
+             [](ScenarioScene& scene, const ClubExitResponse& answer) {
+                 if (answer.IsSuccess() || answer.IsResultError()) return;
+                 engine::Debug::LogWarning("ScenarioScene: the exit call's answer has the status \"" +
+                                           answer.Status().value_or("") + "\"; leaving on the profile held");
+                 scene.RouteAfterDialogs();
+             },
+         .ended =
+             [](ScenarioScene& scene, bool answered) {
+                 if (answered) return;
+                 engine::Debug::LogWarning("ScenarioScene: the exit call ended without an answer; leaving on the profile held");
+                 scene.RouteAfterDialogs();
+             }});
 }
 
 void ScenarioScene::RouteAfterDialogs() {

@@ -10,6 +10,7 @@
 #include "game/server/apis/Api.h"
 #include "game/server/apis/purchase/ReceiptRequest.h"
 #include "game/server/pipeline/DoAipResponse.h"
+#include "game/server/response/Store.h"
 #include "game/server/response/UserLevelResponse.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/lang/Exceptions.h"
@@ -23,6 +24,7 @@ namespace {
 namespace Db = Selvora::VxModule::Database;
 using Selvora::Scripts::Utility::NuvelaData;
 using Selvora::Scripts::Utility::NuvelaExtensions;
+namespace Response = Selvora::VxModule::Network::Response;
 using Selvora::VxModule::Network::Response::UserLevelResponse;
 
 std::string ServerMessage(const UserLevelResponse& answer) { return answer.Message().value_or(""); }
@@ -60,9 +62,7 @@ rx::Observable<rx::Unit> RemoteSender::SendReceipt(const std::string& receipt, c
                    call,
                    [observer](const UserLevelResponse& answer) {
                        engine::Debug::Log("OnSuccess");
-                       Db::UserDataManager& user = NuvelaData::UserDataManager();
-                       NuvelaExtensions::SetUserData(user, answer.UserData());
-                       user.SetUserLevelData(answer.UserLevelData());
+                       Response::Store(NuvelaData::UserDataManager(), answer);
                        observer.OnNext(rx::Unit{});
                        observer.OnCompleted();
                    },
