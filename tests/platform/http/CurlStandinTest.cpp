@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
@@ -16,7 +17,6 @@
 #include "tests/support/EngineHarness.h"
 #include "tools/standin/Secrets.h"
 #include "tools/standin/Server.h"
-#include "tools/standin/TestCertificates.h"
 
 namespace qx::testing {
 namespace {
@@ -55,6 +55,28 @@ void AddHashedAnchor(const fs::path& folder, const std::string& pem) {
     char name[16];
     std::snprintf(name, sizeof name, "%08lx.0", X509_subject_name_hash(cert.get()));
     std::ofstream(folder / name, std::ios::binary) << pem;
+}
+
+// A self-signed CA of another name than the stand-in's (one of the same name would be found
+// first and fail the chain by its key alone), as PEM.
+std::string OtherCaPem() {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 7);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("qx http test, another CA"), -1, -1, 0);
+    X509_set_issuer_name(cert.get(), name);
+    X509_set_pubkey(cert.get(), key.get());
+    X509_sign(cert.get(), key.get(), EVP_sha256());
+    std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_X509(out.get(), cert.get());
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(out.get(), &data);
+    return std::string(data, static_cast<std::size_t>(size));
 }
 
 // The real client against a stand-in server of the test's own, on loopback. Unknown paths go to
@@ -109,7 +131,7 @@ TEST_F(CurlStandinTest, AGivenCaFileIsTheOnlyAnchorAndTheSystemFolderIsDroppedWi
     AddHashedAnchor(system.path, ReadFile(Server().CaFile()));
     TempFolder other;
     const fs::path otherCa = other.path / "other.pem";
-    std::ofstream(otherCa, std::ios::binary) << qx::standin::TestCertificates::Make(qx::standin::CertificateMode::Valid).CaPem();
+    std::ofstream(otherCa, std::ios::binary) << OtherCaPem();
 
     http::ClientSettings systemOnly = Trusting();
     systemOnly.CaFile.clear();
