@@ -84,6 +84,10 @@ void PlayWatch::OnLog(const engine::LogEntry& entry) {
     // "Api: <path>, attempts N, HTTP s, status S, code C" (or the failure): no secret in it.
     constexpr std::string_view call = "Api: ";
     if (entry.Text.rfind(call, 0) == 0) {
+        // The stand-in posts its line before it answers, so whatever it posted precedes this
+        // answer: shown first, the trace keeps that order however soon the answer lands.
+        if (posted_)
+            for (const auto& line : posted_->Drain()) trace_(line);
         const std::string rest = entry.Text.substr(call.size());
         ++calls_[rest.substr(0, rest.find(','))];
         trace_("CALL " + rest);

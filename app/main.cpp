@@ -1,6 +1,7 @@
 // The headless client: boots the engine on the sample content and runs the frame loop, printing
 // a trace of scene changes and log lines.
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -79,10 +80,10 @@ constexpr const char* kUsage =
     "Game server (any server that speaks the protocol; without --server the client starts the\n"
     "embedded stand-in server on 127.0.0.1 and trusts the CA it generates for this run):\n"
     "  --server URL             the server's https base address (it may carry a path)\n"
-    "  --ca-file FILE           PEM trust anchors (default: the system's store); peer and host\n"
-    "                           name are always verified\n"
-    "  --connect-timeout SECS   connect limit of each attempt (default 10)\n"
-    "  --timeout SECS           total limit of each attempt (default 30)\n"
+    "  --ca-file FILE           PEM trust anchors, the only ones (default: the system's store);\n"
+    "                           peer and host name are always verified\n"
+    "  --connect-timeout SECS   connect limit of each attempt, 0.001 to 86400 (default 10)\n"
+    "  --timeout SECS           total limit of each attempt, 0.001 to 86400 (default 30)\n"
     "  --config FILE            a file of 'key = value' lines: server, ca-file, connect-timeout,\n"
     "                           timeout, user, password; options take precedence\n"
     "  --download-master        download the master data through the transport and the answer\n"
@@ -255,14 +256,20 @@ bool ReadConfig(const std::filesystem::path& path, Options& options, std::string
     return true;
 }
 
+// A limit of libcurl's in whole milliseconds, where 0 would mean none: refused unless finite and
+// from a millisecond (after rounding) to a day.
 bool ParseSeconds(const std::string& text, const char* option, std::chrono::milliseconds& out) {
     if (text.empty()) return true;
+    constexpr double kLongest = 24 * 60 * 60;
     double seconds = 0;
-    if (!ParseNumber(std::string_view(text), seconds) || !(seconds > 0)) {
-        std::fprintf(stderr, "qx-client: %s takes a positive number of seconds\n", option);
+    const bool number = ParseNumber(std::string_view(text), seconds);
+    const double millis = number && std::isfinite(seconds) ? std::round(seconds * 1000) : 0;
+    if (!number || !(millis >= 1) || !(seconds <= kLongest)) {
+        std::fprintf(stderr, "qx-client: %s takes a number of seconds from 0.001 to 86400, not '%s'\n", option,
+                     text.c_str());
         return false;
     }
-    out = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    out = std::chrono::milliseconds(static_cast<long long>(millis));
     return true;
 }
 

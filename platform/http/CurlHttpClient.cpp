@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,17 +49,15 @@ FailureKind KindOf(CURLcode code) {
     }
 }
 
-std::size_t Append(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 // One easy handle with everything it points at.
 struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
     std::string answer;
+    std::size_t maxAnswer = 0;
+    bool tooLarge = false;
+    char error[CURL_ERROR_SIZE] = {};
     IHttpClient::Done done;
 
     ~Transfer() {
@@ -65,6 +65,18 @@ struct Transfer {
         if (headers != nullptr) curl_slist_free_all(headers);
     }
 };
+
+// A short count makes libcurl end the transfer with a write error.
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.maxAnswer - transfer.answer.size()) {
+        transfer.tooLarge = true;
+        return 0;
+    }
+    transfer.answer.append(data, bytes);
+    return bytes;
+}
 
 }  // namespace
 
@@ -105,6 +117,10 @@ struct CurlHttpClient::Core {
             requestSize > 0 && uploaded >= static_cast<curl_off_t>(transfer.body.size());
         if (code != CURLE_OK) {
             result.Failure = KindOf(code);
+            if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+                result.Reason = "the answer is longer than " + std::to_string(transfer.maxAnswer) + " bytes";
+            else
+                result.Reason = transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(code);
             return result;
         }
         long status = 0;
@@ -157,6 +173,7 @@ rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {
     if (transfer->easy == nullptr) throw lang::InvalidOperationException("libcurl: no easy handle");
     transfer->body = UrlEncode(request.Form);
     transfer->done = std::move(done);
+    transfer->maxAnswer = core_->settings.MaxAnswerBytes;
 
     CURL* easy = transfer->easy;
     const ClientSettings& settings = core_->settings;
@@ -167,14 +184,24 @@ rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {
     // Verification is not a setting: it stays on for every connection.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.CaFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.CaFile.c_str());
+    if (!settings.CaPath.empty()) curl_easy_setopt(easy, CURLOPT_CAPATH, settings.CaPath.c_str());
+    // A CA file holds the only anchors: the system's folder (libcurl's built-in one or the
+    // setting's) would otherwise stay trusted beside it.
+    if (!settings.CaFile.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, settings.CaFile.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.ConnectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.Timeout.count()));
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->answer);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    // Refuses early an answer that announces its length; the write callback catches the rest.
+    const auto announced = std::min<std::size_t>(transfer->maxAnswer, std::numeric_limits<curl_off_t>::max());
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced));
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
 
     for (const auto& [name, value] : request.Headers)
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());

@@ -12,8 +12,9 @@ namespace http {
 // ours, no blocking wait.
 //
 // Only https is spoken; peer and host-name verification are always on, against the settings'
-// trust anchors (the system's store by default). The connect and total limits of the settings
-// end an attempt as timed out.
+// trust anchors: a CA file is the only one, otherwise the system's store. The connect and total
+// limits of the settings end an attempt as timed out; an answer longer than the size limit ends
+// it as lost. A failure carries libcurl's own reason.
 class CurlHttpClient final : public IHttpClient {
 public:
     explicit CurlHttpClient(ClientSettings settings = {});

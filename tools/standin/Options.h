@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,6 +28,11 @@ struct Options {
     std::string basePath = "/";  // "/game/" gives https://127.0.0.1:PORT/game/
     std::string workDir;         // where the CA file goes (empty: a fresh temporary folder, removed at Stop)
     int port = 0;                // 0: an ephemeral port
+    // A form longer than this is refused (413) without being read.
+    std::size_t maxBodyBytes = std::size_t{1} << 20;
+    // A connection gets this long, from its opening or from its last answer, to complete its TLS
+    // handshake and send a whole request; then it is closed, so slow peers cannot hold the server.
+    std::chrono::milliseconds requestLimit{10'000};
     // Called on a server thread after each request was logged, outside the server's locks.
     // It must not keep the entry's form: it holds the raw secrets (print `Describe` instead).
     std::function<void(const LoggedRequest&)> onRequest;

@@ -2,9 +2,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pthread.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 #include <stdexcept>
 #include <thread>
 
@@ -118,6 +121,157 @@ bool IsBodyFault(Fault::Kind kind) {
            kind == Kind::BodyHtml || kind == Kind::BodyCutShort || kind == Kind::WrongTypeAtKey;
 }
 
+// The accepted sockets of the server's own port: (descriptor, peer port). The listening socket
+// has no peer and is left out; so are the process's client sockets, whose local port differs.
+std::vector<std::pair<int, int>> AcceptedSockets(int localPort) {
+    std::vector<std::pair<int, int>> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != localPort)
+            continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) found.emplace_back(fd, ntohs(peer.sin_port));
+    }
+    return found;
+}
+
+// A thread per connection, made when none is idle, up to a bound. httplib's fixed pool of about
+// one thread a core lets a handful of peers that never finish a handshake or a header queue
+// every later connection behind them.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(std::size_t most) : most_(most) {}
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(fn));
+        if (idle_ < jobs_.size() && threads_.size() < most_) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+    void shutdown() override {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& thread : threads_) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;  // stopping, nothing left
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const std::size_t most_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+// Closes a connection that has not delivered a whole request within the limit of its opening or
+// its last answer: a handshake never finished, a header or a form sent a byte at a time. A
+// request being acted on is never cut. Connections are told apart by the peer's port.
+class ConnectionWatch {
+public:
+    void Start(int port, std::chrono::milliseconds limit) {
+        port_ = port;
+        limit_ = limit;
+        stopping_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    // The request of this peer has arrived whole; it is being acted on.
+    void Busy(int peerPort) {
+        std::lock_guard lock(mutex_);
+        connections_[peerPort] = {std::chrono::steady_clock::now(), true};
+    }
+    // Its answer is on the way: the next request gets a limit of its own.
+    void Idle(int peerPort) {
+        std::lock_guard lock(mutex_);
+        connections_[peerPort] = {std::chrono::steady_clock::now(), false};
+    }
+
+private:
+    struct Seen {
+        std::chrono::steady_clock::time_point since;
+        bool busy = false;
+    };
+
+    void Run() {
+        const auto tick = std::clamp(limit_ / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(250));
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, tick, [this] { return stopping_; })) {
+            lock.unlock();
+            const auto sockets = AcceptedSockets(port_);
+            lock.lock();
+            Sweep(sockets);
+        }
+    }
+
+    void Sweep(const std::vector<std::pair<int, int>>& sockets) {
+        const auto now = std::chrono::steady_clock::now();
+        std::map<int, Seen> kept;
+        for (const auto& [fd, peerPort] : sockets) {
+            auto found = connections_.find(peerPort);
+            if (found == connections_.end()) {
+                // Answers go out at once, not after Nagle's wait for more to send.
+                const int on = 1;
+                setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+                kept[peerPort] = {now, false};
+                continue;
+            }
+            if (!found->second.busy && now - found->second.since > limit_) {
+                ::shutdown(fd, SHUT_RDWR);  // httplib's next read fails and it closes the socket
+                continue;
+            }
+            kept[peerPort] = found->second;
+        }
+        connections_ = std::move(kept);
+    }
+
+    int port_ = 0;
+    std::chrono::milliseconds limit_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::map<int, Seen> connections_;
+    std::thread thread_;
+};
+
+// Enough for hundreds of stuck peers beside the real clients.
+constexpr std::size_t kMostConnectionThreads = 512;
+
 }  // namespace
 
 struct Server::Impl {
@@ -129,6 +283,7 @@ struct Server::Impl {
     std::thread listener;
     std::atomic<bool> listenerEnded{false};
     int port = 0;
+    ConnectionWatch watch;
     std::filesystem::path workDir;
     bool ownsWorkDir = false;
 
@@ -156,26 +311,53 @@ struct Server::Impl {
 
 namespace {
 
-FormFields ReadForm(const httplib::Request& request, const httplib::ContentReader& reader) {
+// A form as read: whole, or cut off past `most` bytes (reading stops there), or broken off.
+struct ReadBody {
     FormFields form;
+    bool whole = false;
+    bool tooLong = false;
+};
+
+ReadBody ReadForm(const httplib::Request& request, const httplib::ContentReader& reader, std::size_t most) {
+    ReadBody read;
+    std::size_t bytes = 0;
+    const auto count = [&](std::size_t size) {
+        bytes += size;
+        read.tooLong = read.tooLong || bytes > most;
+        return !read.tooLong;
+    };
     if (request.is_multipart_form_data()) {
-        reader(
+        read.whole = reader(
             [&](const httplib::MultipartFormData& part) {
-                form.emplace_back(part.name, "");
+                read.form.emplace_back(part.name, "");
                 return true;
             },
             [&](const char* data, std::size_t size) {
-                form.back().second.append(data, size);
+                if (!count(size)) return false;
+                read.form.back().second.append(data, size);
                 return true;
             });
-        return form;
+    } else {
+        std::string body;
+        read.whole = reader([&](const char* data, std::size_t size) {
+            if (!count(size)) return false;
+            body.append(data, size);
+            return true;
+        });
+        read.form = ParseUrlEncoded(body);
     }
-    std::string body;
-    reader([&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return true;
-    });
-    return ParseUrlEncoded(body);
+    read.whole = read.whole && !read.tooLong;
+    return read;
+}
+
+// The announced length of the body, when the request has one.
+std::optional<std::uint64_t> ContentLength(const httplib::Request& request) {
+    if (!request.has_header("Content-Length")) return std::nullopt;
+    try {
+        return std::stoull(request.get_header_value("Content-Length"));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -189,8 +371,35 @@ void Server::Impl::Serve(const httplib::Request& request, httplib::Response& res
     LoggedRequest entry;
     entry.time = std::chrono::steady_clock::now();
     entry.path = request.path.substr(basePath.size());
-    entry.form = ReadForm(request, reader);
+    // The headers decide before any of the body is read: a stranger's form costs nothing.
     entry.authorized = SameSecret(request.get_header_value("Authorization"), authorization);
+    const auto refuseUnread = [&](int status, std::string outcome, const char* text) {
+        entry.outcome = std::move(outcome);
+        {
+            std::lock_guard lock(state);
+            log.push_back(entry);
+        }
+        if (options.onRequest) options.onRequest(entry);
+        response.status = status;
+        // The unread body must not be taken for the next request.
+        response.set_header("Connection", "close");
+        if (status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"qx-standin\"");
+        response.set_content(text, kText);
+    };
+    const std::string tooLong = "refused: a form over " + std::to_string(options.maxBodyBytes) + " bytes";
+    if (!entry.authorized) return refuseUnread(401, "refused: unauthorized", "Unauthorized");
+    if (const auto length = ContentLength(request); length && *length > options.maxBodyBytes)
+        return refuseUnread(413, tooLong, "Payload Too Large");
+    ReadBody body = ReadForm(request, reader, options.maxBodyBytes);
+    if (body.tooLong) return refuseUnread(413, tooLong, "Payload Too Large");
+    if (!body.whole) return refuseUnread(400, "refused: the form did not arrive whole", "Bad Request");
+    entry.form = std::move(body.form);
+    watch.Busy(request.remote_port);
+    struct Answered {
+        ConnectionWatch& watch;
+        int peer;
+        ~Answered() { watch.Idle(peer); }
+    } answered{watch, request.remote_port};
 
     Reply reply;
     try {
@@ -394,6 +603,8 @@ void Server::Start() {
     if (!impl.http->is_valid()) throw std::runtime_error("the TLS server cannot be set up");
     // Short idle keep-alive, so Stop does not wait long for a client that keeps a connection open.
     impl.http->set_keep_alive_timeout(1);
+    impl.http->set_tcp_nodelay(true);
+    impl.http->new_task_queue = [] { return new ConnectionThreads(kMostConnectionThreads); };
     impl.http->Post(".*", [&impl](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& reader) { impl.Serve(request, response, reader); });
     impl.port = impl.options.port == 0 ? impl.http->bind_to_any_port("127.0.0.1")
@@ -404,6 +615,7 @@ void Server::Start() {
         throw std::runtime_error("cannot listen on 127.0.0.1");
     }
     impl.listenerEnded = false;
+    impl.watch.Start(impl.port, impl.options.requestLimit);
     impl.listener = std::thread([&impl] {
         // A peer that is gone makes a write raise SIGPIPE; blocked here, every thread of the
         // server inherits the mask and sees EPIPE instead, and the process is not touched.
@@ -428,6 +640,7 @@ void Server::Stop() {
     impl.wake.notify_all();
     impl.http->stop();
     if (impl.listener.joinable()) impl.listener.join();
+    impl.watch.Stop();
     impl.http.reset();
     if (impl.ownsWorkDir) {
         std::error_code error;

@@ -14,11 +14,22 @@ using Dravo::Json::JsonNode;
 // node (an empty list or object enumerates as nothing).
 bool IsScalar(const JsonNode& member) { return member.Count() == 0 && member.begin() != member.end(); }
 
+// Why a table is no list, or nothing when it is one.
+std::string DefectOf(const JsonNode& root, std::string_view key, const JsonNode& member) {
+    const std::string_view kind = member.TypeName();
+    if (kind == "List<Object>") return {};
+    const std::string name(key);
+    if (!root.ContainsKey(key)) return "master table " + name + " is missing";
+    if (member.IsNull()) return "master table " + name + " is null";
+    return "master table " + name + " is not a list: " + std::string(kind);
+}
+
 // Builds one table and stores it only once all of its rows are built, so a failure that escapes
-// leaves it absent.
+// leaves it absent. The first table that is no list is kept as the master's defect.
 template <typename Row>
-void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row>& table) {
+void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row>& table, std::string& defect) {
     const JsonNode member = root[key];
+    if (defect.empty()) defect = DefectOf(root, key, member);
     std::vector<Row> rows;
     if (member.IsNull()) {
         // A table the server left out or sent as null has no rows; reading it as one absent row
@@ -35,11 +46,13 @@ void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row
 }  // namespace
 
 MasterData::MasterData(const JsonNode& jsonNode) {
-    RecordReading::Run([&] {
-#define QX_MASTER_TABLE_READ(key, Property, Row) ReadTable(jsonNode, key, table##Property##_);
+    defect_.clear();
+    const bool completed = RecordReading::Run([&] {
+#define QX_MASTER_TABLE_READ(key, Property, Row) ReadTable(jsonNode, key, table##Property##_, defect_);
         QX_MASTER_TABLES(QX_MASTER_TABLE_READ)
 #undef QX_MASTER_TABLE_READ
     });
+    if (!completed && defect_.empty()) defect_ = "the master document could not be read";
 }
 
 }  // namespace Selvora::VxModule::Database

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
     // A root that is not an object logs one line and leaves every table absent.
     explicit MasterData(const Dravo::Json::JsonNode& jsonNode);
 
+    // Empty when every table came as a list; otherwise why the first that did not ("master table
+    // Items is missing", "... is null", "... is not a list: String"), or that the document could
+    // not be read; "never read" for the default master. A master with a defect is refused whole
+    // where an answer brings it: a client must not go on with a master that has lost a table.
+    const std::string& Defect() const { return defect_; }
+
 #define QX_MASTER_TABLE_PROPERTY(key, Property, Row) \
     const Table<Row>& Property() const { return table##Property##_; }
     QX_MASTER_TABLES(QX_MASTER_TABLE_PROPERTY)
@@ -41,6 +48,7 @@ public:
     }
 
 private:
+    std::string defect_ = "never read";
 #define QX_MASTER_TABLE_MEMBER(key, Property, Row) Table<Row> table##Property##_;
     QX_MASTER_TABLES(QX_MASTER_TABLE_MEMBER)
 #undef QX_MASTER_TABLE_MEMBER

@@ -1,6 +1,7 @@
 #include "game/server/apis/MethodBase.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "framework/presentation/dialog/Dialog.h"
@@ -68,6 +69,18 @@ void OpenConnectionError() {
     frame->OpenAsObservable().Subscribe([](const auto&) {}, [](std::exception_ptr) {}).Detach();
 }
 
+// A post after its connection was closed: the program is ending or has let the server go, so
+// there is nobody to tell about the network.
+bool IsClosedConnection(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const lang::ObjectDisposedException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // The dialogs of an indicated call around its quiet post. `first` is the frame made when the
 // stream was built; a second subscription gets a frame of its own.
 rx::Observable<Delivery> Indicate(rx::Observable<Delivery> quiet, std::shared_ptr<LoadingFrame> first) {
@@ -81,7 +94,7 @@ rx::Observable<Delivery> Indicate(rx::Observable<Delivery> quiet, std::shared_pt
             .Detach();
         auto post = quiet.Subscribe([down](const Delivery& delivery) { down.OnNext(delivery); },
                                     [down](std::exception_ptr error) {
-                                        OpenConnectionError();
+                                        if (!IsClosedConnection(error)) OpenConnectionError();
                                         down.OnError(std::move(error));
                                     },
                                     [down] { down.OnCompleted(); });
@@ -122,11 +135,18 @@ rx::Observable<Delivery> MethodBase::Post(const RequestBase& request, bool indic
 
     auto quiet = rx::Defer([weakClient, post = std::move(post), attempts, path = std::move(path)] {
         auto trace = std::make_shared<CallTrace>(path);
-        auto attempt = rx::Create<Delivery>([weakClient, post, trace](rx::Observer<Delivery> observer) {
+        // An attempt whose client is gone gives no delivery instead of an error, so that the
+        // repeats, which are for failed posts only, let it through as it is.
+        auto attempt = rx::Create<std::optional<Delivery>>([weakClient, post, trace](
+                                                               rx::Observer<std::optional<Delivery>> observer) {
             trace->Attempted();
             try {
                 const auto client = weakClient.lock();
-                if (!client) throw lang::ObjectDisposedException("the server connection has been closed");
+                if (!client) {
+                    observer.OnNext(std::nullopt);
+                    observer.OnCompleted();
+                    return rx::Disposable::Empty();
+                }
                 return client->Start(post, [observer, trace](http::PostResult result) {
                     trace->Finished(result.Status);
                     if (result.Succeeded()) {
@@ -141,7 +161,12 @@ rx::Observable<Delivery> MethodBase::Post(const RequestBase& request, bool indic
                 return rx::Disposable::Empty();
             }
         });
-        return attempt.Retry(attempts).DoOnError([trace](std::exception_ptr error) { trace->Failed(error); });
+        return attempt.Retry(attempts)
+            .Select([](const std::optional<Delivery>& delivery) {
+                if (!delivery) throw lang::ObjectDisposedException("the server connection has been closed");
+                return *delivery;
+            })
+            .DoOnError([trace](std::exception_ptr error) { trace->Failed(error); });
     });
     return indicated ? Indicate(std::move(quiet), std::move(loading)) : quiet;
 }

@@ -23,6 +23,10 @@ namespace Selvora::VxModule::Network::Apis {
 // RetryCount attempts in all; after the last the stream fails with that attempt's
 // PostFailureException. Answers arrive on the main thread, from the frame loop.
 //
+// The group holds its HTTP client strongly (as the connection does); each post stream holds it
+// weakly. A stream subscribed after every holder has let the client go ends at once with
+// lang::ObjectDisposedException: no repeat, no dialog, since it is no network failure.
+//
 // The indicated post shows a loading dialog from its subscription (opened before the post) to the
 // end of the stream, closed after the end has reached the subscriber; a loading dialog that
 // finishes opening after the call has ended is closed at once. When the post finally fails, the

@@ -6,6 +6,7 @@ namespace {
 std::string Describe(const http::PostResult& result) {
     if (result.Failure)
         return std::string(http::FailureName(*result.Failure)) +
+               (result.Reason.empty() ? std::string() : ": " + result.Reason) +
                (result.RequestSent ? " (request sent in full)" : " (request not sent in full)");
     return "HTTP " + std::to_string(result.Status);
 }

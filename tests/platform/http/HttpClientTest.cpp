@@ -71,9 +71,10 @@ TEST_F(ScriptedClientTest, AnAbandonedPostNeverFinishes) {
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
-TEST(PostResultTest, ErrorStatusesCountAsFailedPosts) {
-    for (const auto& [status, succeeded] : std::vector<std::pair<int, bool>>{{200, true}, {204, true}, {302, true},
-                                                                            {400, false}, {401, false}, {500, false}}) {
+TEST(PostResultTest, OnlyA2xxStatusSucceeds) {
+    for (const auto& [status, succeeded] :
+         std::vector<std::pair<int, bool>>{{199, false}, {200, true}, {204, true}, {299, true}, {300, false},
+                                           {302, false}, {304, false}, {400, false}, {401, false}, {500, false}}) {
         PostResult result;
         result.Status = status;
         EXPECT_EQ(result.Succeeded(), succeeded) << status;

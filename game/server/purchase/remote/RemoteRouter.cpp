@@ -1,5 +1,7 @@
 #include "game/server/purchase/remote/RemoteRouter.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "framework/core/container/SystemConnection.h"
@@ -107,7 +109,7 @@ rx::Observable<store::ProductPtr> RemoteRouter::BuyProductIdAsObservable(const s
             observer.OnError(std::make_exception_ptr(lang::ObjectDisposedException("RemoteRouter")));
             return rx::Disposable::Empty();
         }
-        self->_onProductPurchase = std::make_unique<rx::Subject<store::ProductPtr>>();
+        self->Replace(productId);
         const std::shared_ptr<IAnalyzer> analyzer = self->_routerArgument.Analyzer();
         rx::Disposable forwarding = self->_onProductPurchase->AsObservable()
                                         .Do([analyzer](const store::ProductPtr& product) {
@@ -213,18 +215,43 @@ void RemoteRouter::SendRequest(const std::string& payload, const store::ProductP
     }
     const std::weak_ptr<RemoteRouter> weak = weak_from_this();
     const bool apple = Platform() == engine::RuntimePlatform::IPhonePlayer;
-    sends_.Add(sender->SendReceipt(payload, product, _latestOption)
-                   .Subscribe([](const rx::Unit&) {},
-                              [weak, apple](std::exception_ptr error) {
-                                  // Not confirmed on any platform: the store offers it again.
-                                  engine::Debug::LogError(std::string(apple ? "Appleレシート検証失敗 e:"
-                                                                            : "Androidレシート検証失敗 e:") +
-                                                          MessageOf(error));
-                                  if (const auto self = weak.lock()) self->Fail(error);
-                              },
-                              [weak, product, payload] {
-                                  if (const auto self = weak.lock()) self->OnPurchaseRedeemed(product, payload);
-                              }));
+    const std::uint64_t id = ++nextSend_;
+    // An end inside Subscribe comes before the handle is kept; the flag says not to keep it.
+    auto ended = std::make_shared<bool>(false);
+    const auto letGo = [weak, id, ended] {
+        *ended = true;
+        if (const auto self = weak.lock()) self->sends_.erase(id);
+    };
+    rx::Disposable send = sender->SendReceipt(payload, product, _latestOption)
+                              .Subscribe([](const rx::Unit&) {},
+                                         [weak, apple, letGo](std::exception_ptr error) {
+                                             // Not confirmed on any platform: the store offers it again.
+                                             engine::Debug::LogError(std::string(apple ? "Appleレシート検証失敗 e:"
+                                                                                       : "Androidレシート検証失敗 e:") +
+                                                                     MessageOf(error));
+                                             if (const auto self = weak.lock()) self->Fail(error);
+                                             letGo();
+                                         },
+                                         [weak, product, payload, letGo] {
+                                             if (const auto self = weak.lock()) self->OnPurchaseRedeemed(product, payload);
+                                             letGo();
+                                         });
+    if (!*ended) sends_.emplace(id, std::move(send));
+}
+
+void RemoteRouter::Replace(const std::string& productId) {
+    std::unique_ptr<rx::Subject<store::ProductPtr>> previous = std::move(_onProductPurchase);
+    const std::string previousId = std::exchange(purchasingProductId_, productId);
+    _onProductPurchase = std::make_unique<rx::Subject<store::ProductPtr>>();
+    if (!previous) return;
+    // The store answers one purchase at a time; the earlier caller would otherwise wait for ever.
+    if (previousId == productId) {
+        previous->OnError(std::make_exception_ptr(
+            PurchaseFailureResultException(Find(productId), store::PurchaseFailureReason::ExistingPurchasePending)));
+    } else {
+        previous->OnError(std::make_exception_ptr(lang::InvalidOperationException(
+            "RemoteRouter: the purchase of " + previousId + " was replaced by a buy of " + productId)));
+    }
 }
 
 void RemoteRouter::OnPurchaseRedeemed(const store::ProductPtr& product, const std::string& payload) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +12,7 @@
 #include "game/server/purchase/IRouter.h"
 #include "game/server/purchase/InitializeState.h"
 #include "game/server/purchase/RouterArgument.h"
-#include "platform/rx/disposables/CompositeDisposable.h"
+#include "platform/rx/disposables/Disposable.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
 #include "platform/rx/subjects/Subject.h"
 #include "platform/store/Store.h"
@@ -30,8 +33,10 @@ namespace DravoExtarnal::Purchase::Remote {
 //   no receipt check on this platform: product, completion with the simulated store switched on
 //                          ("complete"); otherwise PurchaseFailureResultException
 //                          (PurchasingUnavailable) and nothing is started or delivered
-// Only the latest purchase receives results: each buy makes a new result subject, which lets the
-// previous buy's subscriber go without an end.
+// Only the latest purchase receives results: each buy makes a new result subject, and a purchase
+// still open when the next buy subscribes ends first with a failure that says it was replaced:
+// PurchaseFailureResultException(ExistingPurchasePending) for a second buy of the same product,
+// lang::InvalidOperationException for another product.
 class RemoteRouter final : public store::IStoreListener,
                            public IRouter,
                            public std::enable_shared_from_this<RemoteRouter> {
@@ -63,9 +68,14 @@ public:
                                                               lang::Object option) override;
     const store::ProductCollection& Products() const override;
 
+    // Receipt checks sent and not ended yet; an ended one is let go at once.
+    std::size_t OpenSends() const { return sends_.size(); }
+
 private:
     BuyFailureReason BuyProductID(const std::string& productId);
     void SendRequest(const std::string& payload, const store::ProductPtr& product);
+    // A fresh result subject for a buy of `productId`; the open one, if any, fails as replaced.
+    void Replace(const std::string& productId);
     void OnPurchaseRedeemed(const store::ProductPtr& product, const std::string& payload);
     // Results for the purchase stream; dropped when none is open.
     void Deliver(const store::ProductPtr& product);
@@ -81,7 +91,9 @@ private:
     rx::ReactiveProperty<InitializeState> changeInitializeState_{InitializeState::NotInitialization};
     std::unique_ptr<rx::Subject<store::ProductPtr>> _onProductPurchase;
     lang::Object _latestOption;
-    rx::CompositeDisposable sends_;
+    std::string purchasingProductId_;  // of the open purchase stream
+    std::map<std::uint64_t, rx::Disposable> sends_;
+    std::uint64_t nextSend_ = 0;
 };
 
 }  // namespace DravoExtarnal::Purchase::Remote

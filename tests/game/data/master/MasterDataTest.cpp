@@ -89,6 +89,42 @@ TEST_F(MasterDataTest, AnObjectTableGivesOneRowPerMember) {
     EXPECT_TRUE(LogLines().empty());
 }
 
+// Every table an empty list, but `key`, which holds `value` (left out when the value is empty).
+std::string DocumentWith(const std::string& key, const std::string& value) {
+    std::string text = "{";
+    for (const std::string& table : TableKeys()) {
+        if (table == key && value.empty()) continue;
+        text += (text.size() > 1 ? ",\"" : "\"") + table + "\":" + (table == key ? value : "[]");
+    }
+    return text + "}";
+}
+
+// The reading above stays as it is for whoever builds a master; the defect tells an answer's
+// reader that a table was lost, so that it refuses the master whole.
+TEST_F(MasterDataTest, TheFirstTableThatIsNoListIsTheMastersDefect) {
+    const std::vector<std::string> keys = TableKeys();
+    const std::string middle = keys[20];
+    const struct {
+        const char* name;
+        std::string document;
+        std::string defect;
+    } cases[] = {
+        {"every table a list", Document("[]"), ""},
+        {"the sample shape with extra members", Document("[]", R"("Result":{"Status":"Success"})"), ""},
+        {"all keys missing", "{}", "master table " + keys[0] + " is missing"},
+        {"all null", Document("null"), "master table " + keys[0] + " is null"},
+        {"one missing", DocumentWith(middle, ""), "master table " + middle + " is missing"},
+        {"one null", DocumentWith(middle, "null"), "master table " + middle + " is null"},
+        {"one text", DocumentWith(middle, "\"none\""), "master table " + middle + " is not a list: String"},
+        {"one number", DocumentWith(middle, "5"), "master table " + middle + " is not a list: Int64"},
+        {"one object", DocumentWith(middle, R"({"a":{"ID":1}})"),
+         "master table " + middle + " is not a list: Dictionary<String,Object>"},
+        {"a root that is no object", "[1]", "the master document could not be read"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MasterData(JsonNode::Parse(c.document)).Defect(), c.defect) << c.name;
+    EXPECT_EQ(MasterData().Defect(), "never read");
+}
+
 TEST_F(MasterDataTest, ARootThatIsNotAnObjectLeavesEveryTableAbsent) {
     for (const char* root : {"[1,2]", "7", "\"text\"", "not json"}) {
         ClearLog();

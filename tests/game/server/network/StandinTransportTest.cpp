@@ -60,6 +60,8 @@ TEST_P(CertificateTest, ACertificateOfAnotherCaOrAnotherHostIsRefused) {
     StartServer(options);
     ExpectTransportFailure(http::FailureKind::TlsRefused, 0);
     EXPECT_TRUE(LogAt("api/masters/download").empty()) << "no request got through";
+    // libcurl's own reason follows the kind, so a person can see why.
+    EXPECT_TRUE(LogContains("failed: TLS refused: SSL"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CertificateTest,

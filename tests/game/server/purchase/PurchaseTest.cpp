@@ -310,6 +310,41 @@ TEST_F(PurchaseTest, APurchaseLeftPendingIsCreditedAtTheNextInitialisationUnderI
     ExpectNoReceiptLogged();
 }
 
+// ---- A purchase replaced before it ended
+
+TEST_F(PurchaseTest, ASecondBuyEndsTheOpenPurchaseAsReplacedAndEndedReceiptChecksAreLetGo) {
+    MakeManager();
+    auto router = Initialize();
+    ASSERT_NE(router, nullptr);
+    auto remote = std::dynamic_pointer_cast<Shop::Remote::RemoteRouter>(router);
+    ASSERT_NE(remote, nullptr);
+    auto& store = store::Store::Instance();
+    const std::string pack1 = StoreId("club.dia.pack01"), pack2 = StoreId("club.dia.pack02");
+    store::PurchaseOutcome slow;
+    slow.afterFrames = 30;
+    store.ScriptPurchase(pack2, slow);
+
+    PurchaseSeen first, second, third;
+    auto a = first.Subscribe(router->BuyProductIdAsObservable(pack2, lang::Object::Make<std::int32_t>(2)));
+    Step(2);
+    ASSERT_FALSE(first.Ended());
+    auto b = second.Subscribe(router->BuyProductIdAsObservable(pack2, lang::Object::Make<std::int32_t>(2)));
+    EXPECT_EQ(first.Told(), "PurchaseFailureResult ExistingPurchasePending");
+    EXPECT_FALSE(second.Ended());
+    auto c = third.Subscribe(router->BuyProductIdAsObservable(pack1, lang::Object::Make<std::int32_t>(1)));
+    EXPECT_EQ(second.Told(), "error: RemoteRouter: the purchase of " + pack2 + " was replaced by a buy of " + pack1);
+
+    // Both store purchases go on; each credited receipt ends its check, which is then let go.
+    Client().Enqueue(ScriptedReply::Answer(Answer("Success")));
+    Client().Enqueue(ScriptedReply::Answer(Answer("Success")));
+    Client().Enqueue(ScriptedReply::Answer(Answer("Success")));
+    Step(60);
+    EXPECT_TRUE(third.Ended());
+    EXPECT_EQ(first.Told(), "PurchaseFailureResult ExistingPurchasePending") << "ended once";
+    EXPECT_EQ(remote->OpenSends(), 0u);
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
 // ---- Messages
 
 TEST_F(PurchaseTest, BuyFailureMessagesUseTheReasonsKeyAndItsName) {

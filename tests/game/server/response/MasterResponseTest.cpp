@@ -26,14 +26,22 @@ TEST(MasterResponseTest, ReadsTheEnvelopeAndTheTablesFromOneBody) {
     EXPECT_FALSE(response.MasterData()->Characters()->empty());
     ASSERT_TRUE(response.MasterData()->StillVoiceSettings());
     EXPECT_FALSE(response.MasterData()->StillVoiceSettings()->empty());
+    EXPECT_EQ(response.MasterData()->Defect(), "");
 }
 
-// A master answer without a table still gives a response; the table is simply empty.
-TEST(MasterResponseTest, AnAnswerLackingTablesStillGivesAResponse) {
-    const MasterResponse response(R"({"Result":{"Status":"Success","Message":"","Code":"200"},"Items":[]})");
-    ASSERT_TRUE(response.MasterData());
-    ASSERT_TRUE(response.MasterData()->Characters());
-    EXPECT_TRUE(response.MasterData()->Characters()->empty());
+// A successful answer lacking a table is refused whole, as an unreadable answer; a refusal is read
+// as before (its tables are never stored).
+TEST(MasterResponseTest, ASuccessLackingATableIsUnreadableAndARefusalReadsNoTables) {
+    EXPECT_THROW(MasterResponse(R"({"Result":{"Status":"Success","Message":"","Code":"200"},"Items":[]})"),
+                 lang::FormatException);
+    try {
+        (void)MasterResponse(R"({"Result":{"Status":"Success","Message":"","Code":"200"},"Items":[]})");
+    } catch (const lang::FormatException& e) {
+        EXPECT_STREQ(e.what(), "the master answer is refused whole: master table Characters is missing");
+    }
+    const MasterResponse refused(R"({"Result":{"Status":"Error","Message":"maintenance","Code":"503"}})");
+    EXPECT_FALSE(refused.IsSuccess());
+    ASSERT_TRUE(refused.MasterData());
 }
 
 TEST(MasterResponseTest, ABodyThatIsNotJsonFailsBeforeAnyTable) {

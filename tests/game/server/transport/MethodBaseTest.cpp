@@ -292,5 +292,35 @@ TEST_F(TransportTest, EachCallLeavesOneTraceLineWithoutSecrets) {
             EXPECT_EQ(entry.Text.find(secret), std::string::npos) << entry.Text;
 }
 
+// A call group of the test's own, so that the test decides when its client goes.
+class OwnGroup : public Net::Apis::MethodBase {
+public:
+    explicit OwnGroup(std::shared_ptr<http::IHttpClient> client)
+        : MethodBase(nullptr, "https://game.test/root", std::move(client)) {}
+};
+
+// Built while the connection was there, subscribed after every owner of the client let it go.
+TEST_F(TransportTest, APostAfterItsConnectionIsGoneEndsAtOnceWithoutRepeatOrDialog) {
+    for (const bool indicated : {true, false}) {
+        SCOPED_TRACE(indicated ? "indicated" : "quiet");
+        auto client = std::make_shared<http::ScriptedHttpClient>();
+        client->SetFallback(ScriptedReply::Answer("never"));
+        auto group = std::make_unique<OwnGroup>(client);
+        const auto stream = indicated ? group->PostAsObservable(OpenRequest("api/test/gone"))
+                                      : group->PostNonIndicatorAsObservable(OpenRequest("api/test/gone"));
+        group.reset();
+        client.reset();
+        ClearLog();
+        Received<std::string> got;
+        auto subscription = got.Subscribe(stream);
+        ASSERT_NE(got.error, nullptr) << "ended inside the subscription, not after repeats";
+        EXPECT_THROW(std::rethrow_exception(got.error), lang::ObjectDisposedException);
+        Step(30);
+        EXPECT_EQ(SeenOf(Confirm).size(), 0u);
+        EXPECT_EQ(LiveOf(Loading), 0);
+        EXPECT_TRUE(LogContains("Api: api/test/gone, attempts 1, failed"));
+    }
+}
+
 }  // namespace
 }  // namespace qx::testing

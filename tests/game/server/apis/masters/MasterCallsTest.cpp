@@ -50,5 +50,32 @@ TEST_F(MasterCallsTest, MalformedAnswersEndSilentlyAndKeepTheHeldTables) {
         store, held);
 }
 
+// A master whose table is of the wrong kind is refused whole: the held master stays, the call ends
+// as an unreadable answer (no repeat, no dialog) and the refusal is logged.
+TEST_F(MasterCallsTest, AMasterWithATableOfTheWrongKindIsRefusedWhole) {
+    auto& manager = NuvelaData::MasterDataManager();
+    const auto first = ExpectReadWhole<Net::Response::MasterResponse>(
+        [&] { return Provided().Master().DownloadAsObservable(Download()); });
+    ASSERT_TRUE(first);
+    manager.SetMaster(first->MasterData());
+    const auto held = manager.Data();
+    Server().Script("api/masters/download", {{qx::standin::Fault::Kind::WrongTypeAtKey, "Characters", {}}});
+    ClearLog();
+    int stored = 0;
+    const auto got = Piped<Net::Response::MasterResponse>(Provided().Master().DownloadAsObservable(Download()),
+                                                          [&](const Net::Response::MasterResponse& answer) {
+                                                              ++stored;
+                                                              manager.SetMaster(answer.MasterData());
+                                                          });
+    EXPECT_TRUE(got.values.empty());
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(manager.Data(), held);
+    EXPECT_NE(NuvelaData::MasterCharacterData(1), nullptr);
+    EXPECT_EQ(Screens(Confirm), 0);
+    EXPECT_EQ(LogAt("api/masters/download").size(), 2u) << "the first download and one refused one";
+    EXPECT_TRUE(LogContains("Master table Characters is not a list"));
+    EXPECT_TRUE(LogContains("the answer could not be read"));
+}
+
 }  // namespace
 }  // namespace qx::testing
