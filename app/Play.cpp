@@ -1,7 +1,6 @@
 #include "app/Play.h"
 
 #include <cstdio>
-#include <set>
 #include <thread>
 #include <string_view>
 #include <typeinfo>
@@ -104,24 +103,39 @@ void PlayWatch::Report(const Shown& shown, const char* what) {
     trace_(line);
 }
 
+const PlayWatch::Watched& PlayWatch::Classify(const engine::Component& component) {
+    const std::type_info& type = typeid(component);
+    const auto found = types_.find(&type);
+    if (found != types_.end()) return found->second;
+    Watched watched;
+    watched.Name = Dravo::TypeName(type);
+    watched.Dialog = dynamic_cast<const Dravo::URP::DIalog::IDialogFrame*>(&component) != nullptr;
+    watched.Shown = watched.Dialog || EndsWith(watched.Name, "Panel");
+    watched.Progress = dynamic_cast<const Dravo::URP::DIalog::IProgress*>(&component) != nullptr;
+    return types_.emplace(&type, std::move(watched)).first->second;
+}
+
 void PlayWatch::Poll() {
     if (posted_)
         for (const auto& line : posted_->Drain()) trace_(line);
-    // Dialog screens and panels (by the game's naming, "...Panel") that are up now.
-    std::set<std::int32_t> now;
+    // Dialog screens and panels (by the game's naming, "...Panel") that are up now. Each
+    // component type is named and cast once; the casts below run only on the types watched.
+    now_.clear();
     for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
         if (object->isDestroyPending()) continue;
-        for (engine::Component* component : object->GetComponents<engine::Component>()) {
-            const auto* dialog = dynamic_cast<const Dravo::URP::DIalog::IDialogFrame*>(component);
-            const std::string type = Dravo::TypeName(typeid(*component));
-            if (dialog == nullptr && !EndsWith(type, "Panel")) continue;
+        for (const auto& owned : object->components()) {
+            engine::Component* component = owned.get();
+            const Watched& watched = Classify(*component);
+            if (!watched.Shown) continue;
+            const auto* dialog =
+                watched.Dialog ? dynamic_cast<const Dravo::URP::DIalog::IDialogFrame*>(component) : nullptr;
             const std::int32_t id = object->GetInstanceID();
-            now.insert(id);
+            now_.insert(id);
             auto [it, added] = shown_.try_emplace(id);
             Shown& shown = it->second;
             if (added) {
                 shown.Kind = dialog != nullptr ? "DIALOG" : "PANEL";
-                shown.Name = type;
+                shown.Name = watched.Name;
             }
             if (!shown.Reported) {
                 shown.Title = dialog != nullptr && dialog->Title() ? dialog->Title()->text() : LabelText(*object, {"Title"});
@@ -132,8 +146,8 @@ void PlayWatch::Poll() {
                 shown.Reported = true;
                 Report(shown, "open");
             }
-            if (auto* progress = dynamic_cast<Dravo::URP::DIalog::IProgress*>(component)) {
-                const float amount = progress->Amount().Value();
+            if (watched.Progress) {
+                const float amount = dynamic_cast<Dravo::URP::DIalog::IProgress*>(component)->Amount().Value();
                 if (amount != shown.Progress) {
                     shown.Progress = amount;
                     char text[32];
@@ -145,7 +159,7 @@ void PlayWatch::Poll() {
         }
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
-        if (now.contains(it->first)) {
+        if (now_.contains(it->first)) {
             ++it;
             continue;
         }
@@ -209,14 +223,15 @@ PlayStep Play::Called(const std::string& path, std::int64_t frameLimit) {
     return step;
 }
 
-Play::Outcome Play::Run(const Road& road, std::int64_t maxFrames, std::chrono::milliseconds pause) {
+Play::Outcome Play::Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding,
+                        std::chrono::microseconds pause) {
     trace_("PLAY " + road.Name);
     std::size_t next = 0;
     std::int64_t waited = 0;
     for (std::int64_t frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
         engine_.RunFrame();
         watch_->Poll();
-        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+        if (pause.count() > 0 && outstanding && outstanding()) std::this_thread::sleep_for(pause);
         // Steps that are ready run in the same frame, one after another.
         while (next < road.Steps.size()) {
             const PlayStep& step = road.Steps[next];

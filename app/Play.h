@@ -7,6 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/ScriptedTaps.h"
@@ -15,6 +18,7 @@
 #include "platform/rx/disposables/Disposable.h"
 
 namespace engine {
+class Component;
 class Engine;
 }
 
@@ -78,6 +82,14 @@ private:
         float Progress = -1;
         bool Reported = false;
     };
+    // What the watch makes of a component type, found once per type.
+    struct Watched {
+        std::string Name;
+        bool Dialog = false;    // a dialog frame
+        bool Shown = false;     // a dialog or a panel: traced while up
+        bool Progress = false;  // a progress dialog
+    };
+    const Watched& Classify(const engine::Component& component);
     void OnLog(const engine::LogEntry& entry);
     void Report(const Shown& shown, const char* what);
 
@@ -88,6 +100,8 @@ private:
     std::map<std::string, int> calls_;
     std::vector<std::string> closedMessages_;
     std::map<std::int32_t, Shown> shown_;
+    std::unordered_map<const std::type_info*, Watched> types_;
+    std::unordered_set<std::int32_t> now_;  // the objects up at this poll, kept to reuse its buckets
     std::shared_ptr<PostedLines> posted_;
 };
 
@@ -109,10 +123,15 @@ public:
     // A step that waits for a traced call of the path to have answered.
     PlayStep Called(const std::string& path, std::int64_t frameLimit = 1800);
 
+    // Whether an answer is outstanding: a transfer that runs beside the frames, in wall time.
+    using Outstanding = std::function<bool()>;
+
     // Runs frames until the road has ended, a step has stalled, the game has quit or
     // `maxFrames` have run (0 or less: no limit but the steps'). Each frame's trace follows it.
-    // `pause` is waited after each frame (wall time), for transfers that run beside the frames.
-    Outcome Run(const Road& road, std::int64_t maxFrames, std::chrono::milliseconds pause = {});
+    // While `outstanding` holds, `pause` is waited after a frame (wall time), so that the steps'
+    // frame limits stay above an answer's time; otherwise the next frame runs at once.
+    Outcome Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding = {},
+                std::chrono::microseconds pause = std::chrono::milliseconds(1));
 
 private:
     engine::Engine& engine_;

@@ -368,7 +368,8 @@ struct FreshFolder {
 // The main job: the game's boot scene and the road played on it, with its trace.
 template <class Stamp>
 int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Server* standin,
-                const std::shared_ptr<qx::client::PostedLines>& serverLines, const Stamp& stamp) {
+                const std::shared_ptr<qx::client::PostedLines>& serverLines, const http::IHttpClient& client,
+                const Stamp& stamp) {
     auto trace = [&stamp](const std::string& line) {
         stamp();
         std::printf("%s\n", line.c_str());
@@ -402,9 +403,11 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
         road.Name += " and a " + visit.Name;
         for (auto& step : visit.Steps) road.Steps.push_back(std::move(step));
     }
-    // The transfers run in wall time and the frames only drive them: a millisecond a frame
-    // keeps the steps' frame limits above a loopback answer's time, even under sanitizers.
-    const auto outcome = play.Run(road, options.FramesGiven ? options.Frames : 0, std::chrono::milliseconds(1));
+    // The transfers run in wall time and the frames only drive them: a millisecond a frame while
+    // a post is in flight keeps the steps' frame limits above a loopback answer's time, even
+    // under sanitizers; the rest of the road runs as fast as the frames do.
+    const auto outcome = play.Run(road, options.FramesGiven ? options.Frames : 0,
+                                  [&client] { return client.InFlight() > 0; });
     std::fflush(stdout);
     if (outcome == qx::client::Play::Outcome::Ended) return 0;
     return engine.App().exitCode() != 0 ? engine.App().exitCode() : 1;
@@ -473,7 +476,7 @@ int main(int argc, char** argv) {
     auto stamp = [&engine] {
         std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);
     };
-    if (options.MainJob) return PlayMainJob(engine, options, standin.get(), serverLines, stamp);
+    if (options.MainJob) return PlayMainJob(engine, options, standin.get(), serverLines, *serverConnection->Client(), stamp);
     auto logSink = engine.Logger().AddSink([&](const engine::LogEntry& entry) {
         stamp();
         std::printf("%s %s\n", TypeName(entry.Type), entry.Text.c_str());

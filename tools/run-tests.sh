@@ -10,6 +10,7 @@ cmake --preset debug-asan
 cmake --build --preset debug-asan -j "$jobs"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
+python3 tools/build-times.py build/release
 # Every fuzz target for 30 seconds, all at once; fails on any finding. (Warnings are the sanitizer
 # build's business: the fuzz build does not stop on clang's own.)
 bash tools/run-fuzz.sh 30

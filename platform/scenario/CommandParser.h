@@ -14,7 +14,8 @@ namespace scenario {
 class SettingData;
 
 // Turns sheet rows into commands. Custom commands come from the create-command-from-id hook: a
-// chain of handlers, each registrar's boot step appending one; every handler is asked in order and
+// chain of handlers, each registrar's boot step appending one (the engine empties the chain before
+// each boot, so a rebooted engine parses with one set); every handler is asked in order and
 // may set the out command (a later one may replace it). When none does, the engine's own command
 // for the id is made; an id nobody knows is a parse error of its row.
 class CommandParser {
@@ -31,6 +32,7 @@ public:
 
     void AddCreateCustomCommandFromId(CreateCommandFromId handler) { handlers_.push_back(std::move(handler)); }
     std::size_t HandlerCount() const { return handlers_.size(); }
+    void ClearCreateCustomCommandFromId() { handlers_.clear(); }
 
     // Throws RowParseException for an unknown id or a row its command cannot read.
     std::unique_ptr<Command> CreateCommand(const std::string& id, const SheetRow& row, SettingData& setting) const;

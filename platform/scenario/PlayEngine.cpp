@@ -26,6 +26,8 @@ void PlayEngine::BootFromExportData(std::shared_ptr<const ImportedScenarios> sce
 void PlayEngine::FinishBoot() {
     bootPending_ = false;
     GetSettingData().RootResourceDir = rootResourceDir_;
+    // The registrars add their handlers again at every boot: the last boot's set goes first.
+    parser_.ClearCreateCustomCommandFromId();
     for (CustomCommandRegistrar* registrar : engine::FindObjectsOfType<CustomCommandRegistrar>()) {
         try {
             registrar->OnBootInit(*this);

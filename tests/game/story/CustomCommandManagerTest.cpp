@@ -3,6 +3,7 @@
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/story/scenario/DefaultCustomCommands.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/objects/Objects.h"
 #include "platform/scenario/PlayEngine.h"
 #include "tests/platform/scenario/ScenarioEngineFixture.h"
 
@@ -28,9 +29,13 @@ protected:
     std::unique_ptr<scenario::Command> MakeCommand(std::size_t index, const scenario::SheetRow& row,
                                                    scenario::SettingData& setting) override {
         (void)setting;
+        ++made;
         if (CommandIds[index] == CommandCheckScenario) return std::make_unique<TestWaitingCommand>(row);
         return nullptr;
     }
+
+public:
+    int made = 0;  // commands asked for, one per row of a game id with one set of handlers
 };
 
 class CustomCommandManagerTest : public scenario::testing::ScenarioEngineTest {
@@ -110,6 +115,20 @@ TEST_F(CustomCommandManagerTest, IdsAreExactAndCaseSensitiveAndBothRegistrarsMak
     EXPECT_EQ(out, nullptr);
     game->CreateCustomCommand("DebugLog", scenario::SheetRow(sheet, 0, {"DebugLog", "t"}), play->GetSettingData(), out);
     EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(CustomCommandManagerTest, ARebootedEngineParsesWithOneSetOfHandlers) {
+    const std::string chapter = Chapter("*Go\nCheckScenario\tx\nText\t\t\t\tafter\n");
+    for (int boot = 1; boot <= 5; ++boot) {
+        game->made = 0;
+        Boot(chapter);
+        EXPECT_EQ(play->Parser().HandlerCount(), 2u) << "boot " << boot;
+        EXPECT_EQ(game->made, 1) << "boot " << boot;
+    }
+    // A registrar gone before the next boot takes its handler with it.
+    engine::DestroyImmediate(play->gameObject().GetComponent<DefaultCustomCommands>());
+    Boot(chapter);
+    EXPECT_EQ(play->Parser().HandlerCount(), 1u);
 }
 
 TEST_F(CustomCommandManagerTest, TheSelectionCallbackLogsTheChosenJumpLabel) {
