@@ -16,6 +16,7 @@
 #include "game/server/response/OrderMissionResponse.h"
 #include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/text/TextLabelExtends.h"
+#include "game/kit/items/ItemRows.h"
 #include "game/kit/items/ItemSprites.h"
 #include "game/kit/items/RewardLook.h"
 #include "platform/engine/log/Debug.h"
@@ -173,24 +174,7 @@ void MissionListRow::Start() {
         TextLabelExtends::SetTextKey(*caption, "Complete");
     button->OnClickAsObservable()
         .Subscribe([](const rx::Unit&) {
-            auto frame = Common::Ui::Dialog::Dialog::Confirm();
-            frame->Title.SetValue("Mission Title");
-            frame->Message.SetValue(TextLabelExtends::ReturnTextKey("CompleteMessage"));
-            frame->ButtonText.SetValue(TextLabelExtends::ReturnTextKey("Ok"));
-            frame->OpenAsObservable()
-                .Subscribe([](const engine::Handle<Dravo::URP::DIalog::IConfirm>& opened) {
-                    auto* confirm = opened.Get();
-                    if (confirm == nullptr) return;
-                    if (auto* ok = confirm->OkButton())
-                        ok->OnClickAsObservable()
-                            .Subscribe([](const rx::Unit&) { engine::Debug::Log("click button."); })
-                            .AddTo(confirm->Disposables());
-                    confirm->CloseSubject()
-                        .AsObservable()
-                        .Subscribe([](const rx::Unit&) { engine::Debug::Log("close."); })
-                        .AddTo(confirm->Disposables());
-                })
-                .Detach();
+            Ui::ShowItemConfirm("Mission Title", TextLabelExtends::ReturnTextKey("CompleteMessage"));
         })
         .AddTo(*this);
 }
