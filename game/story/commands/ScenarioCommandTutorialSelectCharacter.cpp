@@ -14,7 +14,6 @@
 #include "game/server/apis/Api.h"
 #include "game/server/apis/users/AddUserRequest.h"
 #include "game/server/pipeline/DoAipResponse.h"
-#include "game/server/response/Store.h"
 #include "game/server/response/UserAllResponse.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/log/Debug.h"
@@ -147,7 +146,13 @@ struct Step : std::enable_shared_from_this<Step> {
 
     void Created(const Response& answer, const Db::Character& chosen) {
         auto& users = NuvelaData::UserDataManager();
-        VxModule::Network::Response::Store(users, answer);
+        // The new account's answer carries the whole login download, but the tutorial takes only
+        // these four; the rest arrives with the login at the tutorial's end.
+        NuvelaExtensions::SetUserData(users, answer.UserData());
+        users.SetUserCharacterData(answer.UserCharacterData());
+        users.SetUserStaffData(answer.UserStaffData());
+        users.SetUserLevelData(answer.UserLevelData());
+        users.SetUserItemData(answer.UserItemData());
         const auto& profile = users.Data();
         engine::PlayerPrefs::SetInt(PrefKey::UrgeSelectedCharacterD, NuvelaData::UrgeCharacterId());
         engine::PlayerPrefs::SetInt(PrefKey::UserId, profile.ID());

@@ -31,7 +31,7 @@
 #include "platform/ui/core/Canvas.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "tests/content/kit/ChromeFixture.h"
-#include "tests/support/ScriptedServer.h"
+#include "tests/game/server/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/scenario/LanguageManager.h"
 #include "platform/ui/graphics/RichText.h"
 #include "tests/content/kit/ChromeFixture.h"
-#include "tests/support/standin/StandinLink.h"
+#include "tests/game/server/support/StandinLink.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace Content::Shell {

@@ -35,7 +35,7 @@
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/kit/ChromeFixture.h"
-#include "tests/support/ScriptedServer.h"
+#include "tests/game/server/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "tests/content/shell/menu/MenuFixture.h"
-#include "tests/support/ScriptedServer.h"
+#include "tests/game/server/support/ScriptedServer.h"
 
 namespace Content::Shell {
 namespace {

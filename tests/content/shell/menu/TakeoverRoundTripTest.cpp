@@ -12,7 +12,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/graphics/RichText.h"
 #include "tests/content/shell/menu/MenuFixture.h"
-#include "tests/support/standin/StandinLink.h"
+#include "tests/game/server/support/StandinLink.h"
 #include "tools/standin/Server.h"
 
 namespace Content::Shell {

@@ -43,13 +43,14 @@ protected:
         const ValueCase& c = GetParam();
         std::optional<std::int64_t> read;
         // A response that must not build fails with one of the reading failures of its values (a
-        // value missing, of another type, or beyond its width); any other failure is a fault of
-        // its own, not a refusal of the row.
+        // value missing, of another type, beyond its width, or an element asked of an empty list);
+        // any other failure is a fault of its own, not a refusal of the row.
         try {
             read = c.read(c.members);
         } catch (const lang::NullReferenceException&) {
         } catch (const lang::InvalidCastException&) {
         } catch (const lang::OverflowException&) {
+        } catch (const lang::ArgumentOutOfRangeException&) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << "not a reading failure: " << e.what() << " for " << c.members;
         }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/game/server/purchase/PurchaseFixture.h"
-#include "tests/support/standin/StandinLink.h"
+#include "tests/game/server/support/StandinLink.h"
 #include "tools/standin/Server.h"
 
 namespace qx::testing {

@@ -11,7 +11,7 @@
 #include "framework/core/container/DiExtends.h"
 #include "game/server/apis/Api.h"
 #include "tests/framework/presentation/dialog/DialogFixture.h"
-#include "tests/support/standin/StandinLink.h"
+#include "tests/game/server/support/StandinLink.h"
 
 namespace qx::testing {
 

@@ -17,7 +17,7 @@
 #include "game/server/apis/Api.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "tests/framework/presentation/dialog/DialogFixture.h"
-#include "tests/support/ScriptedServer.h"
+#include "tests/game/server/support/ScriptedServer.h"
 
 namespace qx::testing {
 

@@ -27,7 +27,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "tests/support/standin/StandinLink.h"
+#include "tests/game/server/support/StandinLink.h"
 #include "tests/game/story/commands/ClubCommandFixture.h"
 #include "tests/game/story/commands/TutorialScreensFixture.h"
 #include "tools/standin/routes/Rules.h"
