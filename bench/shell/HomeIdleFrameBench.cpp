@@ -84,7 +84,8 @@ void HomeIdleFrame(benchmark::State& state) {
         if (engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) {
             qx::client::PrepareDevice();
             qx::client::Play play(engine, [](const std::string&) {});
-            ended = play.Run(qx::client::MainRoad(play), 0, std::chrono::milliseconds(1)) ==
+            // Paced as the road was measured: a short pause after every frame for the transfers.
+            ended = play.Run(qx::client::MainRoad(play), 0, [] { return true; }) ==
                     qx::client::Play::Outcome::Ended;
             // The last notice's fade and the transfers' ends.
             for (int i = 0; ended && i < kSettleFrames; ++i) engine.RunFrame();
