@@ -16,6 +16,7 @@
 #include "game/server/response/GachaResponse.h"
 #include "game/server/response/GetQuestionResponse.h"
 #include "game/server/response/GetTalkResponse.h"
+#include "game/data/master/MasterData.h"
 #include "game/server/response/MasterResponse.h"
 #include "game/server/response/PresentResponse.h"
 #include "game/server/response/UserAllResponse.h"
@@ -121,7 +122,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check<GachaResponse>("GachaResponse", body, notObject, [](const auto& r) { Touch(r.GachaData()); });
     Check<GetQuestionResponse>("GetQuestionResponse", body, notObject, [](const auto& r) { (void)r.Questions(); });
     Check<GetTalkResponse>("GetTalkResponse", body, notObject, [](const auto&) {});
-    Check<MasterResponse>("MasterResponse", body, notObject, [](const auto& r) { (void)r.MasterData(); });
+    // A success whose master lacks a table, or holds one of another kind, is refused whole.
+    bool masterDefect = false;
+    if (!notObject) {
+        try {
+            masterDefect = !Selvora::VxModule::Database::MasterData(root).Defect().empty();
+        } catch (const lang::Exception&) {
+        }
+    }
+    Check<MasterResponse>("MasterResponse", body, notObject || masterDefect,
+                          [](const auto& r) { (void)r.MasterData(); });
 
     // A present row of the login answer: a record, which never fails.
     try {
