@@ -2,6 +2,7 @@
 
 #include "content/club/Characters.h"
 #include "content/club/Club.h"
+#include "content/devtools/Devtools.h"
 #include "content/dialog/Dialog.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
@@ -41,6 +42,7 @@ void RegisterAll(engine::Engine& engine) {
     Club::Register(engine);
     Club::RegisterCharacters(engine);
     Town::Register(engine);
+    Devtools::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

@@ -1,0 +1,14 @@
+#include "content/devtools/Devtools.h"
+
+#include "content/devtools/DebugConsoleHooks.h"
+#include "devtools/console/DebugConsole.h"
+#include "platform/engine/Engine.h"
+
+namespace Content::Devtools {
+
+void Register(engine::Engine& engine) {
+    RegisterDebugConsoleHooks(engine.Resources());
+    engine.AddInitializer(engine::InitializerPhase::AfterSceneLoad, &Dravo::Debugger::DebugConsole::Initialize);
+}
+
+}  // namespace Content::Devtools
