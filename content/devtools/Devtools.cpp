@@ -1,6 +1,7 @@
 #include "content/devtools/Devtools.h"
 
 #include "content/devtools/DebugConsoleHooks.h"
+#include "content/devtools/TestSceneContent.h"
 #include "devtools/console/DebugConsole.h"
 #include "platform/engine/Engine.h"
 
@@ -9,6 +10,7 @@ namespace Content::Devtools {
 void Register(engine::Engine& engine) {
     RegisterDebugConsoleHooks(engine.Resources());
     engine.AddInitializer(engine::InitializerPhase::AfterSceneLoad, &Dravo::Debugger::DebugConsole::Initialize);
+    RegisterTestScene(engine);
 }
 
 }  // namespace Content::Devtools
