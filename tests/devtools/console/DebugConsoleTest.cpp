@@ -23,6 +23,7 @@
 #include "platform/ui/events/StandaloneInputModule.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/Button.h"
+#include "tests/devtools/ConsoleHooks.h"
 #include "tests/support/EngineHarness.h"
 
 namespace Dravo::Debugger {
@@ -30,35 +31,6 @@ namespace {
 
 using Action = DebugConsoleAction;
 using Dravo::Utilities::Debugging::DebugRuntime;
-
-// The console's hook templates, as small as the hooks allow: a toggle with its button, and a
-// panel whose rows are a button with a label or a bare label.
-void RegisterHooks(engine::Resources& resources) {
-    resources.RegisterTemplate("Hook/DebugConsole/Toggle", [](engine::GameObject& root) {
-        auto& canvas = engine::GameObject::Create("ToggleCanvas", &root.transform());
-        auto& button = engine::GameObject::Create("ToggleButton", &canvas.transform());
-        auto* hook = root.AddComponent<DebugConsoleToggleHook>();
-        hook->SetCanvas(canvas.AddComponent<ui::Canvas>());
-        hook->SetToggleButton(button.AddComponent<ui::Button>());
-    });
-    resources.RegisterTemplate("Hook/DebugConsole/Panel", [](engine::GameObject& root) {
-        auto& canvas = engine::GameObject::Create("PanelCanvas", &root.transform());
-        auto& content = engine::GameObject::Create("Content", &canvas.transform());
-        auto* view = canvas.AddComponent<DebugConsoleView>();
-        view->SetContent(&content);
-        auto row = [](bool button) {
-            return std::make_shared<const engine::Template>("Row", [button](engine::GameObject& node) {
-                node.AddComponent<DebugConsoleViewNode>()->IsStartAtHide = true;
-                if (button) node.AddComponent<ui::Button>();
-                engine::GameObject::Create("Label", &node.transform()).AddComponent<ui::Text>();
-            });
-        };
-        auto* hook = root.AddComponent<DebugConsoleUiHook>();
-        hook->SetCanvas(canvas.AddComponent<ui::Canvas>());
-        hook->SetScrollView(view);
-        hook->SetNodeTemplates(row(true), row(false));
-    });
-}
 
 class DebugConsoleTest : public qx::testing::EngineTest {
 protected:
@@ -69,7 +41,7 @@ protected:
         EngineTest::SetUp();
         GetEngine().AddInitializer(engine::InitializerPhase::BeforeSceneLoad, &Procedure::Scene::SceneFlow::Initialize);
         GetEngine().AddInitializer(engine::InitializerPhase::AfterSceneLoad, &DebugConsole::Initialize);
-        RegisterHooks(GetEngine().Resources());
+        Testing::RegisterHooks(GetEngine().Resources());
         ASSERT_TRUE(GetEngine().Boot(RegisterScene("First")));
         RunFrames(3);
         console_ = &Di::Container::BindToManager<DebugConsole>();
