@@ -75,6 +75,10 @@ constexpr const char* kUsage =
     "  --player FILE  the all-data answer for --sample-data\n"
     "  --scenario L   boot the scenario engine and play label L, tapping through lines and\n"
     "                 taking the first choice; lines, choices and jumps go to the trace\n"
+    "  --scene PATH   boot into the content scene PATH instead of the game's boot scene (the\n"
+    "                 developer tools' test scene and sample scenes run so, on their own)\n"
+    "  --debug-build  run as a debug build: the debug console's views stay (off by default, and\n"
+    "                 off in the main job)\n"
     "  --help         show this text\n"
     "\n"
     "Game server (any server that speaks the protocol; without --server the client starts the\n"
@@ -113,6 +117,9 @@ struct Options {
     bool ClubVisit = false;
     bool FramesGiven = false;
     bool DataGiven = false;
+    // Empty: the game's boot scene.
+    std::string StartScene;
+    bool DebugBuild = false;
 #ifdef QX_SAMPLE_MASTER_JSON
     std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
     std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
@@ -193,6 +200,11 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
                                   : arg == "--timeout"         ? options.Timeout
                                                                : options.Config;
             target = std::string(v);
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            options.StartScene = std::string(v);
+        } else if (arg == "--debug-build") {
+            options.DebugBuild = true;
         } else if (arg == "--download-master") {
             options.DownloadMaster = true;
         } else if (arg == "--data") {
@@ -471,6 +483,7 @@ int main(int argc, char** argv) {
     engineOptions.PersistentDataPath = options.Data;
     engineOptions.Clock = options.RealTime ? engine::ClockMode::RealTime : engine::ClockMode::Fixed;
     engineOptions.RandomSeed = options.Seed;
+    engineOptions.DebugBuild = options.DebugBuild && !options.MainJob;
     engine::Engine engine(engineOptions);
 
     auto stamp = [&engine] {
@@ -506,7 +519,7 @@ int main(int argc, char** argv) {
     // The asset catalogue over the repo's content folder; downloads go to the data folder.
     assets::Catalog catalog;
     Content::RegisterAll(engine);
-    if (!engine.Boot(Content::BootScenePath)) return 1;
+    if (!engine.Boot(options.StartScene.empty() ? std::string(Content::BootScenePath) : options.StartScene)) return 1;
     // Made after the boot so that scene flow is hooked with the content's hooks in place.
     Content::Samples::NavigationTrace navigationTrace;
     // The scenario content check asks before it downloads: these plays answer yes, once.

@@ -45,6 +45,8 @@ constexpr SampleClip kMusic[] = {
     {"Akiba_Main", "bgm_akiba_main", 88.0f},
     {"Puzzle_Main", "bgm_puzzle_main", 72.0f},
     {"Title_Main", "bgm_title_main", 64.0f},
+    // The developer samples' music key.
+    {"Main", "bgm_sample_main", 60.0f},
 };
 
 std::shared_ptr<AudioInfo> Row(const SampleClip& sample, std::shared_ptr<audio::AudioMixerGroup> group) {

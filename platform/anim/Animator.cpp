@@ -217,6 +217,11 @@ std::vector<StateMachineBehaviour*> Animator::Behaviours() const {
     return all;
 }
 
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer) {
+    pendingCrossFade_ = CrossFade{std::string(stateName), fixedTransitionDuration, layer};
+    lastCrossFade_ = pendingCrossFade_;
+}
+
 void Animator::Update() { Step(engine::Time::deltaTime() * speed_); }
 
 void Animator::Step(float delta) {
@@ -278,6 +283,18 @@ void Animator::Step(float delta) {
             }
         }
         if (!live()) return;
+        if (pendingCrossFade_ && (pendingCrossFade_->Layer < 0 ? index == 0 : pendingCrossFade_->Layer == index)) {
+            const CrossFade fade = *std::exchange(pendingCrossFade_, std::nullopt);
+            int to = -1;
+            for (int state = 0; state < static_cast<int>(layer.States.size()) && to < 0; ++state)
+                if (layer.States[state].Info.IsName(fade.StateName)) to = state;
+            if (to < 0) {
+                engine::Debug::LogWarning("Animator: no state '" + fade.StateName + "' to cross-fade to");
+            } else {
+                enter(layer.Current, to);
+                if (!live()) return;
+            }
+        }
         stateCall(layer.Current, &StateMachineBehaviour::OnStateUpdate);
         if (applyRootMotion_ && live()) stateCall(layer.Current, &StateMachineBehaviour::OnStateMove);
         if (layer.IKPass && live()) stateCall(layer.Current, &StateMachineBehaviour::OnStateIK);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,19 @@ public:
     // False, logged, for an unknown name.
     bool GetBool(std::string_view name) const;
 
+    // A cross-fade to a state (its name or full path) timed in seconds of fixed time, on one layer
+    // (-1: the first). Nothing is posed here, so nothing is blended: the state is entered at the
+    // layer's next step, after that step's own transition; a name the layer lacks is logged then
+    // and dropped. A later request before that step replaces the earlier one.
+    struct CrossFade {
+        std::string StateName;
+        float FixedTransitionDuration = 0;
+        int Layer = -1;
+    };
+    void CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer = -1);
+    // The latest cross-fade asked for, kept after it has been carried out.
+    const std::optional<CrossFade>& lastCrossFade() const { return lastCrossFade_; }
+
     int layerCount() const;
     // The layer's current state; a zero record before the layer's first step or for a layer
     // that does not exist.
@@ -77,6 +91,8 @@ private:
     std::shared_ptr<Runtime> runtime_;
     float speed_ = 1;
     bool applyRootMotion_ = false;
+    std::optional<CrossFade> pendingCrossFade_;
+    std::optional<CrossFade> lastCrossFade_;
 };
 
 }  // namespace anim

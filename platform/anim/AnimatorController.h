@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/StateMachineBehaviour.h"
 
 namespace anim {
@@ -79,6 +80,8 @@ struct AnimatorController {
     std::string Name;
     std::vector<AnimatorControllerParameter> Parameters;
     std::vector<AnimatorControllerLayer> Layers;
+    // The clips its states play, by name; shared with the content, which owns them.
+    std::vector<std::shared_ptr<AnimationClip>> animationClips;
 };
 
 }  // namespace anim
