@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/club/Club.h"
+#include "content/devtools/DebugMenuContent.h"
 #include "content/story/SampleAvatars.h"
 #include "content/kit/Layout.h"
 #include "content/kit/RewardPanels.h"
@@ -64,6 +65,7 @@ void ScenarioSceneContent(engine::Scene) {
     CameraCanvas(root, 10);
     SelectedAvatar();
     root.AddComponent<Scene::ScenarioScene>();
+    Content::Devtools::AddDebugMenu(root);
 }
 
 }  // namespace
