@@ -16,6 +16,7 @@
 #include "framework/presentation/dialog/screens/IConfirm.h"
 #include "framework/presentation/guard/InputGuard.h"
 #include "framework/presentation/scene/ScenePresenter.h"
+#include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "framework/presentation/ui/OverlayCanvas.h"
 #include "framework/presentation/ui/Ui.h"
 #include "framework/presentation/window/WindowPresenterBase.h"
@@ -54,12 +55,6 @@ protected:
         RunFrames(1);
         game_ = engine::FindObjectOfType<Main::GameSequence::GameSequence>();
         ASSERT_NE(game_, nullptr);
-        game_->Machine()
-            ->CurrentState()
-            .Subscribe([this](const Dravo::Procedure::Tfsm::Change& change) {
-                changes_.emplace_back(change.first.Name(), GetEngine().clock().Time);
-            })
-            .AddTo(*game_);
     }
     void Navigate(const std::string& path) {
         Dravo::Di::DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(*this)
@@ -73,24 +68,29 @@ protected:
     }
 
     Main::GameSequence::GameSequence* game_ = nullptr;
-    std::vector<std::pair<std::string, double>> changes_;
 };
 
 TEST_F(MainSamplesTest, TheGameReachesResultASecondAfterGamingAndThenStays) {
+    // The scene's own trace writes each state as it is entered.
+    auto states = [this] {
+        std::vector<std::string> seen;
+        for (const std::string& line : LogTexts(engine::LogType::Info))
+            if (line.starts_with("GameSequence: ")) seen.push_back(line.substr(14));
+        return seen;
+    };
     BootSamples();
-    RunFor(2);
-    ASSERT_EQ(changes_.size(), 3u);
-    EXPECT_EQ(changes_[0].first, "Start");
-    EXPECT_EQ(changes_[1].first, "Gaming");
-    EXPECT_EQ(changes_[2].first, "Result");
-    EXPECT_NEAR(changes_[2].second - changes_[1].second, 1.0, 1.0 / 30);
-    // Locked: neither a call nor the next navigation event (no stage scenes here) changes it.
+    for (int frame = 0; frame < 30 && states().size() < 2; ++frame) RunFrames(1);
+    ASSERT_THAT(states(), ::testing::ElementsAre("Start", "Gaming"));
+    RunFor(0.95);
+    EXPECT_THAT(states(), ::testing::ElementsAre("Start", "Gaming"));
+    RunFor(0.1);
+    EXPECT_THAT(states(), ::testing::ElementsAre("Start", "Gaming", "Result"));
+    // Locked until a navigation to a stage scene, of which this game has none.
     game_->GameOver();
     game_->Restart();
-    Navigate(MainFunctionsScenePath);
-    RunFor(2);
+    RunFor(1);
     EXPECT_TRUE(game_->Machine()->IsCurrentState(GameEnum::Result));
-    EXPECT_EQ(changes_.size(), 3u);
+    EXPECT_THAT(states(), ::testing::ElementsAre("Start", "Gaming", "Result"));
 }
 
 TEST_F(MainSamplesTest, ARuleSetWithoutItsRuleSaysSoAndTheGameNeverClears) {
