@@ -6,7 +6,8 @@
 
 #include "devtools/debugmenu/SelvoraDebugContorller.h"
 #include "devtools/debugmenu/SelvoraDebugMenuItem.h"
-#include "devtools/debugmenu/SelvoraDebugPoseButtons.h"
+#include "devtools/debugmenu/SelvoraDebugExpressionButton.h"
+#include "devtools/debugmenu/SelvoraDebugPoseButton.h"
 #include "devtools/debugmenu/SelvoraDebugSelectItem.h"
 #include "game/story/gauge/SelvoraHeartGauge.h"
 #include "platform/engine/objects/GameObject.h"

@@ -7,7 +7,8 @@
 
 #include "devtools/debugmenu/SelvoraDebugContorller.h"
 #include "devtools/debugmenu/SelvoraDebugMenuItem.h"
-#include "devtools/debugmenu/SelvoraDebugPoseButtons.h"
+#include "devtools/debugmenu/SelvoraDebugExpressionButton.h"
+#include "devtools/debugmenu/SelvoraDebugPoseButton.h"
 #include "devtools/debugmenu/SelvoraDebugSelectItem.h"
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/scene/SceneFlow.h"

@@ -21,19 +21,3 @@ private:
     engine::Handle<ui::Button> _button;
     engine::Handle<ui::Text> _text;
 };
-
-// Zeroes every key of the avatar's face, then sets the label's key to 1.
-class SelvoraDebugExpressionButton : public SelvoraDebugAvatarButton {
-protected:
-    void OnClick() override;
-};
-
-// Cross-fades the avatar's animator to the state named by the label, over 0.25 s of fixed time,
-// once the clip of that name is marked legacy. No avatar: nothing; no such clip: logged, nothing.
-class SelvoraDebugPoseButton : public SelvoraDebugAvatarButton {
-public:
-    static constexpr float FixedTransitionDuration = 0.25f;
-
-protected:
-    void OnClick() override;
-};
