@@ -97,14 +97,32 @@ struct CurlHttpClient::Core {
         if (driver) driver->Cancel();
         for (auto& [id, transfer] : transfers) curl_multi_remove_handle(multi, transfer->easy);
         transfers.clear();
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
         if (multi != nullptr) curl_multi_cleanup(multi);
         if (share != nullptr) curl_share_cleanup(share);
+    }
+
+    // Finished handles, reset, for the next posts: a fresh handle per post costs its set-up.
+    std::vector<CURL*> idle;
+    static constexpr std::size_t MostIdle = 16;
+
+    CURL* Take() {
+        if (idle.empty()) return curl_easy_init();
+        CURL* easy = idle.back();
+        idle.pop_back();
+        return easy;
     }
 
     void Remove(std::uint64_t id) {
         auto found = transfers.find(id);
         if (found == transfers.end()) return;
-        curl_multi_remove_handle(multi, found->second->easy);
+        Transfer& transfer = *found->second;
+        curl_multi_remove_handle(multi, transfer.easy);
+        if (idle.size() < MostIdle) {
+            // Every option is set again at the next post; the handle keeps only its caches.
+            curl_easy_reset(transfer.easy);
+            idle.push_back(std::exchange(transfer.easy, nullptr));
+        }
         transfers.erase(found);
         if (transfers.empty() && driver) {
             driver->Cancel();
@@ -185,7 +203,7 @@ void CurlHttpClient::WaitForActivity(std::chrono::milliseconds limit) const {
 rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {
     rx::FrameScheduler& scheduler = rx::detail::RequireScheduler("CurlHttpClient");
     auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
+    transfer->easy = core_->Take();
     if (transfer->easy == nullptr) throw lang::InvalidOperationException("libcurl: no easy handle");
     transfer->body = UrlEncode(request.Form);
     transfer->done = std::move(done);
