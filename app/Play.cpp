@@ -119,14 +119,34 @@ void PlayWatch::Poll() {
     if (posted_)
         for (const auto& line : posted_->Drain()) trace_(line);
     // Dialog screens and panels (by the game's naming, "...Panel") that are up now. Each
-    // component type is named and cast once; the casts below run only on the types watched.
+    // component type is named and cast once, and each object's components are looked through
+    // again only when they change; the casts below run only on the types watched.
     now_.clear();
+    ++polls_;
     for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
         if (object->isDestroyPending()) continue;
-        for (const auto& owned : object->components()) {
-            engine::Component* component = owned.get();
-            const Watched& watched = Classify(*component);
-            if (!watched.Shown) continue;
+        const auto components = object->components();
+        Object& known = objects_[object->GetInstanceID()];
+        known.Seen = polls_;
+        const bool same = known.Type != nullptr && known.Components == components.size() &&
+                          (known.Index < 0 || components[static_cast<std::size_t>(known.Index)].get() == known.At);
+        if (!same) {
+            known = Object{components.size(), -1, nullptr, nullptr, polls_};
+            static const Watched none;
+            known.Type = &none;
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                const Watched& watched = Classify(*components[i]);
+                if (!watched.Shown) continue;
+                known.Index = static_cast<std::ptrdiff_t>(i);
+                known.At = components[i].get();
+                known.Type = &watched;
+                break;
+            }
+        }
+        if (known.Index < 0) continue;
+        engine::Component* component = components[static_cast<std::size_t>(known.Index)].get();
+        const Watched& watched = *known.Type;
+        {
             const auto* dialog =
                 watched.Dialog ? dynamic_cast<const Dravo::URP::DIalog::IDialogFrame*>(component) : nullptr;
             const std::int32_t id = object->GetInstanceID();
@@ -142,7 +162,7 @@ void PlayWatch::Poll() {
                 shown.Message =
                     dialog != nullptr && dialog->Body() ? dialog->Body()->text() : LabelText(*object, {"Message", "Body"});
                 // Texts are bound as a screen opens: without any yet, look again on the next poll.
-                if (added && shown.Title.empty() && shown.Message.empty()) break;
+                if (added && shown.Title.empty() && shown.Message.empty()) continue;
                 shown.Reported = true;
                 Report(shown, "open");
             }
@@ -155,9 +175,10 @@ void PlayWatch::Poll() {
                     trace_("PROGRESS " + std::string(text));
                 }
             }
-            break;
         }
     }
+    // Objects gone are forgotten now and then, not searched for every poll.
+    if (polls_ % 256 == 0) std::erase_if(objects_, [this](const auto& entry) { return entry.second.Seen != polls_; });
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (now_.contains(it->first)) {
             ++it;
@@ -225,13 +246,19 @@ PlayStep Play::Called(const std::string& path, std::int64_t frameLimit) {
 
 Play::Outcome Play::Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding,
                         std::chrono::microseconds pause) {
+    return Run(road, maxFrames, outstanding,
+               [](std::chrono::microseconds limit) { std::this_thread::sleep_for(limit); }, pause);
+}
+
+Play::Outcome Play::Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding,
+                        const WaitForAnswer& wait, std::chrono::microseconds limit) {
     trace_("PLAY " + road.Name);
     std::size_t next = 0;
     std::int64_t waited = 0;
     for (std::int64_t frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
         engine_.RunFrame();
         watch_->Poll();
-        if (pause.count() > 0 && outstanding && outstanding()) std::this_thread::sleep_for(pause);
+        if (limit.count() > 0 && wait && outstanding && outstanding()) wait(limit);
         // Steps that are ready run in the same frame, one after another.
         while (next < road.Steps.size()) {
             const PlayStep& step = road.Steps[next];

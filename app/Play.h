@@ -89,6 +89,14 @@ private:
         bool Shown = false;     // a dialog or a panel: traced while up
         bool Progress = false;  // a progress dialog
     };
+    // The object's first component of a shown type, found again only when its components change.
+    struct Object {
+        std::size_t Components = 0;
+        std::ptrdiff_t Index = -1;  // -1: none shown
+        const engine::Component* At = nullptr;
+        const Watched* Type = nullptr;
+        std::uint64_t Seen = 0;  // the poll that last found the object
+    };
     const Watched& Classify(const engine::Component& component);
     void OnLog(const engine::LogEntry& entry);
     void Report(const Shown& shown, const char* what);
@@ -101,6 +109,8 @@ private:
     std::vector<std::string> closedMessages_;
     std::map<std::int32_t, Shown> shown_;
     std::unordered_map<const std::type_info*, Watched> types_;
+    std::unordered_map<std::int32_t, Object> objects_;
+    std::uint64_t polls_ = 0;
     std::unordered_set<std::int32_t> now_;  // the objects up at this poll, kept to reuse its buckets
     std::shared_ptr<PostedLines> posted_;
 };
@@ -132,6 +142,14 @@ public:
     // frame limits stay above an answer's time; otherwise the next frame runs at once.
     Outcome Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding = {},
                 std::chrono::microseconds pause = std::chrono::milliseconds(1));
+
+    // Waits at most `limit` for the transfers to have something for the next frame.
+    using WaitForAnswer = std::function<void(std::chrono::microseconds limit)>;
+    // As above, but while `outstanding` holds the loop waits on the transfers through `wait`
+    // instead of a fixed pause: a frame runs as soon as an answer's bytes are in, and at least
+    // every `limit` while none come, so the steps' frame limits stay above an answer's time.
+    Outcome Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding,
+                const WaitForAnswer& wait, std::chrono::microseconds limit = std::chrono::milliseconds(1));
 
 private:
     engine::Engine& engine_;

@@ -1,5 +1,6 @@
 #include "app/ScriptedTaps.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -17,28 +18,45 @@ bool ScriptedTaps::TryTap(const std::string& name) {
         lastRefusal_ = "no event system";
         return false;
     }
+    // Calls in a row are counted per name: another name's turn starts every object afresh.
+    if (name != name_) {
+        name_ = name;
+        probed_.clear();
+    }
+    const std::int64_t call = ++calls_;
     lastRefusal_ = "none exists";
-    std::map<std::int32_t, int> taking;
+    std::map<std::int32_t, Probed> present;
     engine::GameObject* ready = nullptr;
     for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
         const std::int32_t id = object->GetInstanceID();
         if (object->name() != name || object->isDestroyPending() || tapped_.contains(id)) continue;
-        const ui::TapResult probe = events->Probe(*object);
-        if (!probe.reached()) {
-            lastRefusal_ = probe.Describe();
-            continue;
+        const auto before = probed_.find(id);
+        // An object missed on a call (gone a frame, or another name asked) starts afresh.
+        Probed probed = before != probed_.end() ? std::move(before->second) : Probed{};
+        if (probed.Next == 0 || call >= probed.Next) {
+            const ui::TapResult probe = events->Probe(*object);
+            if (!probe.reached()) {
+                probed.Gap = probed.Reached || probed.Next == 0 ? 1 : std::min(probed.Gap * 2, MaxProbeGap);
+                probed.Reached = false;
+                probed.Refusal = probe.Describe();
+                probed.Next = call + probed.Gap;
+            } else {
+                if (!probed.Reached) probed.Since = call;
+                probed.Reached = true;
+                // Taking taps for the calls Since..call, with no refusal seen between.
+                probed.Next = probed.Since + SettleFrames - 1;
+                if (call >= probed.Next && ready == nullptr) ready = object;
+                if (call >= probed.Next) probed.Next = call + 1;
+            }
         }
-        const auto before = takingTaps_.find(id);
-        const int calls = (before == takingTaps_.end() ? 0 : before->second) + 1;
-        taking[id] = calls;
-        lastRefusal_ = "shown, not yet settled";
-        if (ready == nullptr && calls >= SettleFrames) ready = object;
+        lastRefusal_ = probed.Reached ? "shown, not yet settled" : probed.Refusal;
+        present[id] = std::move(probed);
     }
-    takingTaps_ = std::move(taking);
+    probed_ = std::move(present);
     if (ready != nullptr) {
         engine::GameObject* object = ready;
         tapped_.insert(object->GetInstanceID());
-        takingTaps_.erase(object->GetInstanceID());
+        probed_.erase(object->GetInstanceID());
         const ui::TapResult tap = events->Tap(*object);
         trace_("TAP " + name + ": " + tap.Describe());
         return true;

@@ -20,9 +20,16 @@ using TraceLine = std::function<void(const std::string&)>;
 // A player sees a button before tapping it: an object is tapped only once it has taken taps
 // for `SettleFrames` calls in a row (once a frame), since a dialog's buttons show a moment
 // before the dialog listens to them.
+//
+// A probe raycasts the whole screen, so it runs only when its answer can change what happens:
+// an object that took taps is probed again on the call its settling ends (and tapped if it still
+// takes them), and an object that refused is probed again after 1, 2, 4, then every
+// `MaxProbeGap` calls. Cost: about two probes a tap, plus one per `MaxProbeGap` calls while the
+// object is covered.
 class ScriptedTaps {
 public:
     static constexpr int SettleFrames = 10;
+    static constexpr int MaxProbeGap = 8;
 
     explicit ScriptedTaps(TraceLine trace);
 
@@ -34,9 +41,20 @@ public:
     const std::string& LastRefusal() const { return lastRefusal_; }
 
 private:
+    // What the last probe of an object found, and when the next one is due (in calls).
+    struct Probed {
+        bool Reached = false;
+        std::int64_t Since = 0;  // the call of the first probe of this run of answers
+        std::int64_t Next = 0;   // the call the next probe is due at
+        int Gap = 1;             // calls between refusals' probes, doubling up to MaxProbeGap
+        std::string Refusal;
+    };
+
     TraceLine trace_;
     std::set<std::int32_t> tapped_;
-    std::map<std::int32_t, int> takingTaps_;  // object -> calls in a row it took taps
+    std::map<std::int32_t, Probed> probed_;  // the untapped objects of the name asked last
+    std::string name_;                        // the name asked last
+    std::int64_t calls_ = 0;
     std::string lastRefusal_;
 };
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "app/ClubVisit.h"
@@ -333,7 +332,7 @@ bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
 }
 
 // The master download through the transport and the answer pipeline; true only for a success.
-bool DownloadMaster(engine::Engine& engine, const Net::ServerSettings& settings) {
+bool DownloadMaster(engine::Engine& engine, const Net::ServerSettings& settings, const http::IHttpClient& client) {
     using Selvora::Scripts::Utility::NuvelaExtensions;
     using Net::Response::MasterResponse;
     Net::Apis::Masters::DownloadRequest request;
@@ -353,9 +352,11 @@ bool DownloadMaster(engine::Engine& engine, const Net::ServerSettings& settings)
     // The transfers run in wall time; the frames only drive them.
     const auto limit = std::chrono::steady_clock::now() +
                        (settings.Client.ConnectTimeout + settings.Client.Timeout) * 5 + std::chrono::seconds(5);
+    // Between frames the loop waits on the transfer's sockets: a frame runs as soon as its bytes
+    // are in, not a fixed pause later.
     while (!ended && std::chrono::steady_clock::now() < limit) {
         engine.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!ended) client.WaitForActivity(std::chrono::milliseconds(1));
     }
     if (!ended) std::fprintf(stderr, "qx-client: the master download did not end in time\n");
     std::printf("MASTER %s\n", success ? "downloaded" : "not downloaded");
@@ -415,11 +416,15 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
         road.Name += " and a " + visit.Name;
         for (auto& step : visit.Steps) road.Steps.push_back(std::move(step));
     }
-    // The transfers run in wall time and the frames only drive them: a millisecond a frame while
-    // a post is in flight keeps the steps' frame limits above a loopback answer's time, even
-    // under sanitizers; the rest of the road runs as fast as the frames do.
-    const auto outcome = play.Run(road, options.FramesGiven ? options.Frames : 0,
-                                  [&client] { return client.InFlight() > 0; });
+    // The transfers run in wall time and the frames only drive them: while a post is in flight
+    // the loop waits on its sockets, up to a millisecond a frame, which keeps the steps' frame
+    // limits above a loopback answer's time even under sanitizers; the rest of the road runs as
+    // fast as the frames do.
+    const auto outcome = play.Run(
+        road, options.FramesGiven ? options.Frames : 0, [&client] { return client.InFlight() > 0; },
+        [&client](std::chrono::microseconds limit) {
+            client.WaitForActivity(std::chrono::ceil<std::chrono::milliseconds>(limit));
+        });
     std::fflush(stdout);
     if (outcome == qx::client::Play::Outcome::Ended) return 0;
     return engine.App().exitCode() != 0 ? engine.App().exitCode() : 1;
@@ -547,7 +552,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.DownloadMaster) {
-        const bool downloaded = DownloadMaster(engine, serverSettings);
+        const bool downloaded = DownloadMaster(engine, serverSettings, *serverConnection->Client());
         std::fflush(stdout);
         return downloaded ? 0 : 1;
     }

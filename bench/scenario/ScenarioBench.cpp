@@ -1,12 +1,15 @@
 // Cost of parsing and booting 20 generated chapters of 2,000 rows each, beside a plain pass over
-// the same bytes (every line and cell boundary found), and of one frame of an engine playing a
-// line that types out and loops. The ratios are printed as counters.
+// the same bytes (every line and cell boundary found) and a plain split (the bytes copied once,
+// cut into rows and cells as string views, the command names interned), and of one frame of an
+// engine playing a line that types out and loops. The ratios are printed as counters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "game/story/scenario/CustomCommandManager.h"
@@ -104,6 +107,61 @@ void ReadTheBytes(benchmark::State& state) {
 }
 BENCHMARK(ReadTheBytes)->Unit(benchmark::kMillisecond);
 
+double g_splitNanos = 0;
+
+// What any reader of these sheets must do at least: own the bytes, find every row and cell, and
+// keep one copy of each command name.
+void PlainSplit(benchmark::State& state) {
+    std::int64_t bytes = 0;
+    g_splitNanos = NanosPerIteration(state, [&] {
+        std::vector<std::string> buffers;
+        std::vector<std::vector<std::string_view>> cellsOf;
+        std::vector<std::vector<std::uint32_t>> rowsOf;
+        std::unordered_set<std::string_view> names;
+        for (const std::string& chapter : Chapters()) {
+            const std::string_view text = buffers.emplace_back(chapter);
+            std::vector<std::string_view>& cells = cellsOf.emplace_back();
+            std::vector<std::uint32_t>& rows = rowsOf.emplace_back();
+            for (std::size_t begin = 0; begin < text.size();) {
+                std::size_t end = text.find('\n', begin);
+                if (end == std::string_view::npos) end = text.size();
+                const std::string_view line = text.substr(begin, end - begin);
+                rows.push_back(static_cast<std::uint32_t>(cells.size()));
+                for (std::size_t cell = 0;;) {
+                    const std::size_t tab = line.find('\t', cell);
+                    cells.push_back(line.substr(cell, tab == std::string_view::npos ? line.size() - cell : tab - cell));
+                    if (tab == std::string_view::npos) break;
+                    cell = tab + 1;
+                }
+                const std::string_view command = cells[rows.back()];
+                if (!command.empty() && command[0] != '*' && command[0] != '#') names.insert(command);
+                begin = end + 1;
+            }
+            bytes += static_cast<std::int64_t>(text.size());
+        }
+        benchmark::DoNotOptimize(names.size());
+    });
+    state.SetBytesProcessed(bytes);
+    state.counters["ns_per_set"] = g_splitNanos;
+}
+BENCHMARK(PlainSplit)->Unit(benchmark::kMillisecond);
+
+void Parse(benchmark::State& state) {
+    std::int64_t bytes = 0;
+    const double perSet = NanosPerIteration(state, [&] {
+        std::vector<scenario::ChapterData> parsed;
+        for (const std::string& chapter : Chapters()) {
+            parsed.push_back(scenario::ChapterData::Parse(chapter));
+            bytes += static_cast<std::int64_t>(chapter.size());
+        }
+        benchmark::DoNotOptimize(parsed.data());
+    });
+    state.SetBytesProcessed(bytes);
+    state.counters["ns_per_set"] = perSet;
+    if (g_splitNanos > 0) state.counters["x_plain_split"] = perSet / g_splitNanos;
+}
+BENCHMARK(Parse)->Unit(benchmark::kMillisecond);
+
 void ParseAndBoot(benchmark::State& state) {
     engine::Engine engine(Options());
     engine::GameObject& object = engine::GameObject::Create("Engines");
@@ -126,6 +184,7 @@ void ParseAndBoot(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
     state.counters["ns_per_set"] = perSet;
     if (g_rawNanos > 0) state.counters["x_read_bytes"] = perSet / g_rawNanos;
+    if (g_splitNanos > 0) state.counters["x_plain_split"] = perSet / g_splitNanos;
 }
 BENCHMARK(ParseAndBoot)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // Form posts over loopback TLS to the stand-in server: N posts one after another, and N posts
-// kept ten in flight, through the client's HTTP layer driven by engine frames, and through plain
+// kept ten in flight, through the client's HTTP layer driven by engine frames (waiting on the
+// transfers between frames, as the game's loop does), and through plain
 // libcurl (one reused easy handle; a multi handle waiting in curl_multi_poll) to the same server.
 // ratio = the client's time over plain libcurl's for the same N posts (1.0 is par; the goal is
 // at most 1/0.9). posts_per_s counts the client's posts. An attempt that fails is repeated on
@@ -88,6 +89,8 @@ public:
         while (finished < total) {
             engine_.RunFrame();
             while (started - finished < width && started < total) start();
+            // As the road's loop does: between frames, wait on the transfers rather than spin.
+            if (finished < total) client_->WaitForActivity(std::chrono::milliseconds(1));
         }
         repeats_ += repeats;
         return ok;

@@ -2,7 +2,7 @@
 // then the profile merged with its token stored and the sixteen collections set as the title
 // scene stores them after login, beside the raw baseline: simdjson's DOM parse of the same
 // bytes, its parser allocated and the padded copy made once, outside the timing. store_ratio is
-// the read and store's time over the baseline's; the target is at most 2.
+// the read and store's time over the baseline's; parse_ratio the project's parse alone over it.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -14,6 +14,7 @@
 
 #include "game/data/manager/UserDataManager.h"
 #include "game/data/rules/NuvelaExtensions.h"
+#include "framework/core/json/JsonNode.h"
 #include "game/server/response/UserAllResponse.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
@@ -56,7 +57,7 @@ void BM_UserAllResponseStoreRatio(benchmark::State& state) {
         state.SkipWithError("no UserDataManager");
         return;
     }
-    Clock::duration raw{}, store{};
+    Clock::duration raw{}, store{}, parse{};
     for (auto _ : state) {
         auto start = Clock::now();
         simdjson::dom::element root;
@@ -66,10 +67,16 @@ void BM_UserAllResponseStoreRatio(benchmark::State& state) {
         start = Clock::now();
         Store(*user, UserAllResponse(body));
         store += Clock::now() - start;
+
+        // The project's parse alone, to tell the reader's share from the records'.
+        start = Clock::now();
+        benchmark::DoNotOptimize(Dravo::Json::JsonNode::Parse(body).IsNull());
+        parse += Clock::now() - start;
     }
     state.counters["baseline_ms"] = MillisPer(raw, state);
     state.counters["store_ms"] = MillisPer(store, state);
     state.counters["store_ratio"] = MillisPer(store, state) / MillisPer(raw, state);
+    state.counters["parse_ratio"] = MillisPer(parse, state) / MillisPer(raw, state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(body.size()));
 }

@@ -83,6 +83,10 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* target
 struct CurlHttpClient::Core {
     ClientSettings settings;
     CURLM* multi = nullptr;
+    // A fresh easy handle per post would start without the TLS sessions of the posts before it,
+    // so every reconnection (the server ends a keep-alive connection after a few requests) would
+    // be a full handshake: the sessions and the name lookups are shared by all of them instead.
+    CURLSH* share = nullptr;
     // Keyed by a number of our own, never reused, so that a late abandon cannot hit a newer
     // transfer that got the same handle address.
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
@@ -93,13 +97,32 @@ struct CurlHttpClient::Core {
         if (driver) driver->Cancel();
         for (auto& [id, transfer] : transfers) curl_multi_remove_handle(multi, transfer->easy);
         transfers.clear();
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
         if (multi != nullptr) curl_multi_cleanup(multi);
+        if (share != nullptr) curl_share_cleanup(share);
+    }
+
+    // Finished handles, reset, for the next posts: a fresh handle per post costs its set-up.
+    std::vector<CURL*> idle;
+    static constexpr std::size_t MostIdle = 16;
+
+    CURL* Take() {
+        if (idle.empty()) return curl_easy_init();
+        CURL* easy = idle.back();
+        idle.pop_back();
+        return easy;
     }
 
     void Remove(std::uint64_t id) {
         auto found = transfers.find(id);
         if (found == transfers.end()) return;
-        curl_multi_remove_handle(multi, found->second->easy);
+        Transfer& transfer = *found->second;
+        curl_multi_remove_handle(multi, transfer.easy);
+        if (idle.size() < MostIdle) {
+            // Every option is set again at the next post; the handle keeps only its caches.
+            curl_easy_reset(transfer.easy);
+            idle.push_back(std::exchange(transfer.easy, nullptr));
+        }
         transfers.erase(found);
         if (transfers.empty() && driver) {
             driver->Cancel();
@@ -160,16 +183,27 @@ CurlHttpClient::CurlHttpClient(ClientSettings settings) : core_(std::make_shared
     core_->settings = std::move(settings);
     core_->multi = curl_multi_init();
     if (core_->multi == nullptr) throw lang::InvalidOperationException("libcurl: no multi handle");
+    core_->share = curl_share_init();
+    if (core_->share != nullptr) {
+        curl_share_setopt(core_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(core_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
 }
 
 CurlHttpClient::~CurlHttpClient() = default;
 
 std::size_t CurlHttpClient::InFlight() const { return core_->transfers.size(); }
 
+void CurlHttpClient::WaitForActivity(std::chrono::milliseconds limit) const {
+    if (core_->transfers.empty() || limit.count() <= 0) return;
+    // Waits on the sockets and the timeout libcurl asked for at its last drive, never longer.
+    curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(limit.count(), 60'000)), nullptr);
+}
+
 rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {
     rx::FrameScheduler& scheduler = rx::detail::RequireScheduler("CurlHttpClient");
     auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
+    transfer->easy = core_->Take();
     if (transfer->easy == nullptr) throw lang::InvalidOperationException("libcurl: no easy handle");
     transfer->body = UrlEncode(request.Form);
     transfer->done = std::move(done);
@@ -181,6 +215,7 @@ rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (core_->share != nullptr) curl_easy_setopt(easy, CURLOPT_SHARE, core_->share);
     // Verification is not a setting: it stays on for every connection.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -24,6 +24,7 @@ public:
 
     rx::Disposable Start(PostRequest request, Done done) override;
     std::size_t InFlight() const override;
+    void WaitForActivity(std::chrono::milliseconds limit) const override;
 
 private:
     struct Core;

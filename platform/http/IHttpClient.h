@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ public:
     virtual rx::Disposable Start(PostRequest request, Done done) = 0;
     // Posts started and not yet finished or abandoned.
     virtual std::size_t InFlight() const = 0;
+    // For a loop with nothing else to do between frames: returns once a post in flight has
+    // something for the next frame's drive (bytes, a connection, a timer of its own), or after
+    // `limit`, or at once with none in flight. One that answers by frames waits for nothing.
+    virtual void WaitForActivity(std::chrono::milliseconds limit) const { (void)limit; }
 };
 
 // --+------------R|   cold: each subscription starts one post; its one result, then completion.

@@ -35,11 +35,19 @@ CommandParser::ParsedSheet CommandParser::ParseSheet(const ChapterData::SheetDat
     };
     ParsedSheet parsed;
     std::vector<Entry> entries;
+    entries.reserve(sheet.Rows.size());
     std::vector<std::string> labels;
+    // The sheet's few command ids, each copied once: a row's id is a view into its cells.
+    std::vector<std::string> ids;
+    const auto intern = [&ids](std::string_view id) -> const std::string& {
+        for (const std::string& known : ids)
+            if (known == id) return known;
+        return ids.emplace_back(id);
+    };
     for (const SheetRow& row : sheet.Rows) {
-        std::string id = row.ParseCellOptional("Command", "");
+        std::string_view id = row.CellView("Command");
         if (id.starts_with('*')) {
-            labels.push_back(id.substr(1));
+            labels.emplace_back(id.substr(1));
             continue;
         }
         if (id.empty()) {
@@ -47,7 +55,7 @@ CommandParser::ParsedSheet CommandParser::ParseSheet(const ChapterData::SheetDat
             id = CommandId::Text;
         }
         try {
-            entries.push_back({CreateCommand(id, row, setting), std::move(labels)});
+            entries.push_back({CreateCommand(intern(id), row, setting), std::move(labels)});
             labels.clear();
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("scenario: ") + e.what());

@@ -143,6 +143,30 @@ std::vector<std::pair<int, int>> AcceptedSockets(int localPort) {
     return found;
 }
 
+// httplib listens with a queue of five: ten clients connecting at once overflow it, and each
+// dropped connection request is resent only a second later. The listening socket of the port is
+// found among the process's descriptors and given the system's largest queue.
+void WidenListenQueue(int localPort) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_in local{};
+        socklen_t localSize = sizeof local;
+        int listening = 0;
+        socklen_t flagSize = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != localPort)
+            continue;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) == 0 && listening != 0)
+            listen(fd, SOMAXCONN);
+    }
+}
+
 // A thread per connection, made when none is idle, up to a bound. httplib's fixed pool of about
 // one thread a core lets a handful of peers that never finish a handshake or a header queue
 // every later connection behind them.
@@ -604,6 +628,9 @@ void Server::Start() {
     // Short idle keep-alive, so Stop does not wait long for a client that keeps a connection open.
     impl.http->set_keep_alive_timeout(1);
     impl.http->set_tcp_nodelay(true);
+    // httplib ends a connection after five requests by default: each post of five would pay a
+    // new connection and its handshake.
+    impl.http->set_keep_alive_max_count(1000);
     impl.http->new_task_queue = [] { return new ConnectionThreads(kMostConnectionThreads); };
     impl.http->Post(".*", [&impl](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& reader) { impl.Serve(request, response, reader); });
@@ -614,6 +641,7 @@ void Server::Start() {
         impl.http.reset();
         throw std::runtime_error("cannot listen on 127.0.0.1");
     }
+    WidenListenQueue(impl.port);
     impl.listenerEnded = false;
     impl.watch.Start(impl.port, impl.options.requestLimit);
     impl.listener = std::thread([&impl] {

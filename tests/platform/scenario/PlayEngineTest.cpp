@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/scenario/commands/EngineCommands.h"
@@ -295,6 +296,54 @@ TEST(ChapterDataTest, LinesEndInLfCrLfOrCrAlike) {
         EXPECT_EQ(chapter.Sheets[0].Rows[1].ParseCell("Text"), "two");
         EXPECT_EQ(chapter.Parameters.size(), 1u);
     }
+}
+
+TEST(ChapterDataTest, CellsReadUnescapedWhateverStandsBesideThem) {
+    // Each escape shortens its cell where it lies: the cells after it must still read whole.
+    struct Case {
+        const char* line;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {"a\\tb\tc", {"a\tb", "c", ""}},
+        {"\\n\\n\tx\\\\y\t\\", {"\n\n", "x\\y", "\\"}},
+        {"\\q\t\\\t", {"q", "\t", ""}},
+        {"first\t\tthird\tfourth", {"first", "", "third", "fourth"}},
+        {"only", {"only", "", ""}},
+        {"\t\\tlead", {"", "\tlead", ""}},
+    };
+    std::string text = "#Chapter\tX\n#Sheet\tMain\nCommand\tArg1\tText\n// a comment \\t stays out\n";
+    for (const Case& c : cases) text += std::string(c.line) + "\n";
+    const ChapterData chapter = ChapterData::Parse(text);
+    ASSERT_EQ(chapter.Sheets.size(), 1u);
+    ASSERT_EQ(chapter.Sheets[0].Rows.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const SheetRow& row = chapter.Sheets[0].Rows[i];
+        EXPECT_EQ(row.Cells(), cases[i].cells) << cases[i].line;
+        EXPECT_EQ(row.RowIndex(), static_cast<std::int32_t>(i));
+    }
+}
+
+TEST(ChapterDataTest, ARowOutlivesItsChapterAndANewCellStaysWithTheRowItWasSetOn) {
+    std::optional<SheetRow> copy;
+    {
+        const ChapterData chapter =
+            ChapterData::Parse("#Chapter\tX\n#Sheet\tMain\nCommand\tArg1\tText\nText\tA\tone\nText\tB\ttwo\n");
+        copy.emplace(chapter.Sheets[0].Rows[0]);
+        SheetRow edited = chapter.Sheets[0].Rows[0];
+        edited.SetCell("Text", "changed");
+        edited.SetCell("Missing", "ignored");
+        EXPECT_EQ(edited.Cells(), (std::vector<std::string>{"Text", "A", "changed"}));
+        EXPECT_EQ(chapter.Sheets[0].Rows[0].ParseCell("Text"), "one");
+        EXPECT_EQ(chapter.Sheets[0].Rows[1].ParseCell("Text"), "two");
+        edited.ReplaceCells({"Jump"});
+        EXPECT_EQ(edited.Cells(), (std::vector<std::string>{"Jump", "", ""}));
+        EXPECT_TRUE(edited.IsEmptyCell("Text"));
+        EXPECT_EQ(chapter.Sheets[0].Rows[0].ParseCellOptional("Arg1", "-"), "A");
+    }
+    EXPECT_EQ(copy->ParseCell("Text"), "one");
+    EXPECT_EQ(copy->Describe("why"), "Main row 1: why");
+    EXPECT_THROW(copy->ParseCell("Missing"), RowParseException);
 }
 
 TEST(ChapterDataTest, ATableCountAboveTheBoundIsAMalformedRow) {
