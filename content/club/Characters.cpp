@@ -4,6 +4,8 @@
 #include "content/kit/Layout.h"
 #include "content/kit/Panels.h"
 #include "game/club/characters/CharacterChangePanel.h"
+#include "game/club/characters/CharacterChangeRow.h"
+#include "game/kit/items/ItemDetailContents.h"
 #include "game/club/characters/CharacterContentsPanel.h"
 #include "game/club/characters/BillingEpisodeRow.h"
 #include "game/club/characters/CharacterScenarioRow.h"
@@ -49,16 +51,51 @@ void BillingEpisodeRow(engine::GameObject& root) {
 }
 
 void CharacterReleasePanel(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({900, 700});
-    auto* panel = root.AddComponent<Ui::CharacterReleasePanel>();
-    panel->SetCloseButton(Button(root, "CloseButton", {-220, -250}));
-    panel->SetEnterButton(Button(root, "EnterButton", {220, -250}));
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({900, 1000});
+    auto& block = Child(root, "ItemDetail", {0, -60}, {800, 300});
+    block.AddComponent<Ui::ItemDetailContents>()->SetWidgets(
+        Picture(block, "Icon", {-280, 0}), Label(block, "Name", {100, 100}), Label(block, "Use", {100, 0}),
+        Label(block, "UserValue", {100, -100}));
+    Ui::CharacterReleasePanel::Widgets w;
+    w.BtnExit = Button(root, "CloseButton", {-220, -400});
+    w.BtnChange = Button(root, "EnterButton", {220, -400});
+    w.BtnChangeEmpty = Button(root, "EmptyButton", {220, -400});
+    w.ImgChara = Picture(root, "Chara", {0, 300}, {300, 360});
+    w.TxtChara = Label(root, "Name", {0, 80});
+    root.AddComponent<Ui::CharacterReleasePanel>()->SetWidgets(w);
 }
 
+void CharacterChangeRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({300, 360});
+    Ui::CharacterChangeRow::Widgets w;
+    w.BtnSelect = Button(root, "SelectButton", {0, 0}, {300, 360});
+    w.ImgChara = Picture(root, "Chara", {0, 30}, {260, 280});
+    w.TxtName = Label(root, "Name", {0, -150}, {280, 60});
+    w.ImgLock = Picture(root, "Lock", {0, 0}, {300, 360});
+    w.ImgLock->gameObject().SetActive(false);
+    root.AddComponent<Ui::CharacterChangeRow>()->SetWidgets(w);
+}
+
+// The change panel shows its confirm button first; the favourite panel switches to the inactive
+// look itself.
 template <class Panel>
 void MenuPanel(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta({1080, 1400});
-    root.AddComponent<Panel>();
+    Ui::CharacterChoicePanel::Widgets w;
+    w.BtnExit = Button(root, "ExitButton", {-400, 620});
+    w.BtnChange = Button(root, "ChangeButton", {0, -620});
+    w.BtnChangeEmpty = Button(root, "ChangeEmptyButton", {0, -620});
+    w.BtnChangeEmpty->gameObject().SetActive(false);
+    w.BtnPrev = Button(root, "PrevButton", {-450, 0}, {100, 100});
+    w.BtnNext = Button(root, "NextButton", {450, 0}, {100, 100});
+    w.ImgNowChara = Picture(root, "NowChara", {-250, 400}, {260, 300});
+    w.TxtNowChara = Label(root, "NowName", {-250, 220});
+    w.ImgAfterChara = Picture(root, "AfterChara", {250, 400}, {260, 300});
+    w.TxtAfterChara = Label(root, "AfterName", {250, 220});
+    w.ObjNoSelet = &Child(root, "NoSelect", {250, 400}, {260, 300});
+    w.ContentsParent = &Child(root, "Contents", {0, -150}, {1000, 700}).transform();
+    w.CharaChangeRow = Load(CharacterChangeRowPath);
+    root.AddComponent<Panel>()->SetWidgets(w);
 }
 
 void ComingSoon(engine::GameObject& root) {
@@ -117,6 +154,7 @@ void RegisterCharacters(engine::Engine& engine) {
     resources.RegisterTemplate(CharacterScenarioRowPath, CharacterScenarioRow);
     resources.RegisterTemplate(BillingEpisodeRowPath, BillingEpisodeRow);
     resources.RegisterTemplate(CharacterReleasePanelPath, CharacterReleasePanel);
+    resources.RegisterTemplate(CharacterChangeRowPath, CharacterChangeRow);
     resources.RegisterTemplate(CharacterChangePanelPath, MenuPanel<Ui::CharacterChangePanel>);
     resources.RegisterTemplate(UrgeChangePanelPath, MenuPanel<Ui::UrgeChangePanel>);
     resources.RegisterTemplate(ComingSoonPath, ComingSoon);
