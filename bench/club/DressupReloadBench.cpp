@@ -1,5 +1,5 @@
 // One full outfit's reload (face, hair, body, tops, bottoms, shoes and three accessories, each
-// with a 60-bone skeleton): from a cold catalogue, whose every template is read from its file,
+// with a 60-bone skeleton twelve bones deep): from a cold catalogue, whose every template is read from its file,
 // and again with the costume parts holding their templates, as each costume tap does. Prints the
 // cost per reload and per linked bone.
 #include <benchmark/benchmark.h>
@@ -23,18 +23,25 @@ namespace {
 
 namespace D = Selvora::Scripts::Dressup;
 
-constexpr int kBones = 60;
+constexpr int kBones = 60;  // below "skelton", as Skeleton makes them
 constexpr int kParts = 9;  // body, face, hair, tops, bottoms, shoes, three accessories
 const char* const kCostumes[] = {"Tops", "Bottoms", "Acc1", "Acc2", "Acc3"};
 
-// A chain of bones under "skelton", the first 58 shared by every part, the last two its own.
+// A skeleton shaped like a body's: a root with five limbs of eleven bones each (spine and
+// head, two arms, two legs), all shared by every part, and four bones of the part's own.
 std::string Skeleton(const std::string& own) {
-    std::string bones;
-    for (int i = kBones - 1; i >= 0; --i) {
-        const std::string name = i >= kBones - 2 ? own + std::to_string(i) : "Bone" + std::to_string(i);
-        bones = R"({"Name":")" + name + R"(","Position":[0,0.01,0])" + (bones.empty() ? "" : R"(,"Children":[)" + bones + "]") + "}";
+    const auto bone = [](const std::string& name, const std::string& children) {
+        return R"({"Name":")" + name + R"(","Position":[0,0.01,0])" +
+               (children.empty() ? "" : R"(,"Children":[)" + children + "]") + "}";
+    };
+    std::string limbs;
+    for (int limb = 0; limb < 5; ++limb) {
+        std::string chain;
+        for (int k = 10; k >= 0; --k) chain = bone("Bone" + std::to_string(1 + limb * 11 + k), chain);
+        limbs += (limbs.empty() ? "" : ",") + chain;
     }
-    return R"({"Name":"skelton","Children":[)" + bones + "]}";
+    for (int k = 0; k < 4; ++k) limbs += "," + bone(own + std::to_string(k), "");
+    return R"({"Name":"skelton","Children":[)" + bone("Bone0", limbs) + "]}";
 }
 
 std::string Model(const std::string& own, bool shoes = false) {

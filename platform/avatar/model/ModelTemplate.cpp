@@ -19,6 +19,8 @@ namespace avatar {
 namespace {
 
 constexpr std::string_view kSkeleton = "skelton";
+// Bone chains run deep: a node is two levels of JSON (its object and its children's list).
+constexpr int kMaxDepth = 128;
 
 struct Shoe {
     engine::Vector3 BodyOffset{};
@@ -53,7 +55,7 @@ engine::Vector3 ReadVector(const boost::json::value& value, std::string_view key
 }
 
 Node ReadNode(const boost::json::value& value, int depth) {
-    if (depth > 64) throw lang::FormatException("model: nested too deeply");
+    if (depth > kMaxDepth) throw lang::FormatException("model: nested too deeply");
     const auto& fields = ObjectOf(value, "a node");
     Node node;
     if (const auto* name = fields.if_contains("Name")) {
@@ -134,7 +136,9 @@ void Build(const Node& top, engine::GameObject& root) {
 
 std::shared_ptr<const engine::Template> ModelTemplate::Parse(std::string address, std::string_view bytes) {
     boost::system::error_code error;
-    const boost::json::value root = boost::json::parse(bytes, error);
+    boost::json::parse_options options;
+    options.max_depth = 2 * kMaxDepth + 4;
+    const boost::json::value root = boost::json::parse(bytes, error, {}, options);
     if (error) throw lang::FormatException("model: not JSON");
     auto top = std::make_shared<const Node>(ReadNode(root, 0));
     return std::make_shared<const engine::Template>(std::move(address),

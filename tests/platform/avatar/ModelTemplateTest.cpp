@@ -85,6 +85,14 @@ TEST_F(ModelTemplateTest, MalformedDescriptionsAreRefused) {
         SCOPED_TRACE(bytes);
         EXPECT_THROW(ModelTemplate::Parse("m", bytes), lang::FormatException);
     }
+    // A bone chain as deep as a skeleton's reads; one past the limit is refused.
+    const auto chain = [](int depth) {
+        std::string node = R"({"Name":"b"})";
+        for (int i = 0; i < depth; ++i) node = R"({"Name":"b","Children":[)" + node + "]}";
+        return node;
+    };
+    EXPECT_NO_THROW(ModelTemplate::Parse("m", chain(100)));
+    EXPECT_THROW(ModelTemplate::Parse("m", chain(200)), lang::FormatException);
     EXPECT_THROW(Material::Parse("m", R"({"Name": 1})"), lang::FormatException);
     EXPECT_EQ(Material::Parse("Fallback", R"({"Color": "red"})")->Name, "Fallback");
 }
