@@ -13,6 +13,11 @@ inline constexpr const char* CharacterChangePanelPath = "UI/Character/CharacterC
 inline constexpr const char* UrgeChangePanelPath = "UI/Character/UrgeChangePanel";
 inline constexpr const char* ComingSoonPath = "UI/Character/ComingSoon";
 inline constexpr const char* CharacterChangeRowPath = "UI/Character/CharacterChangeRow";
+inline constexpr const char* CharacterProfileRowPath = "UI/Character/CharacterProfileRow";
+inline constexpr const char* CharacterStillRowPath = "UI/Character/CharacterStillRow";
+inline constexpr const char* CharacterVoiceRowPath = "UI/Character/CharacterVoiceRow";
+inline constexpr const char* StillRowPath = "UI/Character/StillRow";
+inline constexpr const char* EpisodeStillRowPath = "UI/Character/EpisodeStillRow";
 
 // The character screens: the roster ("CharacterChangeButton", "UrgeChangeButton", rows under
 // "Contents", menu panels under "MenuParent"), the page ("ReleaseButton", the story rows under
