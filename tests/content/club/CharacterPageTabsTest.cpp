@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "game/data/users/UserStillVoiceData.h"
 #include "game/data/users/UserTalkData.h"
 #include "game/story/replay/PlayStoryScene.h"
+#include "platform/assets/CatalogSettings.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
@@ -237,6 +242,24 @@ TEST_F(CharacterPageTabsTest, EachTabReportRebuildsThatTabsList) {
     EXPECT_FALSE(page.transform().Find("Contents/Profile")->gameObject().activeSelf());
     EXPECT_NE(Rows(page, "Still").front(), still) << "rebuilt as it turned on";
     EXPECT_NE(Rows(page, "Profile/First").front(), profile) << "and the profile as it turned off";
+}
+
+// Every paid episode of the sample master can be replayed from a character page.
+TEST(SampleChaptersTest, EveryPaidEpisodeLabelHasItsScene) {
+    std::ifstream masterFile(QX_SAMPLE_MASTER_JSON);
+    const auto master = boost::json::parse(std::string(std::istreambuf_iterator<char>(masterFile), {}));
+    const auto& episodes = master.at("BillingEpisodes").as_array();
+    ASSERT_FALSE(episodes.empty());
+    for (const auto& episode : episodes) {
+        const std::string label(episode.at("ScenarioLabel").as_string());
+        SCOPED_TRACE(label);
+        std::ifstream chapter(assets::CatalogSettings::DefaultContentRoot() / "catalog/local/scenario" /
+                              (label.substr(0, label.find('_')) + ".chapter"));
+        ASSERT_TRUE(chapter.good());
+        bool found = false;
+        for (std::string line; !found && std::getline(chapter, line);) found = line == "*" + label;
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST(StillVoiceCaptionTest, ALongCaptionIsCut) {
