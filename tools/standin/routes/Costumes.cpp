@@ -105,13 +105,15 @@ std::vector<SamplePart> SampleParts(std::int64_t type, std::int64_t avatarId) {
     }
 }
 
-// A master costume gets the sample parts of its type; any other (the default costume among
-// them) two parts named after its id, "Avatar/<id>/Tops" and ".../Bottoms".
+// A master costume gets the sample parts of its type; the default costume, and any other, two
+// parts named after its id, "Avatar/<id>/Tops" and ".../Bottoms".
 Answer DressIndex(World& world, const Request& request) {
     boost::json::object body = Success(*Player(world, request), {});
     const std::int64_t avatarId = Number(request, "avatar_id").value_or(0);
     boost::json::object costumes;
-    if (const boost::json::object* avatar = MasterRow(world, "Avatars", avatarId)) {
+    constexpr std::int64_t kDefaultCostume = 384;
+    const boost::json::object* avatar = avatarId != kDefaultCostume ? MasterRow(world, "Avatars", avatarId) : nullptr;
+    if (avatar != nullptr) {
         for (const SamplePart& part : SampleParts(IntOf(*avatar, "AvatarType"), avatarId)) {
             costumes[part.Category] = boost::json::object{
                 {"AvatarID", avatarId}, {"MeshPath", part.Mesh}, {"MaterialPaths", boost::json::array{part.Material}}};
