@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/kit/Layout.h"
+#include "game/club/atelier/AvatarRow.h"
 #include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/AtelierDetail.h"
 #include "game/kit/items/CharacterRow.h"
@@ -44,6 +45,12 @@ void MaterialItemRow(engine::GameObject& root) {
     root.AddComponent<Ui::Atelier::MaterialItemRow>()->SetWidgets(w);
 }
 
+void AvatarRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({300, 300});
+    auto& picture = Child(root, "Still", {0, 0}, {280, 280});
+    root.AddComponent<Ui::AvatarRow>()->SetWidgets(picture.AddComponent<ui::RawImage>());
+}
+
 void AtelierDetail(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta({960, 1400});
     Ui::AtelierDetail::Widgets w;
@@ -66,6 +73,7 @@ void Register(engine::Engine& engine) {
     resources.RegisterTemplate(CharacterRowPath, CharacterRow);
     resources.RegisterTemplate(MaterialItemRowPath, MaterialItemRow);
     resources.RegisterTemplate(AtelierDetailPath, AtelierDetail);
+    resources.RegisterTemplate(AvatarRowPath, AvatarRow);
     resources.RegisterSpriteAtlas(std::string(Ui::CharacterRow::CharacterSprites),
                                   {"Aoi", "Hiyori", "Ruri", "Tsumugi", "Kanon", "Mikoto"});
     std::vector<std::string> items;

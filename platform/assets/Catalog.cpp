@@ -11,6 +11,7 @@
 
 #include "platform/assets/detail/AssetDecoder.h"
 #include "platform/assets/detail/ContentPath.h"
+#include "platform/avatar/model/ModelTemplate.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/lang/Exceptions.h"
@@ -371,6 +372,8 @@ std::shared_ptr<const void> Catalog::LoadNow(const std::string& address, AssetTy
                                 ", not a " + TypeName(type) + "; nothing is loaded.");
         return nullptr;
     }
+    if (type == AssetType::Object)
+        if (auto held = objects_.find(address); held != objects_.end()) return held->second;
     if (location->remote() && !IsOnDevice(*location) && !Fetch(*location)) return nullptr;
     const auto file = location->remote() ? CachedFile(*location) : contentRoot_ / location->path();
     try {
@@ -383,8 +386,16 @@ std::shared_ptr<const void> Catalog::LoadNow(const std::string& address, AssetTy
                 return detail::AssetDecoder::Texture(std::move(name), bytes);
             case AssetType::AudioClip:
                 return detail::AssetDecoder::AudioClip(std::move(name), bytes);
-            case AssetType::Object:
-                return detail::AssetDecoder::Object(address, bytes);
+            case AssetType::Object: {
+                ++objectReads_;
+                // Avatar models carry transforms and components; plain objects only names.
+                std::shared_ptr<const void> made =
+                    location->path().ends_with(avatar::ModelTemplate::Extension)
+                        ? std::shared_ptr<const void>(avatar::ModelTemplate::Parse(address, bytes))
+                        : std::shared_ptr<const void>(detail::AssetDecoder::Object(address, bytes));
+                objects_.emplace(address, made);
+                return made;
+            }
         }
     } catch (const std::exception& e) {
         engine::Debug::LogError("assets: " + Quoted(address) + " could not be loaded: " + e.what());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,9 @@ public:
 
     // Operations started and not released yet.
     std::int64_t liveOperationCount() const { return ledger_->Live; }
+    // Object templates read from their files so far: each address is read once, its template
+    // handed out shared by every later load and kept for the catalogue's life.
+    std::int64_t objectReadCount() const { return objectReads_; }
 
 private:
     template <class T>
@@ -142,6 +146,8 @@ private:
     // Expires with the catalogue; running operations check it at each step.
     lang::LifeToken life_;
     Catalog* previous_ = nullptr;
+    std::map<std::string, std::shared_ptr<const void>, std::less<>> objects_;
+    std::int64_t objectReads_ = 0;
 };
 
 }  // namespace assets

@@ -46,6 +46,23 @@ void BlendShapeProxy::ImmediatelySetValue(const ShapeKey& key, float weight) {
     if (Clip* clip = Find(key)) clip->Weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
+void BlendShapeProxy::ImmediatelySetValue(std::string_view name, float weight) {
+    for (const Clip& clip : clips_) {
+        if (clip.Name == name) {
+            ImmediatelySetValue(ShapeKey{clip.Preset, clip.Name}, weight);
+            return;
+        }
+    }
+    ImmediatelySetValue(ShapeKey::FromName(std::string(name)), weight);
+}
+
+std::vector<std::pair<ShapeKey, float>> BlendShapeProxy::GetValues() const {
+    std::vector<std::pair<ShapeKey, float>> values;
+    values.reserve(clips_.size());
+    for (const Clip& clip : clips_) values.emplace_back(ShapeKey{clip.Preset, clip.Name}, clip.Weight);
+    return values;
+}
+
 float BlendShapeProxy::GetValue(const ShapeKey& key) const {
     const Clip* clip = Find(key);
     return clip != nullptr ? clip->Weight : 0.0f;

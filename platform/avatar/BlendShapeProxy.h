@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/avatar/BlendShapePreset.h"
@@ -32,8 +34,13 @@ public:
     // The weight is recorded as given (a ramp may overshoot) and kept clamped to 0..1; a key the
     // avatar has no clip for is recorded and otherwise ignored.
     void ImmediatelySetValue(const ShapeKey& key, float weight);
+    // By the clip's name, a preset clip's being its preset's: what a menu listing the clips by
+    // name sets. Recorded and ignored alike for a name the avatar has no clip of.
+    void ImmediatelySetValue(std::string_view name, float weight);
     // 0 for a key the avatar has no clip for.
     float GetValue(const ShapeKey& key) const;
+    // Every clip's key with its weight, in the content's order.
+    std::vector<std::pair<ShapeKey, float>> GetValues() const;
 
     const std::vector<Write>& Writes() const { return writes_; }
     void ClearWrites() { writes_.clear(); }

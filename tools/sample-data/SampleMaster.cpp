@@ -68,6 +68,7 @@ constexpr int kStaffTypes = 4;
 constexpr int kBillingPerCharacter = 5;
 constexpr int kTalksPerCharacter = 20;
 constexpr int kEpisodeAvatars = S::Characters * S::Chapters;  // one per chapter, its last episode
+constexpr int kDefaultCostume = 384;
 
 std::string Format(const char* pattern, auto... args) {
     char buffer[256];
@@ -299,7 +300,16 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
     });
     // Avatars 1..60 are the episode costumes, one per character and chapter, made in the atelier;
     // the rest are sold in the shop, a third of them for dia only (no "Money" key).
-    Table(w, repeat, "Avatars", S::Avatars, [&](int i) {
+    Table(w, repeat, "Avatars", S::Avatars + 1, [&](int row) {
+        // After them the default costume, which every character wears and nobody buys.
+        if (row > S::Avatars) {
+            w.Field("ID", kDefaultCostume).Field("AvatarType", 1).Field("Name", "ベーシック");
+            w.Field("ImageID", "avatar_384").Field("FileName", "Avatar_384");
+            w.Field("CharacterList", "1,2,3,4,5,6").Field("Dia", 0).Field("Money", 0);
+            w.Field("Info", "").Field("Description", "はじめの衣装。").Field("ShopFlg", 0);
+            return;
+        }
+        const int i = row;
         const bool episode = i <= kEpisodeAvatars;
         std::string wearers;
         if (episode) {

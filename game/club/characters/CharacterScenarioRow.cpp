@@ -30,36 +30,53 @@ void CharacterScenarioRow::SetWidgets(const Widgets& widgets) {
     _txtTitle = widgets.TxtTitle;
     _btnFirstPlay = widgets.BtnFirstPlay;
     _btnLastPlay = widgets.BtnLastPlay;
+    _objClear = widgets.ObjClear;
+    _objFirstUnLock = widgets.ObjFirstUnLock;
+    _objLastUnLock = widgets.ObjLastUnLock;
 }
 
-std::int32_t CharacterScenarioRow::PlayedLevels(const Db::Chapter& chapter) {
+CharacterScenarioRow::Progress CharacterScenarioRow::PlayedLevels(const Db::Chapter& chapter) {
     const auto user = NuvelaData::UserCharacterData(chapter.CharacterID());
     const auto master = NuvelaData::MasterDataManager().Data();
-    std::int32_t count = 0;
-    if (!user || !master || !master->ScenarioLevels()) return 0;
+    Progress progress;
+    progress.Held = static_cast<bool>(user);
+    progress.Cleared = true;
+    if (!master || !master->ScenarioLevels()) return progress;
     for (const auto& level : *master->ScenarioLevels()) {
         if (level.Chapter() != chapter.ChapterNum()) continue;
-        if (!user->CheckPlayScenario(level.ID())) break;
-        ++count;
+        if (!user || !user->CheckPlayScenario(level.ID())) {
+            progress.Cleared = false;
+            break;
+        }
+        ++progress.Played;
     }
-    return count;
+    return progress;
 }
 
 void CharacterScenarioRow::Start() {
+    if (auto* lock = _objFirstUnLock.Get()) lock->SetActive(true);
+    if (auto* lock = _objLastUnLock.Get()) lock->SetActive(true);
     ChapterProperty
         .Subscribe([this](const Db::Held<Db::Chapter>& chapter) {
             if (!chapter) return;
             if (auto* number = _txtChapter.Get())
                 Settings::TextLabelExtends::SetTextKeyFormat(*number, "ChapterTitle", std::to_string(chapter->ChapterNum()));
             if (auto* title = _txtTitle.Get()) title->SetText(chapter->Title().value_or(""));
-            if (auto* button = _btnFirstPlay.Get()) button->SetInteractable(PlayedLevels(*chapter) > 0);
+            const Progress progress = PlayedLevels(*chapter);
+            const bool first = progress.Held && progress.Played > 0;
+            const bool last = progress.Held && progress.Cleared;
+            if (auto* clear = _objClear.Get()) clear->SetActive(progress.Cleared);
+            if (auto* button = _btnFirstPlay.Get()) button->SetInteractable(first);
+            if (auto* lock = _objFirstUnLock.Get()) lock->SetActive(!first);
+            if (auto* button = _btnLastPlay.Get()) button->SetInteractable(last);
+            if (auto* lock = _objLastUnLock.Get()) lock->SetActive(!progress.Cleared || !progress.Held);
         })
         .AddTo(*this);
     if (auto* button = _btnFirstPlay.Get())
         button->OnClickAsObservable()
             .Subscribe([this](const rx::Unit&) {
                 if (const auto& chapter = ChapterProperty.Value())
-                    Play(Settings::PlayStoryMode::All, PlayedLevels(*chapter));
+                    Play(Settings::PlayStoryMode::All, PlayedLevels(*chapter).Played);
             })
             .AddTo(*this);
     if (auto* button = _btnLastPlay.Get())

@@ -5,6 +5,7 @@
 #include "game/data/manager/Held.h"
 #include "game/data/master/characters/Chapter.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
 #include "platform/ui/graphics/RichText.h"
@@ -16,8 +17,10 @@ namespace Selvora::Scripts::Ui {
 void MoveToPlayStory();
 
 // A chapter of the character page's story tab. "All" replays the chapter from its first episode
-// up to the levels the player has played; "Last" plays its last episode. Each writes the replay
-// hand-off, saves the stored settings and moves to PlayStory.
+// up to the levels the player has played without a gap, and is open once one is; "Last" plays its
+// last episode, open once the chapter is cleared (every level played; a chapter without levels
+// counts as cleared). A player without the character has neither: there is no id to hand off.
+// Each writes the replay hand-off, saves the stored settings and moves to PlayStory.
 class CharacterScenarioRow : public engine::Component {
 public:
     static constexpr std::int32_t LastEpisode = 10;
@@ -27,13 +30,22 @@ public:
         ui::RichText* TxtTitle = nullptr;    // optional
         ui::Button* BtnFirstPlay = nullptr;
         ui::Button* BtnLastPlay = nullptr;
+        engine::GameObject* ObjClear = nullptr;        // optional
+        engine::GameObject* ObjFirstUnLock = nullptr;  // optional
+        engine::GameObject* ObjLastUnLock = nullptr;   // optional
+    };
+    struct Progress {
+        std::int32_t Played = 0;
+        bool Cleared = false;
+        bool Held = false;
     };
 
     rx::ReactiveProperty<VxModule::Database::Held<VxModule::Database::Chapter>> ChapterProperty{nullptr};
 
     void SetWidgets(const Widgets& widgets);
-    // The chapter's levels in table order the player has played without a gap; 0 without the character.
-    static std::int32_t PlayedLevels(const VxModule::Database::Chapter& chapter);
+    // The chapter's levels (the master levels of its number, shared by every character) in table
+    // order that the player has played without a gap; none without the character.
+    static Progress PlayedLevels(const VxModule::Database::Chapter& chapter);
 
 protected:
     void Start() override;
@@ -45,6 +57,9 @@ private:
     engine::Handle<ui::RichText> _txtTitle;
     engine::Handle<ui::Button> _btnFirstPlay;
     engine::Handle<ui::Button> _btnLastPlay;
+    engine::Handle<engine::GameObject> _objClear;
+    engine::Handle<engine::GameObject> _objFirstUnLock;
+    engine::Handle<engine::GameObject> _objLastUnLock;
 };
 
 }  // namespace Selvora::Scripts::Ui

@@ -42,6 +42,9 @@ void CharacterSelecterDetail::ShowValueContents(const Db::Held<Db::Character>& v
                     if (CharacterSelecterDetail* panel = self.Get()) panel->_acVoice = clip;
                 })
                 .AddTo(*this);
+        } else if (auto* voice = _btnVoice.Get()) {
+            // A detail naming no setting has no still or voice to load.
+            voice->gameObject().SetActive(false);
         }
     } else {
         if (auto* text = _txtCharaDetail.Get()) text->SetText("");

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "game/kit/dressup/DressupAssets.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Handle.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 
@@ -37,14 +40,28 @@ public:
     // Every part empty, no accessories, no model name.
     void ClearCoordinate();
 
-    // Rebuilds the model: the previous one goes at once, the face and hair are taken anew from the
-    // model name, every part in use is loaded from the catalogue (all at the same time), and once
-    // they have arrived the parts are instantiated under this object in the order of Assets.
-    // Fails with lang::InvalidOperationException, before any load, without a model name, and
-    // with lang::NullReferenceException at a part whose model the catalogue could not supply (the
-    // parts made before it stay). Ends as canceled when the token was canceled during the loads,
-    // when this object went meanwhile, or when a later reload has started: only the latest
-    // reload builds a model.
+    // The body instance of the last assembly, with every other part under it; null before one.
+    engine::GameObject* BodyRoot() const { return bodyRoot_.Get(); }
+
+    // The catalogue keys of the bodies, relative to DressupAssets::MeshDir and MaterialDir.
+    static constexpr std::string_view FlatBodyKey = "Costumes/Skin/Body/female_socks_flat.model";
+    static constexpr std::string_view AngledBodyKey = "Costumes/Skin/Body/female_socks_angled.model";
+    static constexpr std::string_view DefaultBodyMaterialKey = "Skin/Body/Female_Underwear_Body.asset";
+
+    // Rebuilds the model under this object. The previous model goes at once; face and hair are
+    // taken anew from the model name; the shoes load first, since they pick the body (angled
+    // under shoes whose ShoeDressupParams say so, else flat), whose materials are the skin's or
+    // the underwear; then every other part in use loads at the same time. Once all have arrived
+    // the body is instantiated (BodyRoot), each part is put under it keeping its world pose (its
+    // "skelton" raised by 0.02 under angled shoes, the shoes' own excepted) and wears its own
+    // materials, and BoneLinker links the skeletons.
+    // Fails, with the previous model gone: lang::InvalidOperationException before any load
+    // without a model name; lang::NullReferenceException for shoes without a template, for a part
+    // with material keys whose template is missing (both before anything is instantiated), and at
+    // a part without a template (the parts made before it stay); lang::InvalidOperationException
+    // for shoes without ShoeDressupParams; BoneLinker's errors after instantiation. Ends as
+    // canceled when the token was canceled during the loads (the one check), when this object
+    // went meanwhile, or when a later reload has started: only the latest reload builds a model.
     task::Task<void> Reload(task::CancellationToken cancellation = {});
 
 protected:
@@ -53,9 +70,12 @@ protected:
 private:
     static task::Task<void> ReloadAsync(engine::Handle<Dressup> self, std::uint64_t reload,
                                         task::CancellationToken cancellation);
-    void Instantiate();
+    // Null when a later reload has started or this object is gone.
+    static Dressup* Current(const engine::Handle<Dressup>& self, std::uint64_t reload);
+    void Instantiate(bool angled);
 
     std::uint64_t reloads_ = 0;
+    engine::Handle<engine::GameObject> bodyRoot_;
 };
 
 }  // namespace Selvora::Scripts::Dressup

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/avatar/model/Material.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/task/Task.h"
 
@@ -38,15 +39,24 @@ public:
     std::string MeshKey() const { return std::string(MeshDir) + meshKey.value_or(""); }
     std::vector<std::string> MaterialKeys() const;
     const std::shared_ptr<const engine::Template>& MeshTemplate() const { return meshTemplate_; }
+    // In key order; a material the catalogue could not supply leaves its slot null. Empty for a
+    // part without material keys, whose instances keep the template's own.
+    const std::vector<std::shared_ptr<const avatar::Material>>& Materials() const { return materials_; }
 
-    // Loads the model's template from the catalogue once; a part that holds one is not loaded
-    // again. A template the catalogue cannot supply leaves the part without one. The part is
-    // held by the load, so it may be replaced on the outfit meanwhile.
+    // Loads the model's template and then its materials, all at once, from the catalogue; a part
+    // that holds a template is not loaded again. The template is the catalogue's, shared and left
+    // as supplied: the materials go on the instances made for this part (Dressup). A template the
+    // catalogue cannot supply leaves the part without one, and with material keys fails the load
+    // with lang::NullReferenceException. The part is held by the load, so it may be replaced on
+    // the outfit meanwhile.
     static task::Task<void> LoadAssetsAsync(std::shared_ptr<DressupAssets> part);
 
 private:
+    static task::Task<void> LoadTemplate(std::shared_ptr<DressupAssets> part, std::string key);
+
     bool isReady = false;
     std::shared_ptr<const engine::Template> meshTemplate_;
+    std::vector<std::shared_ptr<const avatar::Material>> materials_;
 };
 
 using DressupPart = std::shared_ptr<DressupAssets>;

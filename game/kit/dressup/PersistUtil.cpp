@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
@@ -42,14 +43,14 @@ std::optional<std::string> PresentMeshKey(const JsonNode& part) {
     return meshKey;
 }
 
-void ReadMeshOnly(const JsonNode& root, std::string_view key, DressupPart& slot) {
-    if (auto meshKey = PresentMeshKey(PartNode(root, key))) slot = std::make_shared<DressupAssets>(std::move(*meshKey));
+std::optional<DressupPart> ReadMeshOnly(const JsonNode& root, std::string_view key) {
+    if (auto meshKey = PresentMeshKey(PartNode(root, key))) return std::make_shared<DressupAssets>(std::move(*meshKey));
+    return std::nullopt;
 }
 
-void ReadPart(const JsonNode& root, std::string_view key, DressupPart& slot) {
-    const JsonNode part = PartNode(root, key);
+std::optional<DressupPart> ReadPart(const JsonNode& part, std::string_view key) {
     auto meshKey = PresentMeshKey(part);
-    if (!meshKey) return;
+    if (!meshKey) return std::nullopt;
     const std::int64_t id = part["avatarID"].Get<std::int64_t>();
     if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
         throw lang::OverflowException("The stored costume id is out of range.");
@@ -61,8 +62,50 @@ void ReadPart(const JsonNode& root, std::string_view key, DressupPart& slot) {
         if (!text) throw lang::InvalidCastException("A stored material key is not a text.");
         materials.push_back(std::move(*text));
     }
-    slot = std::make_shared<DressupAssets>(static_cast<std::int32_t>(id), std::move(*meshKey), std::move(materials));
+    return std::make_shared<DressupAssets>(static_cast<std::int32_t>(id), std::move(*meshKey), std::move(materials));
 }
+
+// The whole stored value, read before anything of it reaches the outfit: a value that fails
+// part-way leaves the outfit as it was. Parts not present keep the outfit's.
+struct StoredOutfit {
+    std::optional<std::string> ModelName;
+    bool IsSetType = true;
+    std::optional<DressupPart> Face, Hair, Body, Bottoms, Shoes, Tops;
+    std::optional<std::vector<DressupPart>> Accessories;
+
+    static StoredOutfit Read(const JsonNode& root) {
+        StoredOutfit read;
+        // Written as empty text when there is none.
+        read.ModelName = root["PrefabName"].Get<std::optional<std::string>>();
+        if (read.ModelName && read.ModelName->empty()) read.ModelName.reset();
+        read.IsSetType = root["IsSetType"].Get<bool>();
+        read.Face = ReadMeshOnly(root, "FaceParts");
+        read.Hair = ReadMeshOnly(root, "HairParts");
+        read.Body = ReadPart(PartNode(root, "BodyParts"), "BodyParts");
+        read.Bottoms = ReadPart(PartNode(root, "BottomsParts"), "BottomsParts");
+        read.Shoes = ReadPart(PartNode(root, "ShoesParts"), "ShoesParts");
+        read.Tops = ReadPart(PartNode(root, "TopsParts"), "TopsParts");
+        // Each entry is a whole part, as written.
+        if (auto list = root["AccessoryParts"].Get<std::optional<JsonNode::List>>()) {
+            read.Accessories.emplace();
+            for (const JsonNode& entry : *list) {
+                if (entry.IsNull()) throw lang::InvalidCastException("A stored accessory is not a part.");
+                if (auto part = ReadPart(entry, "AccessoryParts")) read.Accessories->push_back(std::move(*part));
+            }
+        }
+        return read;
+    }
+
+    void ApplyTo(Dressup& dressup) && {
+        dressup.ModelName = std::move(ModelName);
+        dressup.IsSetType = IsSetType;
+        for (auto [slot, part] : {std::pair{&dressup.FaceParts, &Face}, {&dressup.HairParts, &Hair},
+                                  {&dressup.BodyParts, &Body}, {&dressup.BottomsParts, &Bottoms},
+                                  {&dressup.ShoesParts, &Shoes}, {&dressup.TopsParts, &Tops}})
+            if (*part) *slot = std::move(**part);
+        if (Accessories) dressup.AccessoryParts = std::move(*Accessories);
+    }
+};
 }  // namespace
 
 std::string PersistUtil::CharacterKey(std::int32_t characterID) {
@@ -96,18 +139,8 @@ bool PersistUtil::LoadCoordinate(Dressup& dressup, std::int32_t characterID) {
     const std::string key = CharacterKey(characterID);
     if (!engine::PlayerPrefs::HasKey(key)) return false;
     try {
-        const JsonNode root = JsonNode::Parse(engine::PlayerPrefs::GetString(key));
-        // Written as empty text when there is none.
-        auto modelName = root["PrefabName"].Get<std::optional<std::string>>();
-        if (modelName && modelName->empty()) modelName.reset();
-        dressup.ModelName = std::move(modelName);
-        dressup.IsSetType = root["IsSetType"].Get<bool>();
-        ReadMeshOnly(root, "FaceParts", dressup.FaceParts);
-        ReadMeshOnly(root, "HairParts", dressup.HairParts);
-        ReadPart(root, "BodyParts", dressup.BodyParts);
-        ReadPart(root, "BottomsParts", dressup.BottomsParts);
-        ReadPart(root, "ShoesParts", dressup.ShoesParts);
-        ReadPart(root, "TopsParts", dressup.TopsParts);
+        StoredOutfit read = StoredOutfit::Read(JsonNode::Parse(engine::PlayerPrefs::GetString(key)));
+        std::move(read).ApplyTo(dressup);
         return true;
     } catch (...) {
         engine::Debug::LogWarning("PersistUtil: the stored outfit " + key + " cannot be read and is deleted: " +

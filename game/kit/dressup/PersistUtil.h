@@ -20,9 +20,10 @@ public:
     static std::string CharacterKey(std::int32_t characterID);
     // Stores the outfit under the character's key, replacing any earlier one, and saves at once.
     static void SaveCoordinate(std::int32_t characterID, const Dressup& dressup);
-    // False when nothing is stored under the character's key (the outfit is untouched) or when
-    // the stored value cannot be read: it is then deleted, and what was read before the fault
-    // stays on the outfit. Accessories are not read back.
+    // False when nothing is stored under the character's key or when the stored value cannot be
+    // read (it is then deleted); either way the outfit is untouched. A value is applied only once
+    // all of it has been read: its model name, set flag and accessories, and each part it holds
+    // (a part saved without a mesh key leaves the outfit's).
     static bool LoadCoordinate(Dressup& dressup, std::int32_t characterID);
     // The stored form of the outfit, compact.
     static std::string ToJson(const Dressup& dressup);

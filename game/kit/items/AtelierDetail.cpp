@@ -83,8 +83,7 @@ void AtelierDetail::SetWidgets(const Widgets& widgets) {
 }
 
 void AtelierDetail::Start() {
-    // Emptied once when the panel comes up; the rows of a later costume join those of an earlier
-    // one, as the atelier sets a later one only after a costume has been made.
+    // Emptied when the panel comes up, and again for each costume shown (Show).
     if (auto* parent = _contentsMaterialParent.Get())
         for (std::int32_t i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(&parent->GetChild(i).gameObject());
     EpisodeAvatarProperty
@@ -109,6 +108,10 @@ void AtelierDetail::Start() {
 void AtelierDetail::Show(const Db::EpisodeAvatar& episodeAvatar) {
     const auto avatar = NuvelaData::MasterAvatarData(episodeAvatar.AvatarID());
     auto* parent = _contentsMaterialParent.Get();
+    // A later costume (the next on offer once one is made) replaces the earlier one's rows.
+    if (parent != nullptr)
+        for (std::int32_t i = parent->childCount() - 1; i >= 0; --i)
+            engine::DestroyImmediate(&parent->GetChild(i).gameObject());
     if (parent != nullptr && _materialItemRow != nullptr) {
         for (const auto& material : NuvelaExtensions::Materials(episodeAvatar)) {
             auto& row = engine::Instantiate(*_materialItemRow, parent);

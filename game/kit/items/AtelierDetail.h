@@ -55,7 +55,8 @@ namespace Selvora::Scripts::Ui {
 // The costume-making detail of the atelier: the costume's picture, name and description, a row per
 // material, and the make button when every material is held in the needed amount (an inactive
 // placeholder, whose tap explains, otherwise). Make emits the costume on OnSelectedSubject; the
-// atelier scene sends the call. The caution label and both buttons are optional.
+// atelier scene sends the call. Each costume shown replaces the rows of the one before. The
+// caution label and both buttons are optional.
 class AtelierDetail : public engine::Component {
 public:
     static constexpr const char* ShortageMessage = "必要な素材が足りません";

@@ -34,6 +34,7 @@
 #include "platform/scenario/PlayEngine.h"
 #include "platform/scenario/data/ChapterData.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "tests/content/shell/StandinShellFixture.h"
 
 namespace Content::Club {
@@ -237,6 +238,11 @@ protected:
         User().SetUserItemData(Collection<Db::Users::UserItemData>(
             {R"({"ItemID":8,"Value":)" + std::to_string(items) + "}"}));
     }
+    // The page opens on its profile; the story's rows start once their tab is on.
+    void StoryTab(engine::GameObject& page) {
+        page.transform().Find("Contents/Tabs/ScenarioTab")->GetComponent<ui::Toggle>()->SetIsOn(true);
+        RunFrames(2);
+    }
     static bool ReleaseShown(engine::GameObject& page) {
         return page.transform().Find("ReleaseButton")->gameObject().activeSelf();
     }
@@ -329,6 +335,7 @@ TEST_F(CharacterPageTest, AChaptersAllReplaysItsPlayedEpisodesAndReturnsToThePag
     RunFrames(2);
     auto* page = engine::GameObject::Find("CharacterScene");
     ASSERT_NE(page, nullptr);
+    StoryTab(*page);
     auto& first = page->transform().Find("Contents/Scenario")->GetChild(0);
     ASSERT_EQ(first.GetComponent<Ui::CharacterScenarioRow>()->ChapterProperty.Value()->ChapterNum(), 1);
     Click(first, "AllButton");
@@ -353,7 +360,9 @@ TEST_F(CharacterPageTest, APaidEpisodeRowReplaysItsLabelFromTheSampleChapter) {
         Collection<Db::Users::UserBillingEpisodeData>({R"({"ID":1,"BillingEpisodeID":1})"}));
     std::vector<std::string> arrived;
     auto watch = WatchArrivals(arrived);
-    auto& rows = *Page(Aoi).transform().Find("Contents/Scenario");
+    auto& page = Page(Aoi);
+    StoryTab(page);
+    auto& rows = *page.transform().Find("Contents/Scenario");
     auto& paid = rows.GetChild(rows.childCount() - 1);
     const auto& episode = paid.GetComponent<Ui::BillingEpisodeRow>()->BillingEpisodeProperty.Value();
     ASSERT_EQ(episode->ScenarioLabel(), "Aoi_Billing01");

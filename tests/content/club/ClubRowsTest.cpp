@@ -5,7 +5,10 @@
 #include "content/club/Club.h"
 #include "framework/core/scene/NavigationArgument.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "game/club/atelier/AvatarRow.h"
 #include "game/kit/items/AtelierDetail.h"
+#include "platform/assets/Catalog.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "game/kit/items/CharacterRow.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/resources/Resources.h"
@@ -30,7 +33,9 @@ protected:
         SetMaster({
             {"Characters", {R"({"ID":1,"Name":"Aoi","Spell":"Aoi"})", R"({"ID":2,"Name":"Hiyori","Spell":"Hiyori"})"}},
             {"Items", {R"({"ID":5,"Name":"Lace","ImageID":"item_005"})", R"({"ID":6,"Name":"Ribbon","ImageID":"item_006"})"}},
-            {"Avatars", {R"({"ID":40,"Name":"Maid","Description":"Frills","ImageID":"avatar_040"})"}},
+            {"Avatars",
+             {R"({"ID":40,"Name":"Maid","Description":"Frills","ImageID":"avatar_040"})",
+              R"({"ID":41,"Name":"Sailor","ImageID":"avatar_006"})"}},
             {"EpisodeAvatars",
              {R"({"ID":700,"AvatarID":40,"CharacterID":1})", R"({"ID":701,"AvatarID":40,"CharacterID":1})"}},
             // Costume 700 needs 3 lace and one material the master lacks; 701 needs none.
@@ -174,12 +179,32 @@ TEST_F(ClubRowsTest, MakeEmitsTheCostumeAndTheEmptyButtonExplains) {
     Tap(detail, "btnDone");
     EXPECT_EQ(made, (std::vector<std::int32_t>{701}));
 
+    // The next costume on offer replaces the rows of the one before.
+    detail.EpisodeAvatarProperty.SetValueAndForceNotify(Costume(700));
+    ASSERT_EQ(detail.transform().Find("Materials")->childCount(), 2);
+    detail.EpisodeAvatarProperty.SetValueAndForceNotify(Costume(701));
+    EXPECT_EQ(detail.transform().Find("Materials")->childCount(), 0);
+
     Tap(detail, "btnEmpty");
     RunFrames(30);
     auto* dialog = engine::FindObjectOfType<Dravo::URP::DIalog::IConfirm>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Body()->text(), "必要な素材が足りません");
     EXPECT_EQ(made.size(), 1u);
+}
+
+TEST_F(ClubRowsTest, ACostumeRowShowsTheThumbnailOfEachCostumeSet) {
+    assets::Catalog catalog;
+    auto& row = Make<Ui::AvatarRow>(AvatarRowPath);
+    Ui::IResultRow<Db::Held<Db::Avatar>>& asResult = row;
+    asResult.ResultRowProperty().SetValueAndForceNotify(Selvora::Scripts::Utility::NuvelaData::MasterAvatarData(41));
+    auto& still = *Object(row, "Still").GetComponent<ui::RawImage>();
+    for (int i = 0; i < 30 && !still.texture(); ++i) RunFrames(1);
+    ASSERT_NE(still.texture(), nullptr);
+    EXPECT_EQ(still.texture()->name(), "Emblem") << "the sample file the catalogue holds for avatar_006";
+    row.AvatarProperty.SetValueAndForceNotify(nullptr);
+    RunFrames(5);
+    EXPECT_NE(still.texture(), nullptr) << "an empty costume is ignored";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Costumes, their 3D parts and the paid episodes.
 #include <boost/json/object.hpp>
 
+#include <string>
+#include <vector>
+
 #include "tools/standin/routes/Feature.h"
 
 namespace qx::standin {
@@ -66,17 +69,63 @@ Answer AvatarCreating(World& world, const Request& request) {
     return Reply(body, true);
 }
 
-// Two parts per costume, named after its id, so the same costume always has the same parts.
+struct SamplePart {
+    const char* Category;
+    const char* Mesh;
+    const char* Material;
+};
+
+// The catalogue's sample models by costume type (Set 1 to Others 7), two looks of each: the
+// costume's id picks one, so the same costume always has the same parts.
+std::vector<SamplePart> SampleParts(std::int64_t type, std::int64_t avatarId) {
+    const bool odd = avatarId % 2 != 0;
+    switch (type) {
+        case 1:
+            return {{"Tops/Dress", "Costumes/Set/Dress.model", "Costumes/Set/Dress_Black.asset"},
+                    {"Shoes/Pumps", "Costumes/Shoes/Pumps.model", "Costumes/Shoes/Pumps_Red.asset"}};
+        case 2:
+            return {{"Tops/Blouse", "Costumes/Tops/Blouse.model",
+                     odd ? "Costumes/Tops/Blouse_Blue.asset" : "Costumes/Tops/Blouse_White.asset"}};
+        case 3:
+            return {{"Bottoms/Skirt", "Costumes/Bottoms/Skirt.model",
+                     odd ? "Costumes/Bottoms/Skirt_Red.asset" : "Costumes/Bottoms/Skirt_Navy.asset"}};
+        case 4:
+            return {odd ? SamplePart{"Shoes/Sneakers", "Costumes/Shoes/Sneakers.model", "Costumes/Shoes/Sneakers_White.asset"}
+                        : SamplePart{"Shoes/Pumps", "Costumes/Shoes/Pumps.model", "Costumes/Shoes/Pumps_Red.asset"}};
+        case 5:
+        case 7:
+            return {odd ? SamplePart{"Accessories/Hat", "Costumes/Accessories/Hat.model", "Costumes/Accessories/Hat_Straw.asset"}
+                        : SamplePart{"Accessories/Ribbon", "Costumes/Accessories/Ribbon.model",
+                                     "Costumes/Accessories/Ribbon_Pink.asset"}};
+        case 6:
+            return {{"Skin/Body", "Costumes/Skin/Body/female_socks_flat.model",
+                     odd ? "Skin/Body/Tan_Body.asset" : "Skin/Body/Pale_Body.asset"}};
+        default:
+            return {};
+    }
+}
+
+// A master costume gets the sample parts of its type; the default costume, and any other, two
+// parts named after its id, "Avatar/<id>/Tops" and ".../Bottoms".
 Answer DressIndex(World& world, const Request& request) {
     boost::json::object body = Success(*Player(world, request), {});
     const std::int64_t avatarId = Number(request, "avatar_id").value_or(0);
-    const std::string root = "Avatar/" + std::to_string(avatarId) + "/";
     boost::json::object costumes;
-    for (const char* part : {"Tops", "Bottoms"}) {
-        costumes[std::string(part) + "/Mesh"] = boost::json::object{
-            {"AvatarID", avatarId},
-            {"MeshPath", root + part},
-            {"MaterialPaths", boost::json::array{root + part + "_Base", root + part + "_Shade"}}};
+    constexpr std::int64_t kDefaultCostume = 384;
+    const boost::json::object* avatar = avatarId != kDefaultCostume ? MasterRow(world, "Avatars", avatarId) : nullptr;
+    if (avatar != nullptr) {
+        for (const SamplePart& part : SampleParts(IntOf(*avatar, "AvatarType"), avatarId)) {
+            costumes[part.Category] = boost::json::object{
+                {"AvatarID", avatarId}, {"MeshPath", part.Mesh}, {"MaterialPaths", boost::json::array{part.Material}}};
+        }
+    } else {
+        const std::string root = "Avatar/" + std::to_string(avatarId) + "/";
+        for (const char* part : {"Tops", "Bottoms"}) {
+            costumes[std::string(part) + "/Mesh"] = boost::json::object{
+                {"AvatarID", avatarId},
+                {"MeshPath", root + part},
+                {"MaterialPaths", boost::json::array{root + part + "_Base", root + part + "_Shade"}}};
+        }
     }
     body["Costumes"] = std::move(costumes);
     return Reply(body, false);

@@ -209,11 +209,32 @@ Answer NameEdit(World& world, const Request& request) {
     return Success({}, true);
 }
 
+// The first master item of the item type of that name, or null.
+const boost::json::object* ItemOfType(const World& world, std::string_view typeName) {
+    const auto* types = world.master.if_contains("ItemTypes");
+    if (types == nullptr || !types->is_array()) return nullptr;
+    for (const boost::json::value& type : types->as_array())
+        if (const auto* name = type.as_object().if_contains("Name");
+            name != nullptr && name->is_string() && name->as_string() == typeName)
+            return MasterRow(world, "Items", "ItemTypeID", Int(type.as_object(), "ID"));
+    return nullptr;
+}
+
+// A held character becomes the club's; one not held is released first, for one item of type
+// "CharacterChange".
 Answer ChangeChara(World& world, const Request& request) {
     Account* account = Caller(world, request);
     const std::int64_t characterId = FieldInt(request, "character_id").value_or(0);
-    if (account == nullptr || !OwnsCharacter(*account, characterId))
-        return Refusal("not one of the player's characters");
+    if (account == nullptr || !MasterRow(world, "Characters", "ID", characterId)) return Refusal("no such character");
+    if (!OwnsCharacter(*account, characterId)) {
+        const boost::json::object* item = ItemOfType(world, "CharacterChange");
+        boost::json::object* held = item != nullptr ? FindRow(Rows(*account, "UserItems"), "ItemID", Int(*item, "ID")) : nullptr;
+        if (held == nullptr || Int(*held, "Value") < 1) return Refusal("アイテムが足りません");
+        (*held)["Value"] = Int(*held, "Value") - 1;
+        Rows(*account, "UserCharacters")
+            .push_back(boost::json::object{{"UserID", account->Id()}, {"CharacterID", characterId}, {"ScenarioLevelID", 0},
+                                           {"FavorabilityRating", 0}, {"DegreeOfContribution", 0}});
+    }
     account->Profile()["CharacterID"] = characterId;
     return WithCollections(*account, {"UserCharacters", "UserItems"}, true);
 }
@@ -238,8 +259,8 @@ Answer CharactersAvatar(World& world, const Request& request) {
 Answer UrgeSet(World& world, const Request& request) {
     Account* account = Caller(world, request);
     const std::int64_t characterId = FieldInt(request, "character_id").value_or(0);
-    if (account == nullptr || !OwnsCharacter(*account, characterId))
-        return Refusal("not one of the player's characters");
+    // Any character may be the favourite, held or not.
+    if (account == nullptr || !MasterRow(world, "Characters", "ID", characterId)) return Refusal("no such character");
     account->Profile()["UrageCharacterID"] = characterId;
     return Success({}, true);
 }

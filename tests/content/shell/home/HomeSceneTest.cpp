@@ -189,12 +189,17 @@ protected:
         auto* object = engine::GameObject::Find("Dressup");
         return object != nullptr ? object->GetComponent<Selvora::Scripts::Dressup::Dressup>() : nullptr;
     }
+    // The body and the part instances put under it.
     static int ModelParts() {
         auto* model = Model();
         if (model == nullptr) return -1;
-        int parts = 0;
-        for (std::int32_t i = 0; i < model->transform().childCount(); ++i)
-            parts += model->transform().GetChild(i).gameObject().isDestroyPending() ? 0 : 1;
+        auto* body = model->BodyRoot();
+        if (body == nullptr || body->isDestroyPending()) return 0;
+        int parts = 1;
+        for (std::int32_t i = 0; i < body->transform().childCount(); ++i) {
+            auto& child = body->transform().GetChild(i).gameObject();
+            parts += !child.isDestroyPending() && child.name().ends_with("(Clone)") ? 1 : 0;
+        }
         return parts;
     }
     std::string Active() { return GetEngine().Scenes().GetActiveScene().path(); }
@@ -422,7 +427,7 @@ struct OutfitCase {
     const char* name;
     bool stored;
     std::optional<std::string> dressReply;  // none: no call expected
-    int parts;                              // of the model once restored
+    int parts;                              // of the model once restored: the body and the parts under it
     bool storedAfter;
 };
 
@@ -454,8 +459,8 @@ TEST_P(HomeOutfitTest, TheFavouriteCharactersOutfitIsRestored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outfits, HomeOutfitTest,
-    ::testing::Values(OutfitCase{"Stored", true, std::nullopt, 3, true},
-                      OutfitCase{"FromTheServerThenStored", false, DressIndex, 4, true},
+    ::testing::Values(OutfitCase{"Stored", true, std::nullopt, 4, true},
+                      OutfitCase{"FromTheServerThenStored", false, DressIndex, 5, true},
                       // The outfit stays without a model name, so its reload fails.
                       OutfitCase{"Refused", false, Envelope("Error", UserJson), 0, false}),
     [](const auto& info) { return std::string(info.param.name); });

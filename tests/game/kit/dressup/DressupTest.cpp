@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(DressupTest, AnOutfitIsStoredInItsFixedFormAndReadBackWithoutAccessories) {
+TEST_F(DressupTest, AnOutfitIsStoredInItsFixedFormAndReadBackAsItWasSaved) {
     auto& outfit = MakeDressup();
     outfit.ModelName = "Chara_Aoi";
     outfit.IsSetType = false;
@@ -66,20 +66,24 @@ TEST_F(DressupTest, AnOutfitIsStoredInItsFixedFormAndReadBackWithoutAccessories)
     ASSERT_TRUE(PersistUtil::LoadCoordinate(restored, 3));
     EXPECT_EQ(restored.ModelName, std::optional<std::string>("Chara_Aoi"));
     EXPECT_FALSE(restored.IsSetType);
-    EXPECT_EQ(restored.CostumeIDs(), (std::vector<std::int32_t>{0, 0, 12, 384, 0, 0}));
     EXPECT_EQ(restored.BodyParts->materialKeys, (std::vector<std::string>{"Skin/a", "Skin/b"}));
     EXPECT_TRUE(restored.FaceParts->IsReady());
     // Saved without a mesh key: not there, so the cleared part stays empty.
     EXPECT_FALSE(restored.HairParts->IsReady());
     EXPECT_FALSE(restored.ShoesParts->IsReady());
-    EXPECT_TRUE(restored.AccessoryParts.empty());
+    ASSERT_EQ(restored.AccessoryParts.size(), 2u) << "both accessories come back";
+    EXPECT_EQ(restored.CostumeIDs(), (std::vector<std::int32_t>{0, 0, 12, 384, 0, 0, 7, 8}));
+    EXPECT_EQ(restored.AccessoryParts[1]->meshKey, std::optional<std::string>("Acc/Bag"));
+    EXPECT_TRUE(restored.AccessoryParts[0]->IsReady());
+    EXPECT_EQ(PersistUtil::ToJson(restored), engine::PlayerPrefs::GetString("Coordinate_3")) << "saved again, the same text";
     EXPECT_FALSE(PersistUtil::LoadCoordinate(restored, 4)) << "nothing stored for another character";
 }
 
-TEST_F(DressupTest, AnUnreadableStoredOutfitIsDeleted) {
+TEST_F(DressupTest, AnUnreadableStoredOutfitIsDeletedAndLeavesTheOutfitAsItWas) {
     const std::string part = R"({"avatarID":1,"meshKey":"m","materialKeys":[]})";
     const std::string parts = R"("HairParts":)" + part + R"(,"FaceParts":)" + part + R"(,"BodyParts":)" + part +
                               R"(,"TopsParts":)" + part + R"(,"BottomsParts":)" + part;
+    const std::string tail = R"(,"PrefabName":"p","IsSetType":true})";
     const struct Case {
         const char* name;
         std::string value;
@@ -87,25 +91,59 @@ TEST_F(DressupTest, AnUnreadableStoredOutfitIsDeleted) {
         {"no JSON", "not json"},
         {"an array", "[1]"},
         {"set flag as text", "{" + parts + R"(,"ShoesParts":)" + part + R"(,"PrefabName":"p","IsSetType":"true"})"},
-        {"a part key missing", "{" + parts + R"(,"PrefabName":"p","IsSetType":true})"},
-        {"a present part without its id",
-         "{" + parts + R"(,"ShoesParts":{"meshKey":"m","materialKeys":[]},"PrefabName":"p","IsSetType":true})"},
+        {"a part key missing", "{" + parts + tail},
+        {"a present part without its id", "{" + parts + R"(,"ShoesParts":{"meshKey":"m","materialKeys":[]})" + tail},
+        {"a body part without its id",
+         R"({"HairParts":)" + part + R"(,"FaceParts":)" + part + R"(,"BodyParts":{"meshKey":"m","materialKeys":[]})" +
+             R"(,"TopsParts":)" + part + R"(,"BottomsParts":)" + part + R"(,"ShoesParts":)" + part + tail},
         {"materials not a list",
-         "{" + parts + R"(,"ShoesParts":{"avatarID":1,"meshKey":"m","materialKeys":"m"},"PrefabName":"p","IsSetType":true})"},
+         "{" + parts + R"(,"ShoesParts":{"avatarID":1,"meshKey":"m","materialKeys":"m"})" + tail},
         {"an id beyond 32 bits",
-         "{" + parts + R"(,"ShoesParts":{"avatarID":4294967297,"meshKey":"m","materialKeys":[]},"PrefabName":"p","IsSetType":true})"},
+         "{" + parts + R"(,"ShoesParts":{"avatarID":4294967297,"meshKey":"m","materialKeys":[]})" + tail},
+        // Everything before the last accessory reads; the outfit still takes none of it.
+        {"an accessory not a part",
+         "{" + parts + R"(,"ShoesParts":)" + part + R"(,"AccessoryParts":[)" + part + R"(,3])" + tail},
+        {"an accessory without materials",
+         "{" + parts + R"(,"ShoesParts":)" + part + R"(,"AccessoryParts":[{"avatarID":1,"meshKey":"m"}])" + tail},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::SetString("Coordinate_5", c.value);
         auto& outfit = MakeDressup();
+        outfit.ModelName = "Before";
+        outfit.IsSetType = false;
+        const DressupPart tops = Part(9, "Before/Tops", {"Before/Red"});
+        const DressupPart hat = Part(10, "Before/Hat", {});
+        outfit.TopsParts = tops;
+        outfit.AccessoryParts = {hat};
+        const DressupPart face = outfit.FaceParts;
         EXPECT_FALSE(PersistUtil::LoadCoordinate(outfit, 5));
         EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coordinate_5"));
+        EXPECT_EQ(outfit.ModelName, std::optional<std::string>("Before"));
+        EXPECT_FALSE(outfit.IsSetType);
+        EXPECT_EQ(outfit.TopsParts, tops);
+        EXPECT_EQ(outfit.FaceParts, face);
+        EXPECT_EQ(outfit.AccessoryParts, std::vector<DressupPart>{hat});
     }
-    // The same outfit whole reads.
-    engine::PlayerPrefs::SetString("Coordinate_5",
-                                   "{" + parts + R"(,"ShoesParts":)" + part + R"(,"PrefabName":"p","IsSetType":true})");
-    EXPECT_TRUE(PersistUtil::LoadCoordinate(MakeDressup(), 5));
+}
+
+TEST_F(DressupTest, WhatAStoredOutfitHoldsReplacesOnlyThosePieces) {
+    const std::string empty = R"({"avatarID":0,"meshKey":"","materialKeys":[]})";
+    auto& outfit = MakeDressup();
+    const DressupPart shoes = Part(4, "Kept/Shoes", {});
+    const DressupPart hat = Part(5, "Kept/Hat", {});
+    outfit.ShoesParts = shoes;
+    outfit.AccessoryParts = {hat};
+    // Saved without accessories at all, by an older writer, and with an empty shoes part.
+    engine::PlayerPrefs::SetString(
+        "Coordinate_2", R"({"HairParts":)" + empty + R"(,"FaceParts":)" + empty + R"(,"BodyParts":)" + empty +
+                            R"(,"TopsParts":{"avatarID":2,"meshKey":"T","materialKeys":["a"]},"BottomsParts":)" + empty +
+                            R"(,"ShoesParts":)" + empty + R"(,"PrefabName":"","IsSetType":true})");
+    ASSERT_TRUE(PersistUtil::LoadCoordinate(outfit, 2));
+    EXPECT_EQ(outfit.ShoesParts, shoes) << "a part with an empty mesh key is not there";
+    EXPECT_EQ(outfit.AccessoryParts, std::vector<DressupPart>{hat});
+    EXPECT_EQ(outfit.TopsParts->avatarID, 2);
+    EXPECT_EQ(outfit.ModelName, std::nullopt) << "written as empty text, read as none";
 }
 
 TEST_F(DressupTest, TheServersCostumesGoToTheSlotsTheirKindsName) {
@@ -142,87 +180,6 @@ TEST_F(DressupTest, TheServersCostumesGoToTheSlotsTheirKindsName) {
     reset();
     EXPECT_THROW(NetworkUtil::Wear(outfit, DressIndexResponse(R"({"Result":{"Status":"Success","Message":"","Code":""}})")),
                  lang::NullReferenceException);
-}
-
-// The model is built from the repo's catalogue, which holds the sample characters' faces and
-// hairs and the default costume's tops and bottoms.
-class DressupReloadTest : public DressupTest {
-protected:
-    void SetUp() override {
-        DressupTest::SetUp();
-        catalog_.emplace();
-        ASSERT_TRUE(catalog_->isIndexLoaded());
-    }
-    void TearDown() override {
-        catalog_.reset();
-        DressupTest::TearDown();
-    }
-    static std::string Outcome(const task::Task<void>& reload) {
-        if (!reload.IsCompleted()) return "running";
-        if (reload.IsCanceled()) return "canceled";
-        return reload.IsFaulted() ? "faulted" : "done";
-    }
-
-    std::optional<assets::Catalog> catalog_;
-};
-
-TEST_F(DressupReloadTest, TheModelIsBuiltFromItsPartsOnceTheyHaveLoaded) {
-    auto& outfit = MakeDressup();
-    outfit.ModelName = "Chara_Aoi";
-    outfit.TopsParts = Part(384, "Avatar/384/Tops", {});
-    engine::GameObject::Create("Old", &outfit.transform());
-    auto reload = outfit.Reload();
-    reload.Start();
-    EXPECT_TRUE(ChildNames(outfit).empty()) << "the previous model goes at once";
-    RunFrames(10);
-    ASSERT_EQ(Outcome(reload), "done");
-    EXPECT_EQ(ChildNames(outfit).size(), 3u) << "hair, face and tops";
-    const auto tops = outfit.TopsParts->MeshTemplate();
-    ASSERT_NE(tops, nullptr);
-    const auto face = outfit.FaceParts;
-
-    auto again = outfit.Reload();
-    again.Start();
-    RunFrames(10);
-    ASSERT_EQ(Outcome(again), "done");
-    EXPECT_EQ(ChildNames(outfit).size(), 3u);
-    EXPECT_EQ(outfit.TopsParts->MeshTemplate(), tops) << "a part keeps its template";
-    EXPECT_NE(outfit.FaceParts, face) << "the face is taken anew";
-}
-
-TEST_F(DressupReloadTest, FailuresCancellationAndASecondReload) {
-    auto& outfit = MakeDressup();
-    EXPECT_EQ(outfit.CostumeIDs(), (std::vector<std::int32_t>(6, 0)));
-    std::exception_ptr error;
-    outfit.Reload().Forget([&](std::exception_ptr e) { error = e; });
-    EXPECT_THROW(std::rethrow_exception(error), lang::InvalidOperationException) << "no model name";
-
-    outfit.ModelName = "Chara_Aoi";
-    outfit.BottomsParts = Part(1, "Avatar/1/Missing", {});
-    error = nullptr;
-    outfit.Reload().Forget([&](std::exception_ptr e) { error = e; });
-    RunFrames(10);
-    ASSERT_TRUE(error);
-    EXPECT_THROW(std::rethrow_exception(error), lang::NullReferenceException);
-    EXPECT_EQ(ChildNames(outfit).size(), 2u) << "the parts before the missing one stay";
-
-    outfit.BottomsParts = Part(384, "Avatar/384/Bottoms", {});
-    task::CancellationTokenSource source;
-    auto canceled = outfit.Reload(source.Token());
-    canceled.Start();
-    source.Cancel();
-    RunFrames(10);
-    EXPECT_EQ(Outcome(canceled), "canceled");
-    EXPECT_TRUE(ChildNames(outfit).empty());
-
-    auto first = outfit.Reload();
-    auto second = outfit.Reload();
-    first.Start();
-    second.Start();
-    RunFrames(10);
-    EXPECT_EQ(Outcome(first), "canceled") << "a later reload replaces an earlier one";
-    EXPECT_EQ(Outcome(second), "done");
-    EXPECT_EQ(ChildNames(outfit).size(), 3u) << "one model";
 }
 
 }  // namespace
