@@ -9,7 +9,8 @@ namespace Puzzle::Scripts::Scriptable {
 
 // One enemy template; raid entries are never picked by the battle.
 struct EnemyData {
-    std::shared_ptr<const engine::Template> Template;
+    // The resource registry's template, which lives as long as the registry.
+    const engine::Template* Template = nullptr;
     bool IsRaid = false;
 };
 

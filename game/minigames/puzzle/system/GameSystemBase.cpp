@@ -253,7 +253,8 @@ void GameSystemBase::GameUpdate() {
     if (IsTimeMode())
         SetSlider(UiView.PlayerHpSlider,
                   _limitTimer.CurrentTime() > 0 && limit > 0 ? 1 - _limitTimer.CurrentTime() / limit : 0);
-    SetText(UiView.TxtLimitTime, WholeNumberText(_limitTimer.RemainingTime(), 2));
+    // A fired stop-watch restarts its time at 0, which would read as the full limit again.
+    SetText(UiView.TxtLimitTime, _limitTimer.IsCompleted() ? "00" : WholeNumberText(_limitTimer.RemainingTime(), 2));
 }
 
 void GameSystemBase::EnemyAttack(const Attack::IDamageble& damageble) {
