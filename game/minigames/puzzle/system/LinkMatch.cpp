@@ -6,6 +6,7 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/extends/ListExtensions.h"
+#include "framework/core/json/JsonNode.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "framework/core/texture/MultipleSpriter.h"
 #include "framework/presentation/dialog/Dialog.h"
@@ -581,7 +582,9 @@ rx::Observable<Unit> LinkMatch::ExitAsObservable() {
             // A refused battle won nothing: the result shows none of the last accepted one's count
             // and items.
             engine::PlayerPrefs::SetInt(PrefKey::PuzzleDefeatCount, 0);
-            NuvelaData::UserDataManager().SetStageClearData(std::make_shared<Db::StageClearData>());
+            // Read as an answer that listed no items: a record that was never read would keep the held one.
+            NuvelaData::UserDataManager().SetStageClearData(
+                std::make_shared<const Db::StageClearData>(Dravo::Json::JsonNode::Parse(R"({"GetItems":[]})")));
             SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_PuzzleResult);
             observer.OnNext(Unit{});
             observer.OnCompleted();

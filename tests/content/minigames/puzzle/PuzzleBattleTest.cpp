@@ -22,6 +22,9 @@
 #include "platform/engine/device/Random.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/events/EventSystem.h"
+#include "framework/presentation/dialog/screens/IConfirm.h"
+#include "framework/presentation/screen/ScreenPresenterBase.h"
+#include "game/data/answers/StageClearData.h"
 #include "tests/content/shell/StandinShellFixture.h"
 
 namespace Content::MiniGames::Puzzle {
@@ -111,6 +114,36 @@ protected:
     std::size_t Cleared() { return LogAt(ClearPath).size(); }
     // Until the clock has run out and the report has been answered.
     void UntilReported(std::size_t count) { UntilAnswered(ClearPath, count); }
+
+    static Dravo::URP::Screen::ScreenPresenterBase* Screen(const std::string& name) {
+        for (auto* object : engine::FindObjectsOfType<Dravo::URP::Screen::ScreenPresenterBase>())
+            if (object->gameObject().name() == name && !object->gameObject().isDestroyPending()) return object;
+        return nullptr;
+    }
+    // Taps OK on the open dialog of that screen.
+    static void CloseConfirm(const std::string& screen = "ConfirmScreen") {
+        auto* confirm = dynamic_cast<Dravo::URP::DIalog::IConfirm*>(Screen(screen));
+        ASSERT_NE(confirm, nullptr) << screen;
+        confirm->OkButton()->onClick().Invoke();
+    }
+    P::Ui::GamePausePanel& Pause() { return *battle->UiView.GamePausePanel; }
+    void ExitThroughPause() {
+        Pause().Show();
+        RunFrames(1);
+        Pause().Exit();
+    }
+    bool InResultScene() {
+        return SceneInfo::IsEqualScene(S::Selvora_Scenes_PuzzleResult, GetEngine().Scenes().GetActiveScene());
+    }
+    static void HoldStageClear(std::int32_t itemId, std::int32_t value) {
+        const std::string body = R"({"GetItems":[{"item_id":)" + std::to_string(itemId) + R"(,"value":)" +
+                                 std::to_string(value) + "}]}";
+        User().SetStageClearData(std::make_shared<const Selvora::VxModule::Database::StageClearData>(Parse(body)));
+    }
+    static std::size_t HeldStageClearItems() {
+        const auto held = User().StageClearData();
+        return held && held->GetItems() ? held->GetItems()->size() : 0;
+    }
 
     static int NuvelaDataLevel() {
         return Selvora::Scripts::Utility::NuvelaData::UserDataManager().LevelProperty().Value();
@@ -283,6 +316,114 @@ TEST_F(PuzzleBattleTest, TheCountDownStartsOnceAtFiveSecondsAndTheTimeOutReports
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::PuzzleDefeatCount, -1), 0);
     EXPECT_TRUE(MoveToResultWithin(5));
     EXPECT_EQ(Cleared(), 1u);
+}
+
+TEST_F(PuzzleBattleTest, ARefusedReportMovesOnWithNoCountAndNoItemsOfAnEarlierBattle) {
+    engine::PlayerPrefs::SetInt(PrefKey::PuzzleDefeatCount, 7);
+    HoldStageClear(1, 70);
+    ASSERT_TRUE(Enter());
+    UntilPlaying();
+    battle->_defeatCount = 5000;  // more than the server takes from one battle
+    ExitThroughPause();
+    Until([&] { return Screen("ConfirmScreen") != nullptr; });
+    EXPECT_FALSE(InResultScene());
+    CloseConfirm();
+    EXPECT_TRUE(MoveToResultWithin(5));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::PuzzleDefeatCount, -1), 0);
+    EXPECT_EQ(HeldStageClearItems(), 0u);
+    EXPECT_TRUE(Dialogs("NoticeScreen").empty());
+}
+
+TEST_F(PuzzleBattleTest, AReportLostAfterTheTimeOutWaitsInResultAndALaterExitSendsItAgain) {
+    using Kind = qx::standin::Fault::Kind;
+    ASSERT_TRUE(Enter());
+    UntilPlaying();
+    Server().Script(ClearPath, std::vector<qx::standin::Fault>(5, Kind::Http500));
+    Until([&] { return battle->ReportState() == P::LinkMatch::Report::Failed || Screen("ConfirmScreen") != nullptr; },
+          std::chrono::seconds(60));
+    while (battle->ReportState() != P::LinkMatch::Report::Failed) {
+        if (Screen("ConfirmScreen") != nullptr) CloseConfirm();
+        Pump();
+    }
+    EXPECT_TRUE(battle->_gameSequence->IsCurrentState(P::GameSequence::GameEnum::Result));
+    const float clock = battle->LimitTimer().CurrentTime();
+    RunFor(2);
+    EXPECT_EQ(battle->LimitTimer().CurrentTime(), clock);
+    EXPECT_FALSE(InResultScene());
+    const std::size_t sent = Cleared();
+    Server().Script(ClearPath, {});
+    ExitThroughPause();
+    Until([&] { return !Dialogs("NoticeScreen").empty(); });
+    EXPECT_EQ(Cleared(), sent + 1);
+    EXPECT_EQ(Dialogs("NoticeScreen"), std::vector<std::string>{"Time Over"});
+    EXPECT_TRUE(MoveToResultWithin(5));
+}
+
+TEST_F(PuzzleBattleTest, AnExitBeforeAnyKillReportsNoneOnceWhateverExitsAndTimeOutsFollow) {
+    ASSERT_TRUE(Enter());
+    UntilPlaying();
+    Server().Script(ClearPath, {qx::standin::Fault::Delayed(std::chrono::milliseconds(1500))});
+    ExitThroughPause();
+    const float clock = battle->LimitTimer().CurrentTime();
+    // While the report is out: the clock stands, and a time-out and more exits send nothing more.
+    for (int i = 0; i < 20; ++i) Pump();
+    EXPECT_EQ(battle->LimitTimer().CurrentTime(), clock);
+    battle->PuzzleEvent->TimeOutEvent.Publish(rx::Unit{}, true);
+    battle->PuzzleEvent->ExitEvent.Publish(rx::Unit{}, true);
+    ExitThroughPause();
+    UntilReported(1);
+    for (int i = 0; i < 30; ++i) Pump();
+    battle->PuzzleEvent->ExitEvent.Publish(rx::Unit{}, true);
+    for (int i = 0; i < 30; ++i) Pump();
+    ASSERT_EQ(Cleared(), 1u);
+    EXPECT_EQ(Field(LogAt(ClearPath).front(), "value"), "0");
+    EXPECT_EQ(Dialogs("NoticeScreen"), std::vector<std::string>{"Time Over"});
+    EXPECT_TRUE(MoveToResultWithin(5));
+    EXPECT_EQ(Cleared(), 1u);
+}
+
+TEST_F(PuzzleBattleTest, ThePauseFreezesRefillClockShakeSwapsAndInputAndContinueResumesThem) {
+    ASSERT_TRUE(Enter());
+    UntilPlaying();
+    battle->TileLogic()->DestroyBlocks({At(3, 6)}, {}, nullptr);
+    battle->FShakingScreen = 3;
+    Pause().Show();
+    RunFrames(1);
+    const float clock = battle->LimitTimer().CurrentTime();
+    const auto obstructions = battle->TileLogic()->FindBlocksWithType(6).size();
+    SetKinds({{0, 5}, {1, 5}, {2, 5}}, 2);
+    Press({{0, 5}, {1, 5}, {2, 5}});
+    RunFor(6);  // past the first enemy's swap period
+    EXPECT_EQ(battle->LimitTimer().CurrentTime(), clock);
+    EXPECT_EQ(At(3, 6), nullptr);
+    EXPECT_EQ(battle->FShakingScreen, 3);
+    EXPECT_EQ(battle->TileLogic()->FindBlocksWithType(6).size(), obstructions);
+    EXPECT_TRUE(battle->_drawer->StackBlock().empty());
+    pointer->PointerUp(ScreenOf(2, 5));
+    Pause().Continue();
+    RunFor(1);
+    EXPECT_GT(battle->LimitTimer().CurrentTime(), clock);
+    EXPECT_LT(battle->FShakingScreen, 3);
+    EXPECT_NE(At(3, 0), nullptr);
+    EXPECT_EQ(battle->UiView.Panel->transform().localPosition().z, 0);
+}
+
+TEST_F(PuzzleBattleTest, WithoutAPlayerTheBattleGoesBackToTheStaffChoice) {
+    for (const bool keyStored : {false, true}) {
+        SCOPED_TRACE(keyStored ? "a staff member no longer held" : "no staff member chosen");
+        if (keyStored)
+            engine::PlayerPrefs::SetInt(PrefKey::PuzzleSelectStaffID, 987654);
+        else
+            engine::PlayerPrefs::DeleteKey(PrefKey::PuzzleSelectStaffID);
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Puzzle));
+        bool back = false;
+        for (int i = 0; i < 300 && !back; ++i) {
+            RunFrames(1);
+            back = SceneInfo::IsEqualScene(S::Selvora_Scenes_PuzzleStaffSelect, GetEngine().Scenes().GetActiveScene());
+        }
+        EXPECT_TRUE(back);
+        EXPECT_TRUE(LogAt(ClearPath).empty());
+    }
 }
 
 }  // namespace
