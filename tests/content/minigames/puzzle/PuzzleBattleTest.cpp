@@ -23,6 +23,7 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/events/EventSystem.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "framework/presentation/dialog/screens/IYesNo.h"
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/data/answers/StageClearData.h"
 #include "tests/content/shell/StandinShellFixture.h"
@@ -424,6 +425,51 @@ TEST_F(PuzzleBattleTest, WithoutAPlayerTheBattleGoesBackToTheStaffChoice) {
         EXPECT_TRUE(back);
         EXPECT_TRUE(LogAt(ClearPath).empty());
     }
+}
+
+// A battle handed its own stage settings runs in turn mode, where players can lose.
+TEST_F(PuzzleBattleTest, InTurnModeTheGameOverDialogRetriesOnYesAndExitsOnNo) {
+    P::StageArgument stage;
+    stage.MaxStage = 3;
+    stage.TimeLimit = 60;
+    stage.UseTimeLimit = false;
+    stage.UseStageCount = true;
+    auto player = std::make_shared<P::Player>();
+    player->SetMaxHp(10);
+    player->Hp().SetValue(10);
+    stage.Players = {player};
+    const int before = arrivals_;
+    Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_Puzzle),
+                                                  lang::Object::Make(stage),
+                                                  Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+    for (int i = 0; i < 300 && arrivals_ == before; ++i) RunFrames(1);
+    RunFrames(1);
+    battle = engine::FindObjectOfType<P::LinkMatch>();
+    ASSERT_NE(battle, nullptr);
+    for (int i = 0; i < 600 && !Playing(); ++i) RunFrames(1);
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(battle->CurrentEnemy.Value()->Level(), 1);  // a given stage starts its levels at 1
+
+    auto answer = [&](bool yes) {
+        ClearLog();
+        battle->CurrentPlayer()->Hp().SetValue(0);
+        Until([&] { return Screen("YesNoScreen") != nullptr; });
+        EXPECT_TRUE(LogContains("コール!"));
+        EXPECT_TRUE(battle->_gameSequence->IsCurrentState(P::GameSequence::GameEnum::GameOver));
+        RunFrames(15);  // a dialog listens to its buttons a moment after it shows
+        auto* dialog = dynamic_cast<Dravo::URP::DIalog::IYesNo*>(Screen("YesNoScreen"));
+        ASSERT_NE(dialog, nullptr);
+        (yes ? dialog->OkButton() : dialog->NoButton())->onClick().Invoke();
+        Until([&] { return Screen("YesNoScreen") == nullptr; }, std::chrono::seconds(5));
+        RunFrames(2);
+    };
+    answer(true);
+    EXPECT_TRUE(battle->_gameSequence->IsGamingState());
+    EXPECT_TRUE(battle->_puzzleSequence->IsCurrentState(P::PuzzleSequence::GameEnum::Play));
+    EXPECT_EQ(player->Hp().Value(), 10);
+    answer(false);
+    Until([&] { return !Dialogs("NoticeScreen").empty(); });
+    EXPECT_EQ(Cleared(), 1u);
 }
 
 }  // namespace
