@@ -472,5 +472,28 @@ TEST_F(PuzzleBattleTest, InTurnModeTheGameOverDialogRetriesOnYesAndExitsOnNo) {
     EXPECT_EQ(Cleared(), 1u);
 }
 
+TEST_F(PuzzleBattleTest, AChainOfTheKindsThatDoNotAttackIsDestroyedAndCountsATurnWithoutABlow) {
+    ASSERT_TRUE(Enter());
+    UntilPlaying();
+    for (const int kind : {5, 6}) {
+        SCOPED_TRACE(kind);
+        UntilPlaying();
+        SetKinds({{0, 5}, {1, 5}, {2, 5}}, kind);
+        std::vector<engine::Handle<P::Block>> chain{At(0, 5), At(1, 5), At(2, 5)};
+        int blows = 0;
+        auto heard = battle->PuzzleEvent->PlayerAttackEvent.ReceiveAsObservable().Subscribe([&](const auto&) { ++blows; });
+        auto& enemy = *battle->CurrentEnemy.Value();
+        enemy.Turn.SetValue(3);
+        const float hp = EnemyHp();
+        Chain({{0, 5}, {1, 5}, {2, 5}});
+        for (const auto& block : chain) EXPECT_FALSE(block);
+        EXPECT_EQ(blows, 0);
+        EXPECT_EQ(EnemyHp(), hp);
+        EXPECT_EQ(enemy.Turn.Value(), 3);
+        RunFor(1.0);
+        EXPECT_EQ(enemy.Turn.Value(), 2);
+    }
+}
+
 }  // namespace
 }  // namespace Content::MiniGames::Puzzle

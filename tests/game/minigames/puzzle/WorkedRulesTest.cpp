@@ -14,8 +14,15 @@
 #include "game/minigames/puzzle/board/BoardSize.h"
 #include "game/minigames/puzzle/board/CellLayout.h"
 #include "game/minigames/puzzle/board/EmptyFill.h"
+#include "game/minigames/puzzle/sequence/PuzzleEvent.h"
+#include "game/minigames/puzzle/system/LinkMatch.h"
 #include "game/minigames/puzzle/system/WholeNumber.h"
+#include "game/minigames/puzzle/view/DamageLabel.h"
+#include "game/minigames/puzzle/view/Particles.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/resources/Resources.h"
 #include "tests/game/minigames/puzzle/BoardStage.h"
+#include "tests/game/kit/ShellTest.h"
 #include "tests/support/EngineHarness.h"
 
 namespace Puzzle::Scripts {
@@ -23,7 +30,8 @@ namespace {
 
 using testing::StageTileUi;
 
-class WorkedRulesTest : public qx::testing::EngineTest {
+// The shell fixture brings the data manager, which the enemy levels read.
+class WorkedRulesTest : public Selvora::Testing::ShellTest {
 protected:
     struct Row {
         const char* Rule;
@@ -48,6 +56,17 @@ protected:
         std::vector<Block*> blocks;
         for (int i = 0; i < n; ++i) blocks.push_back(&ui.Make(kind, {0, 0}));
         return blocks;
+    }
+
+    // A battle controller off its scene: only the parts a row names are set.
+    LinkMatch& Battle() {
+        auto& object = engine::GameObject::Create("Battle");
+        auto* battle = object.AddComponent<LinkMatch>();
+        battle->PuzzleEvent = object.AddComponent<Scripts::PuzzleEvent>();
+        battle->UiView.Panel = &engine::GameObject::Create("Panel");
+        battle->StageArgument = std::make_shared<StageArgument>();
+        battle->StageArgument->UseTimeLimit = true;
+        return *battle;
     }
 
     std::vector<Row> Rows() {
@@ -156,6 +175,122 @@ protected:
                  StageTileUi ui({4, 4});
                  EXPECT_FLOAT_EQ(player.Recovery()->Recovery(Blocks(ui, 1, 5))->Recovery(), 2.502f);
                  EXPECT_FLOAT_EQ(player.Recovery()->Recovery(Blocks(ui, 1, 3))->Recovery(), 2.5f);
+             }},
+            {"label", "an attack (level 0); a recovery (level 5); the amount 2.502",
+             [this] {
+                 auto& panel = engine::GameObject::Create("Panel");
+                 auto make = [&](float amount, float level) {
+                     auto& object = engine::GameObject::Create("Label");
+                     auto* label = object.AddComponent<DamageLabel>();
+                     label->_image = object.AddComponent<ui::Image>();
+                     label->_txtDamage = object.AddComponent<ui::RichText>();
+                     label->go(amount, panel, {-7.4f, 234.7f}, level);
+                     return label;
+                 };
+                 DamageLabel* attack = make(150, 0);
+                 EXPECT_EQ(attack->transform().localScale(), (engine::Vector3{0.5f, 0.5f, 0.5f}));
+                 EXPECT_EQ(attack->_image->color(), (engine::Color{0.95f, 1, 0, 1}));
+                 EXPECT_EQ(attack->transform().localPosition(), (engine::Vector3{-7.4f, 234.7f, 1}));
+                 DamageLabel* recovery = make(2.502f, 5);
+                 EXPECT_EQ(recovery->transform().localScale(), (engine::Vector3{1, 1, 1}));
+                 EXPECT_EQ(recovery->_image->color(), (engine::Color{0.95f, 0.5f, 0, 1}));
+                 EXPECT_EQ(recovery->_txtDamage->text(), "3");
+                 engine::Handle<DamageLabel> gone(recovery);
+                 RunFor(0.5);
+                 EXPECT_NEAR(recovery->transform().localPosition().y, 274.7f, 0.01f);
+                 RunFor(0.9);  // 1.3 s: the fade out has begun
+                 RunFor(0.5);
+                 EXPECT_FALSE(gone);  // 1.8 s: gone
+             }},
+            {"shake", "FShakingScreen 3",
+             [this] {
+                 LinkMatch& battle = Battle();
+                 battle.FShakingScreen = 3;
+                 int frames = 0;
+                 while (battle.FShakingScreen >= 0 && frames < 100) {
+                     battle.UpdateShakingScreen();
+                     ++frames;
+                 }
+                 EXPECT_EQ(frames, 31);
+                 EXPECT_EQ(battle.UiView.Panel->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+             }},
+            {"turn", "Turn at 0, one more chain",
+             [this] {
+                 LinkMatch& battle = Battle();
+                 auto& object = engine::GameObject::Create("Enemy");
+                 auto* enemy = object.AddComponent<Enemy>();
+                 enemy->Initialize();
+                 battle.CurrentEnemy.SetValue(engine::Handle<Enemy>(enemy));
+                 battle.EnemyObservableSetUp(*enemy);
+                 std::vector<float> attacks;
+                 auto heard = battle.PuzzleEvent->EnemyAttackEvent.ReceiveAsObservable().Subscribe(
+                     [&](const auto& message) { attacks.push_back(message->Argument()->Damage()); });
+                 std::vector<std::int32_t> turns;
+                 auto seen = enemy->Turn.AsObservable().Subscribe([&](const std::int32_t& t) { turns.push_back(t); });
+                 enemy->Turn.SetValue(0);
+                 battle.DecreaseTurn();
+                 EXPECT_EQ(turns, (std::vector<std::int32_t>{3, 0, -1, 0}));
+                 EXPECT_EQ(attacks, (std::vector<float>{10, 10}));
+             }},
+            {"trail", "from t = 0",
+             [this] {
+                 RegisterTemplate("Worked/Particle", [](engine::GameObject& root) {
+                     root.AddComponent<ui::SpriteWidget>();
+                     root.AddComponent<Particle>();
+                 });
+                 auto& panel = engine::GameObject::Create("Panel");
+                 StageTileUi ui({4, 4});
+                 Block& block = ui.Make(1, {0, 0});
+                 auto* trail = engine::GameObject::Create("Trail").AddComponent<PlayerAttackParticle>();
+                 trail->_imgTemplate = engine::Resources::Current().Load("Worked/Particle");
+                 trail->generate(panel, block, {0, 0}, {0, 300});
+                 int finishedOn = 0;
+                 int frame = 0;
+                 trail->Finish = [&](engine::Vector2) { finishedOn = frame; };
+                 const auto particles = [&] {
+                     int count = 0;
+                     for (auto* p : engine::FindObjectsOfType<Particle>()) count += p->gameObject().isDestroyPending() ? 0 : 1;
+                     return count;
+                 };
+                 int most = 0;
+                 for (frame = 1; frame <= 22; ++frame) {
+                     RunFrames(1);
+                     most = std::max(most, particles());
+                 }
+                 EXPECT_EQ(finishedOn, 22);
+                 EXPECT_EQ(most, 21);
+             }},
+            {"new blocks", "n templates, time mode",
+             [this] {
+                 LinkMatch& battle = Battle();
+                 battle.UiView.BlocksTemplate.assign(6, nullptr);
+                 std::vector<int> drawn(6, 0);
+                 for (int i = 0; i < 4000; ++i) ++drawn.at(static_cast<std::size_t>(battle.NextBlockNumber()));
+                 for (int t = 0; t < 4; ++t) EXPECT_GT(drawn[t], 800) << t;
+                 EXPECT_EQ(drawn[4] + drawn[5], 0);
+                 battle.UiView.BlocksTemplate.assign(2, nullptr);
+                 EXPECT_EQ(battle.NextBlockNumber(), 0);  // too few templates: the first
+             }},
+            {"enemy levels", "work level 5; no level row",
+             [this] {
+                 RegisterTemplate("Worked/Enemy", [](engine::GameObject& root) { root.AddComponent<Enemy>()->_maxHp = 250; });
+                 RegisterTemplate("Worked/Raid", [](engine::GameObject& root) { root.AddComponent<Enemy>(); });
+                 LinkMatch& battle = Battle();
+                 battle._enemyList = std::make_shared<const Scriptable::EnemyList>(std::vector<Scriptable::EnemyData>{
+                     {engine::Resources::Current().Load("Worked/Raid"), true},
+                     {engine::Resources::Current().Load("Worked/Enemy"), false}});
+                 battle._firstEnemyLevel = 5 - 1;
+                 ClearLog();
+                 for (const int level : {5, 6, 7}) {
+                     engine::GameObject* made = battle.NextEnemyInstantiate();
+                     ASSERT_NE(made, nullptr);
+                     EXPECT_EQ(made->GetComponent<Enemy>()->Level(), level);
+                     EXPECT_EQ(made->GetComponent<Enemy>()->MaxHp(), 250);  // no row: the template's own
+                 }
+                 EXPECT_TRUE(LogContains("no enemy level row for level 5"));
+                 battle._enemyList = std::make_shared<const Scriptable::EnemyList>(std::vector<Scriptable::EnemyData>{
+                     {engine::Resources::Current().Load("Worked/Raid"), true}});
+                 EXPECT_EQ(battle.NextEnemyInstantiate(), nullptr);  // raids only: no enemy
              }},
             {"time", "remaining 5.4; 59.6; 4.5",
              [] {
