@@ -19,6 +19,7 @@
 #include "game/minigames/puzzle/view/Drawer.h"
 #include "game/minigames/puzzle/view/LinkMatchTileUi.h"
 #include "game/minigames/puzzle/view/Particles.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/StatePlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/device/Screen.h"
@@ -75,6 +76,7 @@ constexpr EnemyKind Enemies[] = {{EnemySlimePath, 300, 5, 1}, {EnemyGolemPath, 6
 
 void EnemyTemplate(engine::GameObject& root, const EnemyKind& kind) {
     root.AddComponent<ui::Image>();
+    root.AddComponent<anim::SkeletonAnimation>();
     auto* enemy = root.AddComponent<P::Enemy>();
     enemy->_maxHp = kind.MaxHp;
     enemy->_obstructionTimer = kind.ObstructionTimer;

@@ -69,7 +69,7 @@ public:
     void HandleEvent(const std::string& eventName) { (void)eventName; }
 
 protected:
-    void Start() override { Initialize(); }
+    void Start() override;
 
 private:
     std::shared_ptr<Attack::IAttack> attack_;
