@@ -303,9 +303,23 @@ TEST_F(PuzzleBattleTest, TheCountDownStartsOnceAtFiveSecondsAndTheTimeOutReports
     auto countDowns = [&] { return std::count(text.Played().begin(), text.Played().end(), "CountDown"); };
     while (battle->LimitTimer().RemainingTime() > 5.05f) RunFrames(1);
     EXPECT_EQ(countDowns(), 0);
+    ClearLog();
+    // The five voices one after another, 1 s apart from the start; the sample catalogue lacks
+    // them, so each is logged in its place.
+    const auto voices = [&] {
+        return std::count_if(LogLines().begin(), LogLines().end(), [](const engine::LogEntry& e) {
+            return e.Text.find("a count-down voice is missing") != std::string::npos;
+        });
+    };
     RunFor(0.1);
     EXPECT_EQ(countDowns(), 1);
     EXPECT_EQ(battle->UiView.TxtLimitTime->text(), "05");
+    for (int second = 1; second <= 5; ++second) {
+        SCOPED_TRACE(second);
+        EXPECT_EQ(voices(), second);
+        RunFor(1.0);
+    }
+    EXPECT_EQ(voices(), 5);
     engine::PlayerPrefs::SetInt(PrefKey::PuzzleDefeatCount, 9);
     UntilReported(1);
     EXPECT_EQ(countDowns(), 1);
