@@ -4,6 +4,7 @@
 #include "content/club/Club.h"
 #include "content/devtools/Devtools.h"
 #include "content/dialog/Dialog.h"
+#include "content/minigames/MiniGames.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
 #include "content/story/Scenario.h"
@@ -43,6 +44,7 @@ void RegisterAll(engine::Engine& engine) {
     Club::RegisterCharacters(engine);
     Town::Register(engine);
     Devtools::Register(engine);
+    MiniGames::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

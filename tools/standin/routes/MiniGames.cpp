@@ -12,6 +12,8 @@ using namespace feature;
 // The money item a cleared battle pays, 10 per enemy beaten.
 constexpr std::int64_t kClearItemId = 1;
 constexpr std::int64_t kClearValuePerEnemy = 10;
+// More than a minute's battle can beat: such a report is refused as unreadable play.
+constexpr std::int64_t kMostBeatenPerBattle = 999;
 
 Answer PuzzleStart(World& world, const Request& request) {
     Account& account = *Player(world, request);
@@ -23,6 +25,7 @@ Answer PuzzleClear(World& world, const Request& request) {
     Account& account = *Player(world, request);
     const std::int64_t beaten = Number(request, "value").value_or(-1);
     if (beaten < 0) return Refusal("the number of enemies beaten cannot be read");
+    if (beaten > kMostBeatenPerBattle) return Refusal("more enemies than a battle can beat");
     boost::json::array got;
     if (beaten > 0) {
         got.push_back(
