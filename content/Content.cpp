@@ -3,6 +3,7 @@
 #include "content/club/Characters.h"
 #include "content/club/Club.h"
 #include "content/dialog/Dialog.h"
+#include "content/minigames/tap/TapGame.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
 #include "content/story/Scenario.h"
@@ -41,6 +42,7 @@ void RegisterAll(engine::Engine& engine) {
     Club::Register(engine);
     Club::RegisterCharacters(engine);
     Town::Register(engine);
+    MiniGames::Tap::RegisterTapGame(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }
