@@ -44,10 +44,6 @@ struct ShellRows {
         }
         texts["ChapterTitle"] = {{"Japanese", "Chapter {0}"}};
         texts["Message_BoughtItem"] = {{"Japanese", "Bought {0}"}};
-        // The tapping game's clocks and counts, shown bare so tests read the values.
-        texts["SpawneTimeLimit"] = {{"Japanese", "{0}"}};
-        texts["FeverTimeLimit"] = {{"Japanese", "{0}"}};
-        texts["TwoValuePer"] = {{"Japanese", "{0}/{1}"}};
         boost::json::object table;
         table["Languages"] = boost::json::array{"Japanese"};
         table["Texts"] = std::move(texts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "platform/engine/device/Input.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/scenario/LanguageManager.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Slider.h"
 #include "tests/content/kit/ChromeFixture.h"
@@ -63,8 +65,19 @@ public:
         engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::UserId, 1);
         engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserUid, "uid");
         engine::PlayerPrefs::SetString(Selvora::Scripts::Settings::PrefKey::UserToken, "token");
+        AddTapTexts();
         // Japan time 2024-01-01 09:00:00 at the start of each test.
         SetJapanNowOn(GetEngine(), lang::DateTime(2024, 1, 1, 9, 0, 0));
+    }
+
+    // The clocks and counts shown bare, so tests read the values.
+    static void AddTapTexts() {
+        auto table = boost::json::parse(Language()).as_object();
+        for (const auto& [key, text] : {std::pair<const char*, const char*>{"SpawneTimeLimit", "{0}"},
+                                        {"FeverTimeLimit", "{0}"},
+                                        {"TwoValuePer", "{0}/{1}"}})
+            table["Texts"].as_object()[key] = {{"Japanese", text}};
+        scenario::LanguageManager::Current().LoadTable(boost::json::serialize(table));
     }
 
     void Describe(const World& world) {
