@@ -32,7 +32,9 @@
 #include "platform/engine/rendering/SpriteRenderer.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/scenes/SceneManager.h"
+#include "platform/ui/camera/Camera.h"
 #include "platform/ui/effects/ParticleSystem.h"
+#include "platform/ui/physics/Physics2DRaycaster.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/WorldRichText.h"
 #include "platform/ui/widgets/Slider.h"
@@ -55,8 +57,13 @@ engine::GameObject& WorldChild(engine::GameObject& parent, std::string name, eng
     return object;
 }
 
+// The walk areas' layer, which fingers pass through to the walkers on them.
+constexpr std::int32_t IgnoreRaycastLayer = 2;
+
 engine::BoxCollider2D* Area(engine::GameObject& parent, std::string name, engine::Vector3 at, engine::Vector2 size) {
-    auto* collider = WorldChild(parent, std::move(name), at).AddComponent<engine::BoxCollider2D>();
+    auto& object = WorldChild(parent, std::move(name), at);
+    object.SetLayer(IgnoreRaycastLayer);
+    auto* collider = object.AddComponent<engine::BoxCollider2D>();
     collider->SetSize(size);
     collider->SetIsTrigger(true);
     return collider;
@@ -135,6 +142,12 @@ std::shared_ptr<const anim::AnimatorController> FeverController() {
 
 void TapGameContent(engine::Scene) {
     auto& world = engine::GameObject::Create("TapGameWorld");
+    // The view of the walk areas; its raycaster lets fingers reach the walkers under the UI.
+    auto& eye = WorldChild(world, "WorldCamera", {0, 0, -10});
+    auto* camera = eye.AddComponent<ui::Camera>();
+    camera->SetOrthographicSize(10);
+    camera->SetDepth(-1);
+    eye.AddComponent<ui::Physics2DRaycaster>()->SetEventMask(~(1 << IgnoreRaycastLayer));
     auto& modulesObject = WorldChild(world, "Modules", {0, 0, 0});
     auto* factory = modulesObject.AddComponent<Game::ActorFactoryModule>();
     auto* reports = modulesObject.AddComponent<Game::SelectedReportModule>();
@@ -142,8 +155,9 @@ void TapGameContent(engine::Scene) {
     auto* spawner = modulesObject.AddComponent<Game::SdSpawnerModule>();
     auto* areas = modulesObject.AddComponent<Game::MoveAreaModule>();
     auto& walkAreas = WorldChild(world, "WalkAreas", {0, 0, 0});
-    areas->SetWidgets(Area(walkAreas, "Left", {-7, -1, 0}, {2, 6}), Area(walkAreas, "Center", {0, -1, 0}, {10, 6}),
-                      Area(walkAreas, "Right", {7, -1, 0}, {2, 6}));
+    // Within the portrait view (about 11 units wide at an orthographic size of 10).
+    areas->SetWidgets(Area(walkAreas, "Left", {-5, -1, 0}, {1, 6}), Area(walkAreas, "Center", {0, -1, 0}, {8, 6}),
+                      Area(walkAreas, "Right", {5, -1, 0}, {1, 6}));
     auto& walkers = WorldChild(world, "SdActors", {0, 0, 0});
     auto& treasures = WorldChild(world, "Treasures", {0, 0, 0});
     auto& effects = WorldChild(world, "Effects", {0, 0, 0});

@@ -11,6 +11,9 @@
 #include "game/minigames/tap/SelectedReportModule.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/http/ScriptedHttpClient.h"
+#include "platform/ui/camera/Camera.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/physics/Physics2DRaycaster.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/minigames/tap/TapGameFixture.h"
 
@@ -114,6 +117,36 @@ TEST_F(TapGameSceneTest, OneTapOrOnePointerEntryScoresAWalkerAndLaterOnesChangeN
         }
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Akiba));
     }
+}
+
+// Through the event system, as a finger reaches them: a tap on a walker, and a finger moving
+// across another (pointer entry).
+TEST_F(TapGameSceneTest, FingersReachTheWalkersUnderTheSceneCamera) {
+    World world = Quiet();
+    world.StoredWalkers = 2;
+    Enter(world);
+    auto* events = engine::GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    ui::Camera* camera = nullptr;
+    for (auto* found : engine::FindObjectsOfType<ui::Physics2DRaycaster>())
+        camera = found->gameObject().GetComponent<ui::Camera>();
+    ASSERT_NE(camera, nullptr);
+    auto screen = [camera](Game::SdActor& walker) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(walker.transform().position());
+        return engine::Vector2{at.x, at.y};
+    };
+    auto walkers = Walkers();
+    ASSERT_EQ(walkers.size(), 2u);
+    // Apart, so that each finger finds one walker.
+    walkers[0]->transform().SetPosition({-3, -1, 1});
+    walkers[1]->transform().SetPosition({3, -1, 1});
+    Factory().CanMoving.SetValue(false);
+    (void)events->Tap(screen(*walkers[0]));
+
+    EXPECT_TRUE(walkers[0]->IsDestroyed());
+    EXPECT_FALSE(walkers[1]->IsDestroyed());
+    events->Drag(screen(*walkers[1]) + engine::Vector2{0, 400}, screen(*walkers[1]), 4);
+    EXPECT_TRUE(walkers[1]->IsDestroyed()) << "the finger came over it";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("TapCount"), 2);
 }
 
 TEST_F(TapGameSceneTest, AScoredWalkerStandsASecondStillCountedThenLeavesAndIsGoneJustAfter) {
