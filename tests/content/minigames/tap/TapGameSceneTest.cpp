@@ -4,7 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/container/DiExtends.h"
 #include "framework/presentation/dialog/screens/IItemYesNo.h"
+#include "game/kit/reward/RewardVideoPanels.h"
+#include "game/server/ads/Ads.h"
+#include "platform/ads/Ads.h"
 #include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/ItemEmptyPanel.h"
 #include "game/kit/items/ItemRows.h"
@@ -287,6 +291,64 @@ TEST_F(TapGameSceneTest, TheFeverButtonOpensNothingWhileFeverRunsAndWorksAgainAf
     ASSERT_TRUE(RunUntil([] { return !Spawner().IsFeverTime.Value(); }, 600));
     Click(Selvora::Scripts::ObjectNames::Calling);
     EXPECT_TRUE(RunUntil([] { return Live<Dravo::URP::DIalog::IItemYesNo>() != nullptr; }, 120));
+}
+
+// ---- The rewarded video
+
+class TapGameVideoTest : public TapGameSceneTest {
+protected:
+    void SetUp() override {
+        TapGameSceneTest::SetUp();
+        ads::VideoAds::Reset();
+        ads::InterstitialAds::Reset();
+        ads::InterstitialAds::Instance().ScriptLoad(false, 100000);
+        ads::VideoAds::Instance().Initialize("0000000");
+        ads::VideoAds::Instance().SetReady(true);
+        Dravo::Di::DiExtends::GetManager<Common::Ads::Ads>(nullptr);
+    }
+    void TearDown() override {
+        TapGameSceneTest::TearDown();
+        ads::VideoAds::Reset();
+        ads::InterstitialAds::Reset();
+    }
+};
+
+TEST_F(TapGameVideoTest, AWatchedVideoStoresTheTapTotalAndHidesTheButtonASkippedOrDeclinedOneKeepsIt) {
+    enum class Offer { Watch, Skip, Close };
+    for (const Offer offer : {Offer::Skip, Offer::Close, Offer::Watch}) {
+        SCOPED_TRACE(static_cast<int>(offer));
+        Enter(Quiet());
+        for (int i = 0; i < 361; ++i) Points().AddCharacterPointEventer().OnNext(1);
+        ASSERT_NE(engine::GameObject::Find("VideoButton"), nullptr);
+        if (offer == Offer::Watch)
+            server_.Client().Enqueue(http::ScriptedReply::Answer(
+                Envelope("Success", UserJson + R"(,"UserPresents":[],"UserAds":[])")));
+        Click("VideoButton");
+        ASSERT_TRUE(RunUntil([] { return Live<Selvora::Scripts::Ui::ItemRewardVideoPanel>() != nullptr; }, 60));
+        RunFrames(40);
+        auto* panel = Live<Selvora::Scripts::Ui::ItemRewardVideoPanel>();
+        if (offer == Offer::Close) {
+            panel->transform().Find("CloseButton")->GetComponent<ui::Button>()->onClick().Invoke();
+        } else {
+            ads::VideoAds::Instance().ScriptShow(
+                offer == Offer::Watch ? ads::ShowResult::Finished : ads::ShowResult::Skipped, 2);
+            panel->transform().Find("WatchButton")->GetComponent<ui::Button>()->onClick().Invoke();
+        }
+        RunFor(3);
+        if (offer == Offer::Watch) {
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("PrevShowAdCounter"), 361);
+            EXPECT_EQ(engine::GameObject::Find("VideoButton"), nullptr);
+            EXPECT_EQ(PostsTo("api/ads/play"), 1u);
+        } else {
+            EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrevShowAdCounter"));
+            EXPECT_NE(engine::GameObject::Find("VideoButton"), nullptr) << "stays until a video is granted";
+        }
+        // Any notice closes; then on to the next visit.
+        if (auto* notice = Live<Dravo::URP::DIalog::IConfirm>()) notice->OkButton()->onClick().Invoke();
+        RunFor(1);
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Akiba));
+        RunFor(1);
+    }
 }
 
 // ---- The report
