@@ -5,6 +5,7 @@
 #include "content/devtools/Devtools.h"
 #include "content/dialog/Dialog.h"
 #include "content/minigames/MiniGames.h"
+#include "content/minigames/tap/TapGame.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
 #include "content/story/Scenario.h"
@@ -45,6 +46,7 @@ void RegisterAll(engine::Engine& engine) {
     Town::Register(engine);
     Devtools::Register(engine);
     MiniGames::Register(engine);
+    MiniGames::Tap::RegisterTapGame(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

@@ -12,6 +12,7 @@
 #include "framework/presentation/dialog/screens/SpriteImage.h"
 #include "framework/presentation/dialog/screens/YesNo.h"
 #include "framework/presentation/window/ModalWindow.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/objects/GameObject.h"
@@ -102,7 +103,8 @@ void YesNoLayout(engine::GameObject& root) {
     // Hidden until the question sets a text for it.
     precautions->gameObject().SetActive(false);
     screen.SetPrecautions(precautions);
-    screen.SetOkButton(Button(root, "OkButton", {220, -480}));
+    // The tutorial's steps press the yes of a question by this name.
+    screen.SetOkButton(Button(root, Selvora::Scripts::ObjectNames::Yes, {220, -480}));
     screen.SetNoButton(Button(root, "NoButton", {-220, -480}));
 }
 
@@ -135,7 +137,8 @@ void RegisterScreens(engine::Resources& resources) {
         screen.SetTxtRequiredNum(Label(root, "TxtRequiredNum", {340, -20}, {140, 60}));
         screen.SetTxtLabelPossessio(Label(root, "TxtLabelPossessio", {120, -100}, {300, 60}));
         screen.SetTxtPossessionNum(Label(root, "TxtPossessionNum", {340, -100}, {140, 60}));
-        screen.SetOkButton(Button(root, "OkButton", {220, -480}));
+        // The tutorial's "DoCalling" presses the item confirmation's OK by this name.
+        screen.SetOkButton(Button(root, Selvora::Scripts::ObjectNames::Yes, {220, -480}));
         screen.SetNoButton(Button(root, "NoButton", {-220, -480}));
     });
     resources.RegisterTemplate(Factory::InputScreen, [](engine::GameObject& root) {

@@ -15,11 +15,13 @@ namespace settings {
 
 namespace {
 
-// Rollback journal with synchronous=FULL: each Save is one atomic commit that survives a crash or
-// power loss at any point, and the store is a single file at rest (WAL would add -wal and -shm
-// files and buys concurrency that one process writing a few keys has no use for).
+// Write-ahead log with synchronous=FULL: each Save is one atomic commit that survives a crash or
+// power loss at any point, at one sync of the log per commit; the rollback journal took four
+// (journal, its header, the file, the folder), which made a save cost several frames where the
+// tapping game saves after every scored tap. The log is folded back into the file when the last
+// connection closes, so a store closed cleanly is a single file again.
 constexpr const char* kSetup =
-    "PRAGMA journal_mode=DELETE;"
+    "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;";
 // Keys and strings are blobs so that every byte, a NUL included, comes back as it went in; the
 // check keeps one kind of value per key even against a foreign writer.

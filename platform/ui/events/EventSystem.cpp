@@ -15,7 +15,9 @@
 #include "platform/ui/events/IInitializePotentialDragHandler.h"
 #include "platform/ui/events/IPointerClickHandler.h"
 #include "platform/ui/events/IPointerDownHandler.h"
+#include "platform/ui/events/IPointerEnterHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
+#include "platform/ui/physics/Physics2DPicking.h"
 #include "platform/ui/events/detail/ExecuteEvents.h"
 #include "platform/ui/widgets/Selectable.h"
 
@@ -106,7 +108,13 @@ PointerEventData& EventSystem::Record(std::int32_t pointerId) {
 void EventSystem::Raycast(PointerEventData& data) const {
     const auto hits = RaycastAll(data);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // Scene objects take the finger only where no UI graphic does.
+    if (hits.empty()) data.pointerCurrentRaycast.gameObject = PickObject2D(data.position);
+    const engine::Handle<engine::GameObject> before = data.pointerEnter;
     data.pointerEnter = data.pointerCurrentRaycast.gameObject;
+    if (data.pointerEnter && data.pointerEnter != before)
+        detail::ExecuteHierarchy<IPointerEnterHandler>(data.pointerEnter.Get(),
+                                                       [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Deselect(engine::GameObject* pressedOver) {

@@ -28,6 +28,10 @@ namespace ui {
 // mouse position and holds mouse button 0 (latched by the next frame, as the engine latches all
 // input: a Tap, down and up in one call, is never seen as a held button).
 //
+// Where no graphic is hit, a scene object with a 2D box collider under the finger takes it, as
+// the cameras with a Physics2DRaycaster see it (PickObject2D). Each time the top object under a
+// finger changes, the new one's nearest pointer-enter handler is told, pressed or not.
+//
 // Selection: a press on a selectable that is interactable selects it; a press anywhere else
 // clears the selection.
 class EventSystem final : public engine::Component {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/club/Club.h"
+#include "content/minigames/tap/TapGame.h"
 #include "content/story/ClubScenes.h"
 #include "content/shell/town/Town.h"
 #include "framework/core/container/DiExtends.h"
@@ -19,12 +20,16 @@
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserOrderMissionData.h"
 #include "game/data/users/UserProssessionAvatarData.h"
+#include "game/minigames/tap/ActorFactoryModule.h"
+#include "game/minigames/tap/SdActor.h"
+#include "game/minigames/tap/SelectedReporter.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/kit/panels/Footer.h"
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/kit/scenario/ScenarioComponent.h"
 #include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/device/Input.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Objects.h"
@@ -80,6 +85,7 @@ protected:
         Content::Club::Register(engine);
         Content::Town::Register(engine);
         Content::Scenario::ClubScenes::Register(engine);
+        Content::MiniGames::Tap::RegisterTapGame(engine);
     }
     void SetUp() override {
         StandinShellFixture::SetUp();
@@ -338,6 +344,56 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"AvatarCreate", S::Selvora_Scenes_Atelier, 16, "AtelierScene", "AtelierDetail/btnDone",
                    false, false, true, 0, true, "api/avatars/creating", S::Selvora_Scenes_Atelier, true}),
     [](const auto& info) { return std::string(info.param.target); });
+
+// The tapping game's fever button: opened upright over it, the step ends at its click, and the
+// button's own handling opens the item confirmation.
+TEST_F(TapTargetsOnScreensTest, CallButtonOnTheTappingGameEndsAtTheFeverButtonsClick) {
+    ClientFlag(5);
+    PlayStep(S::Selvora_Scenes_TapGame, "CallButton");
+    ASSERT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_TapGame));
+    engine::GameObject* calling = engine::GameObject::Find("TapGameScene/NormalFrame/btnCalling");
+    ASSERT_NE(calling, nullptr);
+    ASSERT_EQ(Pointers(), 1);
+    EXPECT_EQ(Pointer()->transform().parent(), &scenarioUi->transform());
+    EXPECT_FLOAT_EQ(Pointer()->transform().localScale().y, 0.75f);
+    EXPECT_EQ(ReachableOutside(*calling), std::vector<std::string>{});
+    const ui::TapResult tapped = events_->Tap(*calling);
+    ASSERT_TRUE(tapped.reached()) << tapped.Describe();
+    RunFor(1);
+    EXPECT_EQ(Pointers(), 0);
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_NE(engine::GameObject::Find("Button_Yes"), nullptr) << "the fever item's confirmation";
+}
+
+// The walkers on screen when the step starts are the ones to clear; a walker that comes later
+// need not be.
+TEST_F(TapTargetsOnScreensTest, TapEnemiesOnTheTappingGameEndsWhenTheWalkersPresentAreGone) {
+    ClientFlag(5);
+    PlayStep(S::Selvora_Scenes_TapGame, "TapEnemies");
+    auto* factory = engine::FindObjectOfType<Selvora::Scripts::TapGame::ActorFactoryModule>();
+    ASSERT_NE(factory, nullptr);
+    const auto walkers = factory->SdActors();
+    ASSERT_GE(walkers.size(), 2u) << "the catch-up fills the screen";
+    EXPECT_EQ(walkers.front()->gameObject().name(), "SdActor(Clone)");
+    EXPECT_FALSE(input->activeSelf());
+    auto tap = [](Selvora::Scripts::TapGame::SdActor& walker) {
+        auto* reporter = walker.gameObject().GetComponent<Selvora::Scripts::TapGame::SelectedReporter>();
+        ui::PointerEventData data;
+        engine::Input::Current().SetTouchCount(1);
+        reporter->OnPointerDown(data);
+        engine::Input::Current().SetTouchCount(0);
+        reporter->OnPointerUp(data);
+    };
+    for (std::size_t i = 0; i + 1 < walkers.size(); ++i) tap(*walkers[i]);
+    RunFor(2);
+    EXPECT_TRUE(play->IsWaitingCustomInput()) << "one walker of the start is left";
+    tap(*walkers.back());
+    RunFor(2);
+    EXPECT_TRUE(input->activeSelf());
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+}
 
 TEST_F(TapTargetsOnScreensTest, FooterHomeOnHomeEndsAtOnceWithOk) {
     PlayStep(S::Selvora_Scenes_Home, "FooterHome");

@@ -10,7 +10,6 @@
 #include "game/data/utility/NuvelaEvent.h"
 #include "game/kit/scenario/ScenarioManager.h"
 #include "platform/engine/objects/Objects.h"
-#include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/ui/core/Canvas.h"
 #include "platform/ui/core/GraphicRaycaster.h"
 #include "platform/ui/core/RectTransform.h"
@@ -148,7 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"CosBaseButton", "CosBaseButton", true, true, true, -72, true},
                       OpenCase{"BackButton", "BackButton", true, true, false, 0, true},
                       OpenCase{"ResultBackButton", "BackButton", true, true, false, 30, true},
-                      OpenCase{"CallButton", "btnCalling", false, true, true, 0, true},
                       OpenCase{"DoCalling", "Button_Yes", false, false, true, 0, false},
                       OpenCase{"AvatarCreate", "btnDone", false, false, true, 0, false},
                       OpenCase{"GotoMission", "btnEnter", false, true, true, 0, false},
@@ -315,26 +313,6 @@ TEST_F(TutorialTapTargetTest, TheMissionRewardPointsUnderTheOpenRowAndEndsOnceTh
     engine::Destroy(&receipts[1]->transform().parent()->gameObject());
     Step(6);
     EXPECT_FALSE(Waiting());
-}
-
-TEST_F(TutorialTapTargetTest, TheWalkersPresentAtTheStartAreTheOnesToClear) {
-    std::vector<engine::GameObject*> walkers;
-    for (int i = 0; i < 2; ++i) {
-        walkers.push_back(&engine::GameObject::Create("SdActor(Clone)"));
-        walkers.back()->AddComponent<engine::BoxCollider2D>();
-    }
-    PlayTarget("TapEnemies");
-    Step(6);
-    EXPECT_FALSE(input->activeSelf());
-    engine::GameObject::Create("SdActor(Clone)").AddComponent<engine::BoxCollider2D>();
-    engine::Destroy(walkers[0]);
-    Step(6);
-    EXPECT_TRUE(Waiting());
-    engine::Destroy(walkers[1]);
-    Step(6);
-    EXPECT_FALSE(Waiting()) << "a walker that came later need not be cleared";
-    EXPECT_TRUE(input->activeSelf());
-    EXPECT_EQ(engine::FindObjectsOfType<engine::BoxCollider2D>().size(), 1u);
 }
 
 // The town screen's menus, through the interface the story declares.
