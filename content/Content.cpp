@@ -10,6 +10,7 @@
 #include "content/services/Services.h"
 #include "content/shell/boot/Boot.h"
 #include "content/shell/Shell.h"
+#include "content/shop/Shop.h"
 #include "content/sound/Sound.h"
 #include "content/shell/town/Town.h"
 #include "framework/core/scene/SceneFlow.h"
@@ -41,6 +42,7 @@ void RegisterAll(engine::Engine& engine) {
     Club::Register(engine);
     Club::RegisterCharacters(engine);
     Town::Register(engine);
+    Shop::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }
