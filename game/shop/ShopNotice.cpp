@@ -22,8 +22,12 @@ rx::Observable<rx::Unit> ClosedOnce(const engine::Handle<IConfirm>& screen) {
 }  // namespace
 
 void ShowNotice(std::string_view key, std::function<void()> onClosed) {
+    ShowNoticeText(Utility::NuvelaData::LocalizeText(key), std::move(onClosed));
+}
+
+void ShowNoticeText(std::string text, std::function<void()> onClosed) {
     auto notice = Common::Ui::Dialog::Dialog::Notice();
-    notice->Message.SetValue(Utility::NuvelaData::LocalizeText(key));
+    notice->Message.SetValue(std::move(text));
     notice->OpenAsObservable()
         .SelectMany(&ClosedOnce)
         .Subscribe([onClosed = std::move(onClosed)](const rx::Unit&) {
