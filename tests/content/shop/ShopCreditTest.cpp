@@ -83,13 +83,14 @@ protected:
     }
     // Into the shop, through the age panel with that bracket, until the rows are ready.
     void Enter(int bracket) {
+        const std::size_t asked = LogAt(BillingPath).size();
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_ShopCredit));
         RunFrames(2);
         auto* panel = engine::FindObjectOfType<Sh::ShopAgeVerificationPanel>();
         ASSERT_NE(panel, nullptr);
         if (bracket != NoBracket) panel->transform().GetChild(1 + bracket).GetComponent<ui::Toggle>()->SetIsOn(true);
         panel->transform().Find("EnterButton")->GetComponent<ui::Button>()->onClick().Invoke();
-        UntilAnswered(BillingPath, 1);
+        UntilAnswered(BillingPath, asked + 1);
         RunFrames(5);
     }
     static Sh::ShopCreditScene& Scene() { return *engine::FindObjectOfType<Sh::ShopCreditScene>(); }
@@ -105,12 +106,12 @@ protected:
         }
         return rows;
     }
-    static engine::Transform& RowOf(int id) {
+    static engine::Transform* RowOf(int id) {
         auto& list = *Scene().transform().Find("Contents");
         for (int i = 0; i < list.childCount(); ++i)
             if (list.GetChild(i).GetComponent<Sh::ShopCreditListRow>()->DiaCatalog.Value()->ID() == id)
-                return list.GetChild(i);
-        return list;
+                return &list.GetChild(i);
+        return nullptr;
     }
     static IConfirm* Open(const std::string& screen) {
         for (auto* object : engine::FindObjectsOfType<Dravo::URP::Screen::ScreenPresenterBase>())
@@ -120,7 +121,9 @@ protected:
     }
     // Taps the pack's buy button and answers Yes, then runs until the purchase has ended.
     void Buy(int id) {
-        RowOf(id).Find("BuyButton")->GetComponent<ui::Button>()->onClick().Invoke();
+        auto* row = RowOf(id);
+        ASSERT_NE(row, nullptr) << "pack " << id << " is listed";
+        row->Find("BuyButton")->GetComponent<ui::Button>()->onClick().Invoke();
         Until([] { return Open("YesNoScreen") != nullptr; });
         ASSERT_NE(Open("YesNoScreen"), nullptr);
         RunFrames(30);  // the question has opened
