@@ -13,6 +13,7 @@
 #include "content/services/Services.h"
 #include "content/shell/boot/Boot.h"
 #include "content/shell/Shell.h"
+#include "content/shop/Shop.h"
 #include "content/sound/Sound.h"
 #include "content/shell/town/Town.h"
 #include "framework/core/scene/SceneFlow.h"
@@ -47,6 +48,7 @@ void RegisterAll(engine::Engine& engine) {
     Devtools::Register(engine);
     MiniGames::Register(engine);
     MiniGames::Tap::RegisterTapGame(engine);
+    Shop::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);
 }

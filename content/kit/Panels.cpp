@@ -129,7 +129,7 @@ void Register(engine::Engine& engine) {
     resources.RegisterSpriteAtlas(std::string(Ui::ItemSprites::StaffSmalls), {"staff_001", "staff_002", "staff_003"});
     resources.RegisterSpriteAtlas(std::string(Ui::ItemSprites::GachaItems),
                                   {"avatar", "episode", "voice", "still", "still_voice", "pelwin", "dorimo",
-                                   "sorane_mito", "kuwabe_lina", "tebisa_rumo"});
+                                   "sorane_mito", "kuwabe_lina", "tebisa_rumo", "scenario_noframe", "voice_noframe"});
 }
 
 }  // namespace Content::Shell::Panels

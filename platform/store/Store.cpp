@@ -21,8 +21,9 @@ Store& Store::Instance() {
 
 void Store::Reset() { Instance() = Store(); }
 
-void Store::AddCatalogProduct(const std::string& id, const std::string& localizedTitle, bool available) {
-    catalog_[id] = CatalogEntry{localizedTitle, available};
+void Store::AddCatalogProduct(const std::string& id, const std::string& localizedTitle, bool available,
+                              const std::string& localizedPriceString) {
+    catalog_[id] = CatalogEntry{localizedTitle, available, localizedPriceString};
 }
 
 void Store::ScriptInitialization(bool succeeds, int afterFrames, InitializationFailureReason reason) {
@@ -71,7 +72,10 @@ void Store::Initialize(std::shared_ptr<IStoreListener> listener, const std::vect
             product->type = definition.type;
             const auto entry = catalog_.find(definition.id);
             product->availableToPurchase = entry != catalog_.end() && entry->second.available;
-            if (entry != catalog_.end()) product->metadata.localizedTitle = entry->second.title;
+            if (entry != catalog_.end()) {
+                product->metadata.localizedTitle = entry->second.title;
+                product->metadata.localizedPriceString = entry->second.price;
+            }
             products_.products_.push_back(product);
         }
         initialized_ = true;

@@ -41,6 +41,7 @@ struct ProductDefinition {
 
 struct ProductMetadata {
     std::string localizedTitle;
+    std::string localizedPriceString;  // the price as the store shows it in the player's currency
 };
 
 class Product {
@@ -115,7 +116,8 @@ public:
     static void Reset();
 
     // Configuration by the test (or the client's defaults).
-    void AddCatalogProduct(const std::string& id, const std::string& localizedTitle, bool available = true);
+    void AddCatalogProduct(const std::string& id, const std::string& localizedTitle, bool available = true,
+                           const std::string& localizedPriceString = "");
     void SetPlatform(engine::RuntimePlatform platform) { platform_ = platform; }
     void ScriptInitialization(bool succeeds, int afterFrames = 1,
                               InitializationFailureReason reason = InitializationFailureReason::PurchasingUnavailable);
@@ -143,6 +145,7 @@ private:
     struct CatalogEntry {
         std::string title;
         bool available = true;
+        std::string price;
     };
     std::map<std::string, CatalogEntry> catalog_;
     std::map<std::string, std::vector<PurchaseOutcome>> scripts_;

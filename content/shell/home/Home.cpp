@@ -1,6 +1,7 @@
 #include "content/shell/home/Home.h"
 
 #include "content/kit/Layout.h"
+#include "platform/ui/graphics/Image.h"
 #include "content/shell/login/LoginBonus.h"
 #include "game/kit/dressup/Dressup.h"
 #include "game/kit/scenes/SceneInfo.h"
@@ -43,7 +44,8 @@ void BuildItemRewardVideoPanel(engine::GameObject& root) {
 
 void BuildBannerListRow(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta(BannerSize);
-    root.AddComponent<BannerListRow>();
+    auto* image = root.AddComponent<ui::Image>();
+    root.AddComponent<BannerListRow>()->SetWidgets(image, Layout::Button(root, "BannerButton", {0, 0}, BannerSize));
 }
 
 void BuildDotRow(engine::GameObject& root) {

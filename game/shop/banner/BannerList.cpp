@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "framework/core/extends/TransformExtends.h"
+#include "game/data/shared/BannerType.h"
+#include "game/data/utility/Nuvela.h"
+#include "game/kit/items/ItemSprites.h"
+#include "game/kit/scenes/SceneInfo.h"
+#include "game/shop/ShopScreens.h"
 #include "game/kit/panels/PageScrollRect.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
@@ -16,6 +22,38 @@ using Dravo::Utilities::Extends::TransformExtends;
 using VxModule::Database::Banner;
 using VxModule::Database::BannerData;
 }  // namespace
+
+void BannerListRow::SetWidgets(ui::Image* banner, ui::Button* button) {
+    _imgBanner = banner;
+    _btnBanner = button;
+}
+
+void BannerListRow::MoveToGacha(std::int32_t gachaId) {
+    SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Gacha, lang::Object::Make(std::to_string(gachaId)));
+}
+
+void BannerListRow::Start() {
+    BannerProperty
+        .Subscribe([this](const std::shared_ptr<const Banner>& banner) {
+            if (!banner) return;
+            const std::int32_t kind = banner->BannerTypeID();
+            if (kind != Settings::BannerType::Web && kind != Settings::BannerType::Gacha) return;
+            if (auto* image = _imgBanner.Get())
+                image->SetSprite(Ui::ItemSprites::Get("Sprites/GachaBanners", banner->ImageID()));
+            auto* button = _btnBanner.Get();
+            if (button == nullptr) return;
+            button->OnClickAsObservable()
+                .Subscribe([banner](const rx::Unit&) {
+                    Shop::ShopScreens::PlaySe(Dravo::Audio::SourceType::SeEnum::Select);
+                    if (banner->BannerTypeID() == Settings::BannerType::Gacha)
+                        MoveToGacha(banner->GachaTypeID());
+                    else  // only an https address opens; anything else is logged and skipped
+                        Utility::Nuvela::OpenURL(banner->Url().value_or(""));
+                })
+                .AddTo(*this);
+        })
+        .AddTo(*this);
+}
 
 void DotRow::SetWidgets(engine::GameObject* off, engine::GameObject* on) {
     _objOff = off;

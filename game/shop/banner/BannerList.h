@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,13 +14,27 @@
 #include "platform/engine/resources/Template.h"
 #include "platform/rx/disposables/SerialDisposable.h"
 #include "platform/rx/subjects/ReactiveProperty.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace Selvora::Scripts::Shop {
 
-// One banner of the list.
+// One banner of the list. A web banner opens its address (https only), a gacha banner opens its
+// gacha; a banner of another kind keeps the template's picture and ignores taps.
 class BannerListRow : public engine::Component {
 public:
     rx::ReactiveProperty<std::shared_ptr<const VxModule::Database::Banner>> BannerProperty{nullptr};
+
+    // Set by the template; each may be absent.
+    void SetWidgets(ui::Image* banner, ui::Button* button);
+    static void MoveToGacha(std::int32_t gachaId);
+
+protected:
+    void Start() override;
+
+private:
+    engine::Handle<ui::Image> _imgBanner;
+    engine::Handle<ui::Button> _btnBanner;
 };
 
 // One page dot: its off image always shown, its on image for the current page.

@@ -13,8 +13,8 @@
 #include "game/kit/items/ItemSprites.h"
 #include "game/kit/items/RewardLook.h"
 #include "game/kit/faces/ResultRow.h"
+#include "game/shop/exchange/ExchangeNames.h"
 #include "platform/engine/objects/Objects.h"
-#include "platform/ui/widgets/detail/Utf16.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -24,8 +24,6 @@ namespace Db = VxModule::Database;
 using Dravo::Utilities::Extends::PrimitiveExtensions;
 using Utility::NuvelaData;
 
-constexpr std::size_t LabelLimit = 20;
-constexpr std::size_t LabelCut = 17;
 
 void Empty(const engine::Handle<engine::Transform>& parent) {
     if (auto* p = parent.Get())
@@ -55,10 +53,7 @@ std::optional<std::string> SpellOf(const Db::Held<Db::Character>& character) {
 std::optional<std::string> ResultItemDetail::StillVoiceLabel(std::int32_t category, const std::string& characterName) {
     const char* prefix = RewardLook::StillVoicePrefix(category);
     if (prefix == nullptr) return std::nullopt;
-    const std::string label = prefix + characterName + ")";
-    const std::u16string units = ui::detail::ToUtf16(label);
-    if (units.size() <= LabelLimit) return label;
-    return ui::detail::ToUtf8(units.substr(0, LabelCut)) + "...";
+    return Exchange::ExchangeNames::Title(prefix + characterName + ")");
 }
 
 void ResultItemDetail::SetWidgets(const Widgets& w) {

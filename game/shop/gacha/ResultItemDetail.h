@@ -31,7 +31,7 @@ public:
     rx::ReactiveProperty<Result> GachaResultProperty{nullptr};
 
     // "ボイス(" / "スチル(" / "スチル&ボイス(" + the character's name + ")", its first 17
-    // characters and "..." past 20 (characters as UTF-16 units); nullopt for other categories.
+    // characters and "..." past 20 (as ExchangeNames::Title cuts); nullopt for other categories.
     static std::optional<std::string> StillVoiceLabel(std::int32_t category, const std::string& characterName);
 
     // Set by the template.

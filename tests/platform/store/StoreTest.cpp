@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Store::Reset();
-        Store::Instance().AddCatalogProduct("pack.a", "Pack A");
+        Store::Instance().AddCatalogProduct("pack.a", "Pack A", true, "¥120");
         Store::Instance().AddCatalogProduct("pack.b", "Pack B", false);
     }
     void TearDown() override {
@@ -58,6 +58,9 @@ TEST_F(StoreTest, InitialisationDeliversProductsOnAScriptedFrameOrFails) {
     const auto& products = listener->controller->products();
     ASSERT_EQ(products.all().size(), 3u);
     EXPECT_EQ(products.WithID("pack.a")->metadata.localizedTitle, "Pack A");
+    EXPECT_EQ(products.WithID("pack.a")->metadata.localizedPriceString, "¥120");
+    EXPECT_EQ(products.WithID("pack.b")->metadata.localizedPriceString, "") << "no price was given";
+    EXPECT_EQ(products.WithID("unknown")->metadata.localizedPriceString, "") << "not in the catalogue";
     EXPECT_TRUE(products.WithID("pack.a")->availableToPurchase);
     EXPECT_FALSE(products.WithID("pack.b")->availableToPurchase);
     EXPECT_FALSE(products.WithID("unknown")->availableToPurchase);
@@ -79,7 +82,7 @@ TEST_F(StoreTest, ReceiptsTakeThePlatformsForm) {
     };
     for (const Case c : {Case{engine::RuntimePlatform::Android, true}, Case{engine::RuntimePlatform::IPhonePlayer, false}}) {
         Store::Reset();
-        Store::Instance().AddCatalogProduct("pack.a", "Pack A");
+        Store::Instance().AddCatalogProduct("pack.a", "Pack A", true, "¥120");
         Store::Instance().SetPlatform(c.platform);
         auto listener = Initialized();
         listener->controller->InitiatePurchase(listener->controller->products().WithID("pack.a"), std::nullopt);

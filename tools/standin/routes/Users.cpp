@@ -290,10 +290,13 @@ Answer DiaHistory(World& world, const Request& request) {
         false);
 }
 
-// Store purchases are not the stand-in's: the month's spending stays 0.
+// Store purchases are not the stand-in's: the month's spending is 0 unless a test or a
+// play-through has set the account's "UserMonthlyPrice".
 Answer BillingData(World& world, const Request& request) {
-    if (Caller(world, request) == nullptr) return Refusal("unknown player");
-    return Success({{"UserMonthlyPrice", 0}}, true);
+    Account* account = Caller(world, request);
+    if (account == nullptr) return Refusal("unknown player");
+    const boost::json::value* paid = account->data.if_contains("UserMonthlyPrice");
+    return Success({{"UserMonthlyPrice", paid != nullptr ? *paid : boost::json::value(0)}}, true);
 }
 
 Answer CheckDateChange(World& world, const Request& request) {
