@@ -103,8 +103,8 @@ void YesNoLayout(engine::GameObject& root) {
     // Hidden until the question sets a text for it.
     precautions->gameObject().SetActive(false);
     screen.SetPrecautions(precautions);
-    // The tutorial's steps press the yes of a question by this name.
-    screen.SetOkButton(Button(root, Selvora::Scripts::ObjectNames::Yes, {220, -480}));
+    // The roads press a question's yes by this name; the re-work question names its own.
+    screen.SetOkButton(Button(root, "OkButton", {220, -480}));
     screen.SetNoButton(Button(root, "NoButton", {-220, -480}));
 }
 
