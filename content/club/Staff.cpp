@@ -1,0 +1,229 @@
+#include "content/club/Staff.h"
+
+#include <string>
+#include <vector>
+
+#include "content/kit/Layout.h"
+#include "content/kit/Panels.h"
+#include "game/club/staff/SortPanel.h"
+#include "game/club/staff/StaffListRow.h"
+#include "game/club/staff/StaffScene.h"
+#include "game/club/staff/WorkPanels.h"
+#include "game/club/staff/WorkSetList.h"
+#include "game/kit/faces/ObjectNames.h"
+#include "game/kit/items/ItemDetailContents.h"
+#include "game/kit/reward/RewardVideoButton.h"
+#include "game/kit/scenes/SceneInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/scenes/SceneManager.h"
+#include "platform/ui/core/RectTransform.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/widgets/ToggleGroup.h"
+
+namespace Content::Club {
+
+namespace {
+
+using namespace Content::Shell::Layout;
+using S = SceneInfo::SceneEnum;
+namespace Ui = Selvora::Scripts::Ui;
+namespace Scene = Selvora::Scripts::Scene;
+namespace Names = Selvora::Scripts::ObjectNames;
+
+const engine::Template* Load(const char* path) { return engine::Resources::Current().Load(path); }
+
+engine::GameObject& Frame(engine::GameObject& parent, const char* name, engine::Vector2 size) {
+    auto& frame = Child(parent, name, {0, 0}, size);
+    frame.AddComponent<ui::Image>();
+    return frame;
+}
+
+Ui::StaffSimpleData* Summary(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                             Ui::StaffSimpleData::Switches switches) {
+    auto& block = Child(parent, name, position, {600, 200});
+    Ui::StaffSimpleData::Widgets w;
+    w.ImgStaff = Picture(block, "Staff", {-220, 0}, {140, 140});
+    w.TxtName = Label(block, "Name", {60, 60}, {400, 60});
+    w.TxtType = Label(block, "Type", {60, 0}, {200, 60});
+    w.TxtRare = Label(block, "Rare", {220, 0}, {120, 60});
+    w.TxtLv = Label(block, "Level", {60, -60}, {300, 60});
+    auto& limit = Child(block, "LimitBreak", {240, -60}, {160, 60});
+    limit.SetActive(false);
+    w.ObjLimitBreak = &limit;
+    w.TxtLimitBreak = Label(limit, "Value", {0, 0}, {160, 60});
+    auto& selecter = Child(block, "Selecter", {0, 0}, {600, 200});
+    selecter.SetActive(false);
+    w.StaffContents = &selecter;
+    auto* summary = block.AddComponent<Ui::StaffSimpleData>();
+    summary->SetWidgets(w, switches);
+    return summary;
+}
+
+template <class Panel>
+Panel& Popup(engine::GameObject& root, engine::Vector2 size = {960, 1300}) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta(size);
+    root.AddComponent<ui::Image>();
+    auto* panel = root.AddComponent<Panel>();
+    panel->SetCloseButton(Button(root, "btnClose", {-220, -size.y / 2 + 100}));
+    panel->SetEnterButton(Button(root, Names::Enter, {220, -size.y / 2 + 100}));
+    panel->SetEmptyButton(Button(root, "btnEmpty", {220, -size.y / 2 + 100}));
+    return *panel;
+}
+
+void StaffListRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 220});
+    Ui::StaffListRow::Widgets w;
+    w.BtnContents = Button(root, "Contents", {0, 0}, {1000, 220});
+    w.Summary = Summary(root, "StaffSimpleData", {-180, 0}, {});
+    w.BtnDetail = Button(root, Names::IconButton, {-420, 0}, {140, 140});
+    w.FramWaiting = &Frame(root, "Waiting", {300, 200});
+    auto& completed = Child(root, "Completed", {330, 0}, {300, 200});
+    w.FramCompleted = &completed;
+    w.TxtRewardMoney = Label(completed, "RewardMoney", {0, 0}, {280, 60});
+    auto& working = Child(root, "Working", {330, 0}, {300, 200});
+    w.FramWorking = &working;
+    w.TxtWorkName = Label(working, "WorkName", {0, 40}, {280, 60});
+    w.TxtWorkTimer = Label(working, "WorkTimer", {0, -40}, {280, 60});
+    root.AddComponent<Ui::StaffListRow>()->SetWidgets(w);
+}
+
+void WorkSetListRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({900, 180});
+    Ui::WorkSetListRow::Widgets w;
+    w.BtnContents = Button(root, "Contents", {0, 0}, {900, 180});
+    w.ImgTypeFrame = Picture(root, "TypeFrame", {-380, 0}, {120, 160});
+    w.TxtType = Label(root, "Type", {-380, 0}, {120, 60});
+    w.TxtName = Label(root, "Name", {-60, 50}, {460, 60});
+    w.TxtTime = Label(root, "Time", {-160, -40}, {200, 60});
+    w.TxtMoney = Label(root, "Money", {60, -40}, {200, 60});
+    for (int i = 0; i < 3; ++i)
+        w.ImgIcons.push_back(Picture(root, "Icon" + std::to_string(i), {220.0f + 70.0f * i, 0}, {60, 60}));
+    auto& full = Child(root, "MaxWorker", {0, 0}, {900, 180});
+    full.SetActive(false);
+    w.MaxWorkerFrame = &full;
+    auto& lock = Child(root, "Lock", {0, 0}, {900, 180});
+    lock.SetActive(false);
+    w.LockFrame = &lock;
+    root.AddComponent<Ui::WorkSetListRow>()->SetWidgets(w);
+}
+
+void WorkSetList(engine::GameObject& root) {
+    auto& panel = Popup<Ui::WorkSetList>(root, {960, 1600});
+    panel.SetRows(&Child(root, "Contents", {0, 60}, {900, 1300}).transform(), Load(WorkSetListRowPath));
+}
+
+void WorkSetDetail(engine::GameObject& root) {
+    auto& panel = Popup<Ui::WorkSetDetail>(root);
+    Ui::WorkSetDetail::Widgets w;
+    w.Summary = Summary(root, "StaffSimpleData", {0, 400}, {});
+    w.TxtWork = Label(root, "Work", {0, 200});
+    w.TxtTime = Label(root, "Time", {0, 100});
+    w.TxtMoney = Label(root, "Money", {0, 0});
+    w.TxtSpBonus = Label(root, "SpBonus", {0, -100});
+    w.TxtTotalBonus = Label(root, "TotalBonus", {0, -200});
+    panel.SetWidgets(w);
+}
+
+void WorkResultRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({800, 120});
+    root.AddComponent<Ui::WorkResultRow>()->SetWidgets(Picture(root, "Icon", {-320, 0}, {100, 100}),
+                                                       Label(root, "Name", {-20, 0}, {400, 80}),
+                                                       Label(root, "Value", {300, 0}, {160, 80}));
+}
+
+void WorkResultDetail(engine::GameObject& root) {
+    auto& panel = Popup<Ui::WorkResultDetail>(root);
+    panel.SetRows(&Child(root, "Contents", {0, 60}, {860, 900}).transform(), Load(WorkResultRowPath));
+}
+
+Ui::WorkTimerWidgets TimerWidgets(engine::GameObject& root) {
+    Ui::WorkTimerWidgets w;
+    w.PrevStaffSimpleData = Summary(root, "PrevStaff", {-240, 420}, {});
+    w.NextStaffSimpleData = Summary(root, "NextStaff", {240, 420}, {});
+    w.TxtWorkTimer = Label(root, "WorkTimer", {0, 250}, {300, 80});
+    return w;
+}
+
+void StaffUseItemDetail(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({960, 1300});
+    root.AddComponent<ui::Image>();
+    auto* panel = root.AddComponent<Ui::StaffUseItemDetail>();
+    panel->SetEnterButton(Button(root, Names::Change, {220, -550}));
+    panel->SetUseItemTexts(Label(root, "Title", {0, 580}), Label(root, "Message", {0, 500}));
+    auto& block = Child(root, "ItemDetail", {0, 0}, {800, 400});
+    auto* detail = block.AddComponent<Ui::ItemDetailContents>();
+    detail->SetWidgets(Picture(block, "Icon", {-280, 0}), Label(block, "Name", {100, 100}),
+                       Label(block, "Use", {100, 0}), Label(block, "UserValue", {100, -100}));
+    panel->SetWidgets(detail, TimerWidgets(root), Button(root, "btnClose", {-220, -550}));
+}
+
+void StaffRewardVideoPanel(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({960, 1300});
+    root.AddComponent<ui::Image>();
+    auto* close = Button(root, "CloseButton", {-220, -520});
+    auto* watchButton = Button(root, "WatchButton", {220, -520});
+    auto* watch = watchButton->gameObject().AddComponent<Ui::RewardVideoButton>();
+    watch->SetButton(watchButton);
+    auto* panel = root.AddComponent<Ui::StaffRewardVideoPanel>();
+    panel->SetWidgets(close, watch, Label(root, "Message", {0, 100}, {860, 200}));
+    panel->SetTimerWidgets(TimerWidgets(root));
+}
+
+void SortPanel(engine::GameObject& root) {
+    auto& panel = Popup<Ui::SortPanel>(root);
+    auto& orders = Child(root, "Orders", {0, 400}, {900, 140});
+    auto* orderGroup = orders.AddComponent<ui::ToggleGroup>();
+    std::vector<ui::Toggle*> orderToggles{Toggle(orders, "Asc", {-200, 0}, orderGroup),
+                                          Toggle(orders, "Desc", {200, 0}, orderGroup)};
+    auto& types = Child(root, "Types", {0, -100}, {900, 700});
+    auto* typeGroup = types.AddComponent<ui::ToggleGroup>();
+    std::vector<ui::Toggle*> typeToggles;
+    for (const char* name : {"ID", "CostumeName", "Genre", "Rarity", "ShopPrice", "ExchangeNumber", "CharmValue"})
+        typeToggles.push_back(Toggle(types, name, {0, 300.0f - 100.0f * static_cast<float>(typeToggles.size())}, typeGroup));
+    // Every toggle starts off, so the stored values decide what shows.
+    for (auto* toggle : orderToggles) toggle->SetIsOnWithoutNotify(false);
+    for (auto* toggle : typeToggles) toggle->SetIsOnWithoutNotify(false);
+    panel.SetToggles(std::move(orderToggles), std::move(typeToggles));
+}
+
+void Staff(engine::Scene) {
+    auto& root = engine::GameObject::Create("StaffScene");
+    CameraCanvas(root, 0);
+    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+        engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
+    Scene::StaffScene::Widgets w;
+    w.ContentsParent = &Child(root, "Contents", {0, -100}, {1000, 1500}).transform();
+    w.StaffListRow = Load(StaffListRowPath);
+    w.StaffMenuParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
+    w.WorkSetList = Load(WorkSetListPath);
+    w.WorkSetDetail = Load(WorkSetDetailPath);
+    w.WorkResultDetail = Load(WorkResultDetailPath);
+    w.StaffUseItemDetail = Load(StaffUseItemDetailPath);
+    w.StaffRewardVideoPanel = Load(StaffRewardVideoPanelPath);
+    root.AddComponent<Scene::StaffScene>()->SetWidgets(w);
+}
+
+}  // namespace
+
+void RegisterStaff(engine::Engine& engine) {
+    auto& resources = engine.Resources();
+    resources.RegisterTemplate(StaffListRowPath, StaffListRow);
+    resources.RegisterTemplate(WorkSetListRowPath, WorkSetListRow);
+    resources.RegisterTemplate(WorkSetListPath, WorkSetList);
+    resources.RegisterTemplate(WorkSetDetailPath, WorkSetDetail);
+    resources.RegisterTemplate(WorkResultRowPath, WorkResultRow);
+    resources.RegisterTemplate(WorkResultDetailPath, WorkResultDetail);
+    resources.RegisterTemplate(StaffUseItemDetailPath, StaffUseItemDetail);
+    resources.RegisterTemplate(StaffRewardVideoPanelPath, StaffRewardVideoPanel);
+    resources.RegisterTemplate(SortPanelPath, SortPanel);
+    std::vector<std::string> staffs;
+    for (int i = 1; i <= 120; ++i) staffs.push_back(i < 10 ? "0" + std::to_string(i) : std::to_string(i));
+    resources.RegisterSpriteAtlas("Sprites/StaffLarges", staffs);
+    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
+}
+
+}  // namespace Content::Club

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Content::Club {
+
+inline constexpr const char* StaffListRowPath = "UI/Staff/StaffListRow";
+inline constexpr const char* WorkSetListPath = "UI/Staff/WorkSetList";
+inline constexpr const char* WorkSetListRowPath = "UI/Staff/WorkSetListRow";
+inline constexpr const char* WorkSetDetailPath = "UI/Staff/WorkSetDetail";
+inline constexpr const char* WorkResultDetailPath = "UI/Staff/WorkResultDetail";
+inline constexpr const char* WorkResultRowPath = "UI/Staff/WorkResultRow";
+inline constexpr const char* StaffUseItemDetailPath = "UI/Staff/StaffUseItemDetail";
+inline constexpr const char* StaffRewardVideoPanelPath = "UI/Staff/StaffRewardVideoPanel";
+inline constexpr const char* SortPanelPath = "UI/Staff/SortPanel";
+
+// The staff screens: the scene "Staff" with its rows and work panels, named as the tutorial finds
+// them ("StaffListRow(Clone)", "WorkSetListRow(Clone)", "StaffUseItemDetail(Clone)",
+// "WorkResultDetail(Clone)", the panels' "btnEnter", the time-saving "btnChange", the row's
+// "IconButton"), and the staff sprite atlases.
+void RegisterStaff(engine::Engine& engine);
+
+}  // namespace Content::Club
