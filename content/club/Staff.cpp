@@ -220,9 +220,6 @@ void RegisterStaff(engine::Engine& engine) {
     resources.RegisterTemplate(StaffUseItemDetailPath, StaffUseItemDetail);
     resources.RegisterTemplate(StaffRewardVideoPanelPath, StaffRewardVideoPanel);
     resources.RegisterTemplate(SortPanelPath, SortPanel);
-    std::vector<std::string> staffs;
-    for (int i = 1; i <= 120; ++i) staffs.push_back(i < 10 ? "0" + std::to_string(i) : std::to_string(i));
-    resources.RegisterSpriteAtlas("Sprites/StaffLarges", staffs);
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
 }
 

@@ -140,13 +140,20 @@ void StaffUseItemDetail::StartPopup() {
             model->UserItem = NuvelaData::UserItemData(UseItemId);
             model->NeedValue = NeedItems(hours);
             if (auto* detail = _itemDetail.Get()) detail->ItemDetailProperty.SetValueAndForceNotify(std::move(model));
+        })
+        .AddTo(*this);
+    UseItemDetail::StartPopup();
+    // After the base has wired the close button: a work already over when the panel starts
+    // presses it at once, and the press must reach the owner.
+    ValueProperty
+        .Subscribe([this](const UserStaffRef& staff) {
+            if (!staff) return;
             engine::Handle<ui::Button> close = _btnClose;
             countdown_.Show(staff, [close] {
                 if (auto* button = close.Get()) button->onClick().Invoke();
             });
         })
         .AddTo(*this);
-    UseItemDetail::StartPopup();
 }
 
 void StaffRewardVideoPanel::Start() {

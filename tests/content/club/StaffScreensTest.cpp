@@ -1,0 +1,462 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/club/Club.h"
+#include "game/club/staff/SortPanel.h"
+#include "game/club/staff/StaffDetail.h"
+#include "game/club/staff/StaffListRow.h"
+#include "game/club/staff/StaffScene.h"
+#include "game/club/staff/WorkPanels.h"
+#include "game/club/staff/WorkSetList.h"
+#include "game/club/staff/WorkTexts.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/users/UserAdData.h"
+#include "game/data/users/UserItemData.h"
+#include "game/data/users/UserStaffData.h"
+#include "game/data/users/UserWorkData.h"
+#include "game/kit/faces/ObjectNames.h"
+#include "game/kit/items/ItemEmptyPanel.h"
+#include "game/kit/text/TextFormatExtends.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/widgets/Button.h"
+#include "tests/content/shell/StandinShellFixture.h"
+
+namespace Content::Club {
+namespace {
+
+namespace Db = Selvora::VxModule::Database;
+namespace Users = Selvora::VxModule::Database::Users;
+namespace Ui = Selvora::Scripts::Ui;
+namespace Scene = Selvora::Scripts::Scene;
+namespace Names = Selvora::Scripts::ObjectNames;
+using Selvora::Scripts::Utility::NuvelaData;
+
+template <class T>
+std::vector<T*> LiveAll() {
+    std::vector<T*> found;
+    for (auto* each : engine::FindObjectsOfType<T>())
+        if (!each->gameObject().isDestroyPending() && each->gameObject().activeInHierarchy()) found.push_back(each);
+    return found;
+}
+template <class T>
+T* Live() {
+    auto all = LiveAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+void Press(engine::Component& on, const char* name) {
+    auto* found = on.transform().Find(name);
+    ASSERT_NE(found, nullptr) << name;
+    found->GetComponent<ui::Button>()->onClick().Invoke();
+}
+std::string Text(engine::Component& on, const char* path) {
+    auto* found = on.transform().Find(path);
+    if (found == nullptr) return "(none: " + std::string(path) + ")";
+    return found->GetComponent<ui::RichText>()->text();
+}
+
+// A small master of its own on the client; the stand-in serves the calls from its sample world.
+// The staff members here: rarity 2 (ids 1, 2) and 1 (id 3); works 1 (row 1) and 2 (row 5).
+class StaffScreensTest : public Content::Shell::StandinShellFixture {
+protected:
+    void RegisterScreens(engine::Engine& engine) override { Register(engine); }
+    void SetUp() override {
+        StandinShellFixture::SetUp();
+        SetMaster({{"Staffs",
+                    {R"({"ID":1,"Name":"A","StaffTypeID":1,"Rare":2,"MaxLevel":10,"LimitLevel1":20,"LimitLevel2":30,"LimitLevel3":40,"LimitLevel4":50})",
+                     R"({"ID":2,"Name":"B","StaffTypeID":2,"Rare":2,"MaxLevel":10,"LimitLevel1":20,"LimitLevel2":30,"LimitLevel3":40,"LimitLevel4":50})",
+                     R"({"ID":3,"Name":"C","StaffTypeID":1,"Rare":1,"MaxLevel":10,"LimitLevel1":20,"LimitLevel2":30,"LimitLevel3":40,"LimitLevel4":50})"}},
+                   {"StaffTypes", {R"({"ID":1,"Name":"Cool","TypeColor":"ff0000"})", R"({"ID":2,"Name":"Cute","TypeColor":"nocolor"})"}},
+                   {"StaffLevels", {R"({"ID":1,"Rare":1,"Level":1,"NextExp":100,"Specialty":13,"Disadvantage":5})",
+                                    R"({"ID":2,"Rare":2,"Level":1,"NextExp":100,"Specialty":13,"Disadvantage":5})"}},
+                   {"Works", {R"({"ID":1,"Name":"W1","StaffTypeID":1,"Minute":90,"Compensation":900,"MaxRelease":3})",
+                              R"({"ID":2,"Name":"W2","StaffTypeID":2,"Minute":60,"Compensation":500,"MaxRelease":3})",
+                              R"({"ID":3,"Name":"W3","StaffTypeID":1,"Minute":45,"Compensation":100,"MaxRelease":3})"}},
+                   {"WorkItems", {R"({"ID":1,"WorkID":1,"ItemID":7,"Value":2})"}},
+                   {"ItemTypes", {R"({"ID":1,"Name":"Money"})", R"({"ID":7,"Name":"WorkTimeSaving"})"}},
+                   {"Items", {R"({"ID":1,"Name":"Money","ItemTypeID":1,"Value":1})",
+                              R"({"ID":7,"Name":"Gift","ItemTypeID":3,"Value":1})",
+                              R"({"ID":11,"Name":"Saver","ItemTypeID":7,"Value":1,"Dia":10})"}}});
+        Works({R"({"ID":1,"WorkID":1,"ReleaseCount":2})", R"({"ID":5,"WorkID":2,"ReleaseCount":1})"});
+        Items({});
+        Ads({});
+    }
+
+    static std::string Member(int id, int level, const std::string& start, const std::string& end, int userWork = 0,
+                              int limitBreak = 0) {
+        return R"({"StaffID":)" + std::to_string(id) + R"(,"Level":)" + std::to_string(level) +
+               R"(,"LimitBreakNum":)" + std::to_string(limitBreak) + R"(,"UserWorkID":)" + std::to_string(userWork) +
+               R"(,"Power":1234,"StartDays":")" + start + R"(","EndDays":")" + end + R"("})";
+    }
+    static void Staffs(std::vector<std::string> rows) { User().SetUserStaffData(Collection<Users::UserStaffData>(std::move(rows))); }
+    static void Works(std::vector<std::string> rows) { User().SetUserWorkData(Collection<Users::UserWorkData>(std::move(rows))); }
+    static void Items(std::vector<std::string> rows) { User().SetUserItemData(Collection<Users::UserItemData>(std::move(rows))); }
+    static void Ads(std::vector<std::string> rows) { User().SetUserAdData(Collection<Users::UserAdData>(std::move(rows))); }
+
+    // One record read as the client reads its collection's rows.
+    static Db::Held<Users::UserStaff> OneStaff(const std::string& members) {
+        auto collection = Collection<Users::UserStaffData>({members});
+        return Db::Held<Users::UserStaff>(collection, &collection->UserStaffs()->front());
+    }
+    static Db::Held<Db::Work> OneWork(const std::string& members) {
+        auto master = MasterSet({{"Works", {members}}});
+        return Db::Held<Db::Work>(master, &master->Works()->front());
+    }
+    void JapanNow(const char* time) { SetJapanNowOn(GetEngine(), Selvora::Scripts::Settings::TextFormatExtends::ToDate(time)); }
+
+    void OpenStaff() {
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Staff));
+        RunFrames(2);
+    }
+    std::vector<Ui::StaffListRow*> Rows() {
+        std::vector<Ui::StaffListRow*> rows;
+        auto* contents = engine::GameObject::Find("StaffScene")->transform().Find("Contents");
+        for (int i = 0; i < contents->childCount(); ++i)
+            if (auto* row = contents->GetChild(i).GetComponent<Ui::StaffListRow>();
+                row && !row->gameObject().isDestroyPending())
+                rows.push_back(row);
+        return rows;
+    }
+    // The panels a tap opens are made at once; their start steps run on the next frame.
+    void TapRow(std::size_t index, int frames = 2) {
+        auto rows = Rows();
+        ASSERT_LT(index, rows.size());
+        EXPECT_EQ(rows[index]->gameObject().name(), Names::StaffListRow);
+        Press(*rows[index], "Contents");
+        RunFrames(frames);
+    }
+};
+
+// Japan now is 2024-01-01 09:00 at the start of a test.
+constexpr const char* Started = "2024-01-01 07:00:00";
+
+TEST_F(StaffScreensTest, TheRowsAreOrderedByRarityKeepingTheCollectionsOrderAndShowTheirState) {
+    Staffs({Member(2, 1, Started, "2024-01-01 08:00:00", 1), Member(1, 1, "", ""),
+            Member(3, 1, Started, "2024-01-01 09:00:30", 1)});
+    JapanNow("2024-01-01 09:00:00");
+    OpenStaff();
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->ShownUserStaff()->StaffID(), 3);
+    EXPECT_EQ(rows[1]->ShownUserStaff()->StaffID(), 2);
+    EXPECT_EQ(rows[2]->ShownUserStaff()->StaffID(), 1);
+    // Staff 3 works at W1 for 30 more seconds (less the frames of the move); staff 2, not of the
+    // work's type, has finished, earning 5% of 900.
+    EXPECT_TRUE(rows[0]->transform().Find("Working")->gameObject().activeSelf());
+    EXPECT_EQ(Text(*rows[0], "Working/WorkName"), "W1");
+    EXPECT_EQ(Text(*rows[0], "Working/WorkTimer").substr(0, 4), "00:2");
+    EXPECT_TRUE(rows[1]->transform().Find("Completed")->gameObject().activeSelf());
+    EXPECT_EQ(Text(*rows[1], "Completed/RewardMoney"), "45");
+    EXPECT_TRUE(rows[2]->transform().Find("Waiting")->gameObject().activeSelf());
+    EXPECT_FALSE(rows[2]->transform().Find("Working")->gameObject().activeSelf());
+    // The countdown's end switches the row to finished without a call.
+    RunFor(32);
+    EXPECT_FALSE(rows[0]->transform().Find("Working")->gameObject().activeSelf());
+    EXPECT_TRUE(rows[0]->transform().Find("Completed")->gameObject().activeSelf());
+    EXPECT_EQ(Text(*rows[0], "Completed/RewardMoney"), "117");  // 13% of 900
+    EXPECT_TRUE(LogAt("api/works/recompense").empty());
+}
+
+TEST_F(StaffScreensTest, TheTapDecision) {
+    struct Case {
+        const char* name;
+        std::string end;      // "" idle
+        int timeSavers;       // held item 11
+        int tutorialFlag;
+        std::vector<std::string> ads;
+        const char* expect;   // the panel that opens, or the call posted
+    };
+    const std::string later = "2024-01-01 12:00:00";
+    const Case cases[] = {
+        {"idle", "", 0, 99, {}, "WorkSetList"},
+        {"finished", "2024-01-01 08:59:59", 0, 99, {}, "api/works/recompense"},
+        {"ends right now: still at work", "2024-01-01 09:00:00", 1, 99, {}, "StaffUseItemDetail"},
+        {"item held", later, 1, 99, {}, "StaffUseItemDetail"},
+        {"tutorial, no item", later, 0, 4, {}, "StaffUseItemDetail"},
+        {"no work ad setting", later, 0, 99, {R"({"AdSettingID":5,"NextPlayDays":"2030-01-01 00:00:00"})"}, "StaffRewardVideoPanel"},
+        {"the ad may play", later, 0, 99, {R"({"AdSettingID":4,"NextPlayDays":"2024-01-01 08:00:00"})"}, "StaffRewardVideoPanel"},
+        {"the ad waits", later, 0, 99, {R"({"AdSettingID":4,"NextPlayDays":"2024-01-01 10:00:00"})"}, "ItemEmptyPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTutorialFlag(c.tutorialFlag);
+        Staffs({Member(1, 1, c.end.empty() ? "" : Started, c.end, c.end.empty() ? 0 : 1)});
+        Items(c.timeSavers ? std::vector<std::string>{R"({"ItemID":11,"Value":1})"} : std::vector<std::string>{});
+        Ads(c.ads);
+        OpenStaff();
+        const auto posted = LogAt("api/works/recompense").size();
+        JapanNow("2024-01-01 09:00:00");
+        TapRow(0, 0);
+        const std::string expect = c.expect;
+        if (expect.rfind("api/", 0) == 0) {
+            UntilAnswered(expect, posted + 1);
+            EXPECT_EQ(LogAt(expect).size(), posted + 1);
+        } else {
+            EXPECT_EQ(LiveAll<Ui::WorkSetList>().size(), expect == "WorkSetList" ? 1u : 0u);
+            EXPECT_EQ(LiveAll<Ui::StaffUseItemDetail>().size(), expect == "StaffUseItemDetail" ? 1u : 0u);
+            EXPECT_EQ(LiveAll<Ui::StaffRewardVideoPanel>().size(), expect == "StaffRewardVideoPanel" ? 1u : 0u);
+            EXPECT_EQ(LiveAll<Ui::ItemEmptyPanel>().size(), expect == "ItemEmptyPanel" ? 1u : 0u);
+        }
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+        RunFrames(2);
+    }
+}
+
+TEST_F(StaffScreensTest, TimeSavingNeedsAnItemPerStartedTwoHours) {
+    struct Case {
+        double hours;
+        int need;
+    };
+    for (const Case c : {Case{0, 0}, Case{0.1, 1}, Case{2, 1}, Case{2 + 1.0 / 3600, 2}, Case{2.5, 2}, Case{3.5, 2},
+                         Case{4.01, 3}}) {
+        EXPECT_EQ(Ui::StaffUseItemDetail::NeedItems(c.hours), c.need) << c.hours;
+    }
+}
+
+TEST_F(StaffScreensTest, DurationAndCountdownTexts) {
+    struct Duration {
+        int minutes;
+        const char* text;
+    };
+    for (const Duration d : {Duration{45, "45分"}, Duration{60, "1時間"}, Duration{90, "1.5時間"},
+                             Duration{100, "1.7時間"}, Duration{120, "2時間"}}) {
+        auto work = OneWork(R"({"ID":1,"Minute":)" + std::to_string(d.minutes) + "}");
+        EXPECT_EQ(Ui::WorkTexts::Duration(*work), d.text) << d.minutes;
+    }
+    struct Countdown {
+        lang::TimeSpan span;
+        const char* text;
+    };
+    for (const Countdown c : {Countdown{lang::TimeSpan::FromSeconds(5 * 60 + 7), "05:07"},
+                              Countdown{lang::TimeSpan::FromHours(2), "120:00"}}) {
+        EXPECT_EQ(Ui::WorkTexts::Countdown(c.span), c.text);
+    }
+}
+
+TEST_F(StaffScreensTest, TheTimeSavingPanelClosesWhenItsWorkEnds) {
+    Staffs({Member(1, 1, Started, "2024-01-01 09:00:00", 1)});
+    Items({R"({"ItemID":11,"Value":3})"});
+    OpenStaff();
+    JapanNow("2024-01-01 09:00:00");
+    TapRow(0, 0);
+    auto* panel = Live<Ui::StaffUseItemDetail>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->gameObject().name(), Names::StaffUseItemDetail);
+    EXPECT_NE(panel->transform().Find(Names::Change), nullptr);
+    // At its start the end has passed: need 0 (the item's own quantity), then the panel closes.
+    RunFrames(1);
+    EXPECT_EQ(Text(*panel, "ItemDetail/Use"), "1");
+    RunFrames(2);
+    EXPECT_EQ(Live<Ui::StaffUseItemDetail>(), nullptr);
+    EXPECT_TRUE(LogAt("api/works/use_item").empty());
+}
+
+TEST_F(StaffScreensTest, TheRewardRowsStartWithTheMoney) {
+    auto member = [](int userWork) {
+        return OneStaff(Member(1, 1, Started, "2024-01-01 08:00:00", userWork));
+    };
+    Staffs({Member(1, 1, Started, "2024-01-01 08:00:00", 1)});
+    auto withItems = Scene::StaffScene::WorkResults(*member(1));
+    ASSERT_EQ(withItems.size(), 2u);
+    EXPECT_EQ(withItems[0].ItemId, Scene::StaffScene::MeonyItemId);
+    EXPECT_EQ(withItems[0].Value, 117);  // 13% of 900
+    EXPECT_EQ(withItems[1].ItemId, 7);
+    EXPECT_EQ(withItems[1].Value, 2);
+    // Work 2 (row 5) has no items; staff 1 is not of its type: 5% of 500.
+    auto without = Scene::StaffScene::WorkResults(*member(5));
+    ASSERT_EQ(without.size(), 1u);
+    EXPECT_EQ(without[0].ItemId, 1);
+    EXPECT_EQ(without[0].Value, 25);
+}
+
+TEST_F(StaffScreensTest, TheDispatchListShowsLockedFullAndOpenWorks) {
+    // Two members on work 1, whose two slots are then full; work 2 is open; work 3 is locked.
+    Staffs({Member(1, 1, "", ""), Member(2, 1, Started, "2024-01-01 12:00:00", 1),
+            Member(3, 1, Started, "2024-01-01 12:00:00", 1)});
+    OpenStaff();
+    TapRow(1);  // staff 1: after staff 3 of rarity 1, first of the two of rarity 2
+    auto* list = Live<Ui::WorkSetList>();
+    ASSERT_NE(list, nullptr);
+    auto rows = LiveAll<Ui::WorkSetListRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (auto* row : rows) EXPECT_EQ(row->gameObject().name(), Names::WorkSetListRow);
+    auto* full = rows[0];
+    EXPECT_TRUE(full->transform().Find("MaxWorker")->gameObject().activeSelf());
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = full->transform().Find(("Icon" + std::to_string(i)).c_str())->GetComponent<ui::Image>();
+        EXPECT_EQ(icon->enabled(), i < 2) << i;
+        EXPECT_EQ(icon->color().r == Ui::WorkSetListRow::Grey.r && icon->color().g == Ui::WorkSetListRow::Grey.g, i < 2) << i;
+    }
+    EXPECT_EQ(rows[1]->transform().Find("TypeFrame")->GetComponent<ui::Image>()->color().a, 0.0f);  // "nocolor"
+    EXPECT_EQ(rows[0]->transform().Find("TypeFrame")->GetComponent<ui::Image>()->color().r, 1.0f);
+    EXPECT_TRUE(rows[2]->transform().Find("Lock")->gameObject().activeSelf());
+    EXPECT_FALSE(rows[2]->transform().Find("Contents")->GetComponent<ui::Button>()->interactable());
+    // The full work yields none: the list closes with the notice.
+    Press(*full, "Contents");
+    RunFrames(2);
+    EXPECT_EQ(Live<Ui::WorkSetList>(), nullptr);
+    EXPECT_EQ(Live<Ui::WorkSetDetail>(), nullptr);
+    EXPECT_EQ(Dialogs("NoticeScreen"), std::vector<std::string>{"Message_SelectWorkerFull"});
+}
+
+TEST_F(StaffScreensTest, ClosingTheConfirmationReturnsToTheList) {
+    Staffs({Member(1, 1, "", "")});
+    OpenStaff();
+    TapRow(0);
+    Press(*LiveAll<Ui::WorkSetListRow>()[1], "Contents");
+    RunFrames(2);
+    auto* detail = Live<Ui::WorkSetDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(Text(*detail, "Work"), "W2");
+    EXPECT_EQ(Text(*detail, "Time"), "1時間");
+    EXPECT_EQ(Text(*detail, "SpBonus"), "5%");
+    EXPECT_EQ(Text(*detail, "TotalBonus"), "25");
+    Press(*detail, "btnClose");
+    RunFrames(2);
+    EXPECT_EQ(Live<Ui::WorkSetDetail>(), nullptr);
+    EXPECT_NE(Live<Ui::WorkSetList>(), nullptr);
+}
+
+// Against the sample world: the member and the work the server holds, the work's row id not its id.
+TEST_F(StaffScreensTest, ADispatchPostsTheWorkAndTheServerRecordsItsRow) {
+    std::string staffs, works;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& account = *world.Find(SampleId);
+        staffs = boost::json::serialize(boost::json::object{{"UserStaffs", account.data.at("UserStaffs")}});
+        works = boost::json::serialize(boost::json::object{{"UserWorks", account.data.at("UserWorks")}});
+    });
+    std::ifstream file(QX_SAMPLE_MASTER_JSON);
+    const std::string master((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Master().SetMaster(std::make_shared<const Db::MasterData>(Parse(master)));
+    User().SetUserStaffData(std::make_shared<const Users::UserStaffData>(Parse(staffs)));
+    User().SetUserWorkData(std::make_shared<const Users::UserWorkData>(Parse(works)));
+    // Staff 46 is idle; work 4 is released as row 2.
+    ASSERT_EQ(NuvelaData::UserWorkDataFromWorkID(4)->ID(), 2);
+    OpenStaff();
+    Ui::StaffListRow* idle = nullptr;
+    for (auto* row : Rows())
+        if (row->ShownUserStaff()->StaffID() == 46) idle = row;
+    ASSERT_NE(idle, nullptr);
+    Press(*idle, "Contents");
+    RunFrames(2);
+    auto rows = LiveAll<Ui::WorkSetListRow>();
+    ASSERT_GE(rows.size(), 4u);
+    Press(*rows[3], "Contents");
+    RunFrames(2);
+    auto* detail = Live<Ui::WorkSetDetail>();
+    ASSERT_NE(detail, nullptr);
+    Press(*detail, Names::Enter);
+    UntilAnswered("api/works/consign", 1);
+    const auto log = LogAt("api/works/consign");
+    ASSERT_EQ(log.size(), 1u);
+    std::string dispatch;
+    for (const auto& [key, value] : log[0].form)
+        if (key == "Dispatch") dispatch = value;
+    EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":46,"WorkID":4}]})");
+    const auto sent = NuvelaData::UserStaffData(46);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->UserWorkID(), 2);
+    EXPECT_TRUE(sent->IsWorking());
+    for (auto* row : Rows()) {
+        if (row->ShownUserStaff()->StaffID() == 46) {
+            EXPECT_TRUE(row->transform().Find("Working")->gameObject().activeSelf());
+        }
+    }
+}
+
+TEST_F(StaffScreensTest, TheDispatchTextOfTwoEntries) {
+    Staffs({Member(1, 1, "", "")});
+    OpenStaff();
+    auto* scene = Live<Scene::StaffScene>();
+    ASSERT_NE(scene, nullptr);
+    scene->ConsignApiRequest({{3, 1}, {5, 2}});
+    UntilAnswered("api/works/consign", 1);
+    const auto log = LogAt("api/works/consign");
+    ASSERT_EQ(log.size(), 1u);
+    std::string dispatch;
+    for (const auto& [key, value] : log[0].form)
+        if (key == "Dispatch") dispatch = value;
+    EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":3,"WorkID":1},{"StaffID":5,"WorkID":2}]})");
+    EXPECT_TRUE(LogContains(R"([{"StaffID":3,"WorkID":1},{"StaffID":5,"WorkID":2}])"));
+}
+
+// The staff panel, on a host of the test's own.
+class StaffPanelTest : public StaffScreensTest {
+protected:
+    Ui::StaffDetail& Panel() {
+        auto& root = engine::GameObject::Create("Host");
+        auto& object = engine::GameObject::Create("StaffDetail", &root.transform());
+        auto* panel = object.AddComponent<Ui::StaffDetail>();
+        Ui::StaffDetail::Widgets w;
+        auto& summary = engine::GameObject::Create("Summary", &object.transform());
+        auto& limit = engine::GameObject::Create("LimitBreak", &summary.transform());
+        Ui::StaffSimpleData::Widgets sw;
+        sw.TxtLv = Label(summary, "Level");
+        sw.ObjLimitBreak = &limit;
+        sw.TxtLimitBreak = Label(limit, "Value");
+        auto* simple = summary.AddComponent<Ui::StaffSimpleData>();
+        simple->SetWidgets(sw, {.StaffDetail = true});
+        w.Stats.Summary = simple;
+        w.Stats.TxtPowerValue = Label(object, "Power");
+        auto& lvUp = engine::GameObject::Create("btnLevelUP", &object.transform());
+        w.BtnLvUp = lvUp.AddComponent<ui::Button>();
+        w.BtnLvUpText = Label(lvUp, "Text");
+        panel->SetWidgets(w);
+        return *panel;
+    }
+    static ui::RichText* Label(engine::GameObject& parent, const char* name) {
+        return engine::GameObject::Create(name, &parent.transform()).AddComponent<ui::RichText>();
+    }
+    static Db::Held<Users::UserStaff> Record(int level, int limitBreak) {
+        return OneStaff(Member(1, level, "", "", 0, limitBreak));
+    }
+};
+
+TEST_F(StaffPanelTest, TheLevelButtonFollowsTheCapAndEmitsOncePerTap) {
+    auto& panel = Panel();
+    std::vector<Ui::Nuvela::StaffUpdateType> emitted;
+    panel.OnClickAsUpdate.AsObservable()
+        .Subscribe([&](Ui::Nuvela::StaffUpdateType type) { emitted.push_back(type); })
+        .AddTo(panel);
+    RunFrames(1);
+    panel.ValueProperty.SetValueAndForceNotify(Record(9, 0));
+    EXPECT_EQ(Text(panel, "btnLevelUP/Text"), "BtnLevelUp");
+    EXPECT_EQ(Text(panel, "Power"), " 1,234");
+    Press(panel, "btnLevelUP");
+    panel.ValueProperty.SetValueAndForceNotify(Record(10, 0));
+    panel.ValueProperty.SetValueAndForceNotify(Record(10, 0));
+    EXPECT_EQ(Text(panel, "btnLevelUP/Text"), "BtnLimitBreak");
+    Press(panel, "btnLevelUP");
+    EXPECT_EQ(emitted, (std::vector{Ui::Nuvela::StaffUpdateType::LevelUp, Ui::Nuvela::StaffUpdateType::LimitBreak}));
+    // The fourth break at its cap: nothing further, and the summary counts breaks out of 3.
+    panel.ValueProperty.SetValueAndForceNotify(Record(50, 4));
+    EXPECT_FALSE(panel.transform().Find("btnLevelUP")->gameObject().activeSelf());
+    EXPECT_EQ(Text(panel, "Summary/LimitBreak/Value"), "4 / 3");
+    EXPECT_EQ(Text(panel, "Summary/Level"), "50 / 50");
+}
+
+TEST_F(StaffPanelTest, AFirstSortPanelSelectsAscendingByID) {
+    engine::PlayerPrefs::DeleteKey(Ui::SortPanel::SortOrderKey);
+    engine::PlayerPrefs::DeleteKey(Ui::SortPanel::SortTypeKey);
+    const auto* source = engine::Resources::Current().Load("UI/Staff/SortPanel");
+    ASSERT_NE(source, nullptr);
+    auto& object = engine::Instantiate(*source, nullptr);
+    auto* panel = object.GetComponent<Ui::SortPanel>();
+    RunFrames(1);
+    EXPECT_EQ(panel->SortOrderProperty.Value(), Ui::Nuvela::SortOrder::Asc);
+    EXPECT_EQ(panel->SortTypeProperty.Value(), Ui::Nuvela::SortType::ID);
+    EXPECT_TRUE(panel->transform().Find("Orders/Asc")->GetComponent<ui::Toggle>()->isOn());
+    EXPECT_TRUE(panel->transform().Find("Types/ID")->GetComponent<ui::Toggle>()->isOn());
+    // A choice is stored at once, whichever button closes the panel.
+    panel->transform().Find("Types/Rarity")->GetComponent<ui::Toggle>()->SetIsOn(true);
+    EXPECT_EQ(Ui::SortPanel::SortType(), Ui::Nuvela::SortType::Rarity);
+}
+
+}  // namespace
+}  // namespace Content::Club
