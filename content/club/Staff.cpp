@@ -9,11 +9,14 @@
 #include "game/club/staff/StaffListRow.h"
 #include "game/club/staff/StaffScene.h"
 #include "game/club/staff/WorkPanels.h"
+#include "game/club/staff/WorkScene.h"
 #include "game/club/staff/WorkSetList.h"
 #include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/ItemDetailContents.h"
+#include "game/kit/items/ItemSprites.h"
 #include "game/kit/reward/RewardVideoButton.h"
 #include "game/kit/scenes/SceneInfo.h"
+#include "game/kit/text/LocalizeText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
@@ -67,8 +70,12 @@ template <class Panel>
 Panel& Popup(engine::GameObject& root, engine::Vector2 size = {960, 1300}) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta(size);
     root.AddComponent<ui::Image>();
+    auto* close = Button(root, "btnClose", {-220, -size.y / 2 + 100});
+    auto* caption = close->transform().Find("Text")->gameObject().AddComponent<Ui::LocalizeText>();
+    caption->SetLocalizeKey("Cancel");
     auto* panel = root.AddComponent<Panel>();
-    panel->SetCloseButton(Button(root, "btnClose", {-220, -size.y / 2 + 100}));
+    panel->SetCloseButton(close);
+    panel->SetLocalizeTextClose(caption);
     panel->SetEnterButton(Button(root, Names::Enter, {220, -size.y / 2 + 100}));
     panel->SetEmptyButton(Button(root, "btnEmpty", {220, -size.y / 2 + 100}));
     return *panel;
@@ -190,6 +197,64 @@ void SortPanel(engine::GameObject& root) {
     panel.SetToggles(std::move(orderToggles), std::move(typeToggles));
 }
 
+void WorkListRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 200});
+    Ui::WorkListRow::Widgets w;
+    w.BtnContents = Button(root, "Contents", {0, 0}, {1000, 200});
+    w.ImgTypeFrame = Picture(root, "TypeFrame", {-420, 0}, {120, 180});
+    w.TxtType = Label(root, "Type", {-420, 0}, {120, 60});
+    w.TxtName = Label(root, "Name", {-80, 50}, {460, 60});
+    w.TxtTime = Label(root, "Time", {-180, -40}, {200, 60});
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = Picture(root, "Icon" + std::to_string(i), {60.0f + 70.0f * i, -40}, {60, 60});
+        icon->gameObject().SetActive(false);
+        w.ImgIcons.push_back(icon);
+    }
+    w.ImgRelease = Picture(root, "ReleaseIcon", {320, 0}, {60, 60});
+    w.TxtRelease = Label(root, "Release", {420, 0}, {160, 60});
+    w.DiaIcon = Selvora::Scripts::Ui::ItemSprites::Get("Sprites/Dias", std::string("dia"));
+    root.AddComponent<Ui::WorkListRow>()->SetWidgets(w);
+}
+
+void WorkReleaseDetail(engine::GameObject& root) {
+    auto& panel = Popup<Ui::WorkReleaseDetail>(root);
+    Ui::WorkReleaseDetail::Widgets w;
+    w.TxtTitle = Label(root, "Title", {0, 580});
+    w.TxtMessage = Label(root, "Message", {0, 480}, {860, 120});
+    w.TxtWorkName = Label(root, "WorkName", {0, 360});
+    w.TxtWorkType = Label(root, "WorkType", {0, 280});
+    w.TxtWorkTime = Label(root, "WorkTime", {0, 200});
+    w.TxtWorkReward = Label(root, "WorkReward", {0, 120});
+    auto& count = Child(root, "ReleaseCount", {0, -60}, {860, 160});
+    w.FrameReleaseCount = &count;
+    w.FrameReleaseCountPrev = &Child(count, "Prev", {-250, 0}, {300, 140});
+    w.FrameReleaseCountArrow = &Child(count, "Arrow", {0, 0}, {100, 100});
+    auto& next = Child(count, "Next", {250, 0}, {300, 140});
+    for (int i = 0; i < 4; ++i) {
+        w.ImgBeforeIcons.push_back(Picture(*w.FrameReleaseCountPrev, "Before" + std::to_string(i), {-90.0f + 60.0f * i, 0}, {50, 50}));
+        w.ImgAfterIcons.push_back(Picture(next, "After" + std::to_string(i), {-90.0f + 60.0f * i, 0}, {50, 50}));
+    }
+    auto& value = Child(root, "ReleaseValue", {0, -260}, {600, 100});
+    w.FrameReleaseValue = &value;
+    w.ImgMoneyIcon = Picture(value, "MoneyIcon", {-200, 0}, {80, 80});
+    w.ImgDiaIcon = Picture(value, "DiaIcon", {-200, 0}, {80, 80});
+    w.TxtReleaseValue = Label(value, "Value", {60, 0}, {300, 80});
+    panel.SetWidgets(w);
+}
+
+void Work(engine::Scene) {
+    auto& root = engine::GameObject::Create("WorkScene");
+    CameraCanvas(root, 0);
+    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+        engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
+    Scene::WorkScene::Widgets w;
+    w.ContentsParent = &Child(root, "Contents", {0, -100}, {1000, 1500}).transform();
+    w.WorkListRow = Load(WorkListRowPath);
+    w.WorkDetailParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
+    w.WorkReleaseDetail = Load(WorkReleaseDetailPath);
+    root.AddComponent<Scene::WorkScene>()->SetWidgets(w);
+}
+
 void Staff(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffScene");
     CameraCanvas(root, 0);
@@ -220,7 +285,10 @@ void RegisterStaff(engine::Engine& engine) {
     resources.RegisterTemplate(StaffUseItemDetailPath, StaffUseItemDetail);
     resources.RegisterTemplate(StaffRewardVideoPanelPath, StaffRewardVideoPanel);
     resources.RegisterTemplate(SortPanelPath, SortPanel);
+    resources.RegisterTemplate(WorkListRowPath, WorkListRow);
+    resources.RegisterTemplate(WorkReleaseDetailPath, WorkReleaseDetail);
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
+    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Work), Work);
 }
 
 }  // namespace Content::Club

@@ -15,11 +15,13 @@ inline constexpr const char* WorkResultRowPath = "UI/Staff/WorkResultRow";
 inline constexpr const char* StaffUseItemDetailPath = "UI/Staff/StaffUseItemDetail";
 inline constexpr const char* StaffRewardVideoPanelPath = "UI/Staff/StaffRewardVideoPanel";
 inline constexpr const char* SortPanelPath = "UI/Staff/SortPanel";
+inline constexpr const char* WorkListRowPath = "UI/Work/WorkListRow";
+inline constexpr const char* WorkReleaseDetailPath = "UI/Work/WorkReleaseDetail";
 
 // The staff screens: the scene "Staff" with its rows and work panels, named as the tutorial finds
 // them ("StaffListRow(Clone)", "WorkSetListRow(Clone)", "StaffUseItemDetail(Clone)",
 // "WorkResultDetail(Clone)", the panels' "btnEnter", the time-saving "btnChange", the row's
-// "IconButton"), and the staff sprite atlases.
+// "IconButton"); the scene "Work" with its rows "WorkListRow(Clone)" and release panel.
 void RegisterStaff(engine::Engine& engine);
 
 }  // namespace Content::Club

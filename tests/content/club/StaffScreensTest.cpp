@@ -13,6 +13,7 @@
 #include "game/club/staff/StaffScene.h"
 #include "game/club/staff/WorkPanels.h"
 #include "game/club/staff/WorkSetList.h"
+#include "game/club/staff/WorkScene.h"
 #include "game/club/staff/WorkTexts.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/users/UserAdData.h"
@@ -75,9 +76,9 @@ protected:
                    {"StaffTypes", {R"({"ID":1,"Name":"Cool","TypeColor":"ff0000"})", R"({"ID":2,"Name":"Cute","TypeColor":"nocolor"})"}},
                    {"StaffLevels", {R"({"ID":1,"Rare":1,"Level":1,"NextExp":100,"Specialty":13,"Disadvantage":5})",
                                     R"({"ID":2,"Rare":2,"Level":1,"NextExp":100,"Specialty":13,"Disadvantage":5})"}},
-                   {"Works", {R"({"ID":1,"Name":"W1","StaffTypeID":1,"Minute":90,"Compensation":900,"MaxRelease":3})",
-                              R"({"ID":2,"Name":"W2","StaffTypeID":2,"Minute":60,"Compensation":500,"MaxRelease":3})",
-                              R"({"ID":3,"Name":"W3","StaffTypeID":1,"Minute":45,"Compensation":100,"MaxRelease":3})"}},
+                   {"Works", {R"({"ID":1,"Name":"W1","StaffTypeID":1,"Minute":90,"Compensation":900,"MaxRelease":3,"ReleaseMoney":1000,"ExpansionDia":50})",
+                              R"({"ID":2,"Name":"W2","StaffTypeID":2,"Minute":60,"Compensation":500,"MaxRelease":3,"ReleaseMoney":2000,"ExpansionDia":60})",
+                              R"({"ID":3,"Name":"W3","StaffTypeID":1,"Minute":45,"Compensation":1100,"MaxRelease":3,"ReleaseMoney":300,"ExpansionDia":70})"}},
                    {"WorkItems", {R"({"ID":1,"WorkID":1,"ItemID":7,"Value":2})"}},
                    {"ItemTypes", {R"({"ID":1,"Name":"Money"})", R"({"ID":7,"Name":"WorkTimeSaving"})"}},
                    {"Items", {R"({"ID":1,"Name":"Money","ItemTypeID":1,"Value":1})",
@@ -456,6 +457,122 @@ TEST_F(StaffPanelTest, AFirstSortPanelSelectsAscendingByID) {
     // A choice is stored at once, whichever button closes the panel.
     panel->transform().Find("Types/Rarity")->GetComponent<ui::Toggle>()->SetIsOn(true);
     EXPECT_EQ(Ui::SortPanel::SortType(), Ui::Nuvela::SortType::Rarity);
+}
+
+// The work list and its release panel.
+class WorkScreenTest : public StaffScreensTest {
+protected:
+    std::vector<Ui::WorkListRow*> WorkRows() {
+        std::vector<Ui::WorkListRow*> rows;
+        auto* contents = engine::GameObject::Find("WorkScene")->transform().Find("Contents");
+        for (int i = 0; i < contents->childCount(); ++i)
+            if (auto* row = contents->GetChild(i).GetComponent<Ui::WorkListRow>();
+                row && !row->gameObject().isDestroyPending())
+                rows.push_back(row);
+        return rows;
+    }
+    static bool Shown(engine::Component& on, const char* path) {
+        auto* found = on.transform().Find(path);
+        return found != nullptr && found->gameObject().activeSelf();
+    }
+};
+
+TEST_F(WorkScreenTest, TheReleasePanel) {
+    struct Case {
+        const char* name;
+        int workId;
+        int releaseCount;  // 0: not held
+        int money;
+        int dia;
+        bool enter;
+        bool empty;
+        const char* message;
+        const char* price;  // "" none
+        int before;
+        int after;
+        const char* buyType;   // posted by enter, "" none
+        const char* emptyShows;  // the notice or dialog screen the empty button opens, "" none
+    };
+    const Case cases[] = {
+        {"not held, exact money", 3, 0, 300, 0, true, false, "Message_WorkRelease", "300", 0, 1, "money", ""},
+        {"not held, short", 3, 0, 299, 0, false, true, "Message_WorkRelease", "300", 0, 1, "", "Message_Empty_Money"},
+        {"held 1 of 3", 1, 1, 0, 50, true, false, "Message_WorkMoreRelease", "50", 1, 2, "dia", ""},
+        {"held 1 of 3, dia short", 1, 1, 0, 49, false, true, "Message_WorkMoreRelease", "50", 1, 2, "", "YesNoScreen"},
+        {"held at the maximum", 1, 3, 0, 50, false, false, "Message_CannotRelease", "", 0, 4, "", ""},
+        {"held at the maximum, dia short", 1, 3, 0, 0, false, true, "Message_CannotRelease", "", 0, 4, "", "YesNoScreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Works(c.releaseCount ? std::vector<std::string>{R"({"ID":9,"WorkID":)" + std::to_string(c.workId) +
+                                                        R"(,"ReleaseCount":)" + std::to_string(c.releaseCount) + "}"}
+                             : std::vector<std::string>{});
+        Profile profile;
+        profile.Money = c.money;
+        profile.DiaFree = c.dia;
+        SetProfile(profile);
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Work));
+        RunFrames(2);
+        auto rows = WorkRows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0]->gameObject().name(), Names::WorkListRow);
+        Press(*rows[static_cast<std::size_t>(c.workId - 1)], "Contents");
+        RunFrames(2);
+        auto* panel = Live<Ui::WorkReleaseDetail>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Shown(*panel, Names::Enter), c.enter);
+        EXPECT_EQ(Shown(*panel, "btnEmpty"), c.empty);
+        EXPECT_EQ(Text(*panel, "Message"), c.message);
+        if (*c.price) {
+            EXPECT_EQ(Text(*panel, "ReleaseValue/Value"), c.price);
+            EXPECT_EQ(Shown(*panel, "ReleaseValue/DiaIcon"), c.releaseCount > 0);
+            EXPECT_EQ(Shown(*panel, "ReleaseValue/MoneyIcon"), c.releaseCount == 0);
+        } else {
+            EXPECT_FALSE(Shown(*panel, "ReleaseValue"));
+            EXPECT_EQ(Text(*panel, "btnClose/Text"), "Ok text");
+        }
+        int before = 0, after = 0;
+        for (int i = 0; i < 4; ++i) {
+            before += Shown(*panel, ("ReleaseCount/Prev/Before" + std::to_string(i)).c_str());
+            after += Shown(*panel, ("ReleaseCount/Next/After" + std::to_string(i)).c_str());
+        }
+        EXPECT_EQ(before, c.before);
+        EXPECT_EQ(after, c.after);
+        if (*c.emptyShows) {
+            Press(*panel, "btnEmpty");
+            RunFrames(3);
+            if (std::string(c.emptyShows) == "YesNoScreen") {
+                EXPECT_EQ(Dialogs("YesNoScreen").size(), 1u);
+            } else {
+                EXPECT_EQ(Dialogs("NoticeScreen"), std::vector<std::string>{c.emptyShows});
+            }
+        }
+        const auto posted = LogAt("api/works/buy").size();
+        if (*c.buyType) {
+            Press(*panel, Names::Enter);
+            UntilAnswered("api/works/buy", posted + 1);
+            const auto log = LogAt("api/works/buy");
+            ASSERT_EQ(log.size(), posted + 1);
+            std::string buyType, workId;
+            for (const auto& [key, value] : log.back().form) {
+                if (key == "buy_type") buyType = value;
+                if (key == "work_id") workId = value;
+            }
+            EXPECT_EQ(buyType, c.buyType);
+            EXPECT_EQ(workId, std::to_string(c.workId));
+        }
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+        RunFrames(2);
+    }
+}
+
+TEST_F(WorkScreenTest, DuringTheTutorialsFirstReleaseOnlyWorkOneCanBeTapped) {
+    SetTutorialFlag(4);
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Work));
+    RunFrames(2);
+    auto rows = WorkRows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->transform().Find("Contents")->GetComponent<ui::Button>()->interactable(), i == 0) << i;
 }
 
 }  // namespace
