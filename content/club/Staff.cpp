@@ -6,6 +6,8 @@
 #include "content/kit/Layout.h"
 #include "content/kit/Panels.h"
 #include "game/club/staff/SortPanel.h"
+#include "game/club/staff/StaffDetail.h"
+#include "game/club/staff/StaffDetailScene.h"
 #include "game/club/staff/StaffListRow.h"
 #include "game/club/staff/StaffScene.h"
 #include "game/club/staff/WorkPanels.h"
@@ -255,6 +257,65 @@ void Work(engine::Scene) {
     root.AddComponent<Scene::WorkScene>()->SetWidgets(w);
 }
 
+void StaffUpdateRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({800, 100});
+    root.AddComponent<Ui::StaffUpdateRow>()->SetWidgets(Label(root, "Prev", {-200, 0}, {300, 80}),
+                                                        Label(root, "Next", {200, 0}, {300, 80}));
+}
+
+void ElementRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({800, 120});
+    root.AddComponent<Ui::ElementRow>()->SetWidgets(Picture(root, "Icon", {-300, 0}, {100, 100}),
+                                                    Label(root, "Hold", {0, 0}, {200, 80}),
+                                                    Label(root, "Need", {200, 0}, {200, 80}));
+}
+
+void StaffUpdateDetail(engine::GameObject& root) {
+    auto& panel = Popup<Ui::StaffUpdateDetail>(root);
+    Ui::StaffUpdateDetail::Widgets w;
+    w.TxtTitle = Label(root, "Title", {0, 580});
+    w.TxtMessage = Label(root, "Message", {0, 480}, {860, 120});
+    w.Summary = Summary(root, "StaffSimpleData", {0, 300}, {});
+    w.StaffUpdateContentParent = &Child(root, "Update", {0, 120}, {800, 120}).transform();
+    w.StaffUpdateRow = Load(StaffUpdateRowPath);
+    auto& elements = Child(root, "Element", {0, -200}, {860, 400});
+    w.ObjElement = &elements;
+    w.ElementContentParent = &Child(elements, "Contents", {0, 0}, {860, 400}).transform();
+    w.ElementRow = Load(ElementRowPath);
+    panel.SetWidgets(w);
+}
+
+void StaffDetailScreen(engine::Scene) {
+    auto& root = engine::GameObject::Create("StaffDetailScene");
+    CameraCanvas(root, 0);
+    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+        engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
+    auto& panelObject = Child(root, "StaffDetail", {0, -100}, {1000, 1500});
+    Ui::StaffDetail::Widgets d;
+    d.Stats.Summary = Summary(panelObject, "StaffSimpleData", {0, 550}, {.StaffDetail = true, .UseSmallIcon = false});
+    d.Stats.TxtDescription = Label(panelObject, "Description", {0, 380}, {900, 120});
+    const char* stats[] = {"Power", "Intel", "Charm", "Tech"};
+    ui::RichText** values[] = {&d.Stats.TxtPowerValue, &d.Stats.TxtIntelValue, &d.Stats.TxtCharmValue, &d.Stats.TxtTechValue};
+    ui::RichText** levels[] = {&d.Stats.InputPowerLv, &d.Stats.InputIntelLv, &d.Stats.InputCharmLv, &d.Stats.InputTechLv};
+    ui::Button** buttons[] = {&d.BtnPowerLvUp, &d.BtnIntelLvUp, &d.BtnCharmLvUp, &d.BtnTechLvUp};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 220.0f - 130.0f * static_cast<float>(i);
+        *values[i] = Label(panelObject, std::string(stats[i]) + "Value", {-250, y}, {300, 80});
+        *levels[i] = Label(panelObject, std::string(stats[i]) + "Lv", {100, y}, {200, 80});
+        *buttons[i] = Button(panelObject, std::string("btn") + stats[i] + "LvUp", {350, y}, {200, 100});
+    }
+    d.TxtWorkStatus = Label(panelObject, "WorkStatus", {0, -380});
+    d.BtnLvUp = Button(panelObject, Names::LevelUp, {0, -560});
+    d.BtnLvUpText = d.BtnLvUp->transform().Find("Text")->GetComponent<ui::RichText>();
+    auto* staffDetail = panelObject.AddComponent<Ui::StaffDetail>();
+    staffDetail->SetWidgets(d);
+    Scene::StaffDetailScene::Widgets w;
+    w.StaffDetail = staffDetail;
+    w.StaffUpdateDetail = Load(StaffUpdateDetailPath);
+    w.ContentsParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
+    root.AddComponent<Scene::StaffDetailScene>()->SetWidgets(w);
+}
+
 void Staff(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffScene");
     CameraCanvas(root, 0);
@@ -286,9 +347,13 @@ void RegisterStaff(engine::Engine& engine) {
     resources.RegisterTemplate(StaffRewardVideoPanelPath, StaffRewardVideoPanel);
     resources.RegisterTemplate(SortPanelPath, SortPanel);
     resources.RegisterTemplate(WorkListRowPath, WorkListRow);
+    resources.RegisterTemplate(StaffUpdateRowPath, StaffUpdateRow);
+    resources.RegisterTemplate(ElementRowPath, ElementRow);
+    resources.RegisterTemplate(StaffUpdateDetailPath, StaffUpdateDetail);
     resources.RegisterTemplate(WorkReleaseDetailPath, WorkReleaseDetail);
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Work), Work);
+    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_StaffDetail), StaffDetailScreen);
 }
 
 }  // namespace Content::Club

@@ -64,4 +64,6 @@ private:
     std::int32_t maxLevel = 0;
 };
 
+using UserStaffRef = StaffSimpleData::UserStaffRef;
+
 }  // namespace Selvora::Scripts::Ui

@@ -20,8 +20,6 @@
 
 namespace Selvora::Scripts::Ui {
 
-using UserStaffRef = StaffSimpleData::UserStaffRef;
-
 // A staff member and the released work chosen for it.
 struct WorkSetData {
     UserStaffRef UserStaff;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "content/club/Club.h"
+#include "framework/presentation/dialog/screens/IConfirm.h"
 #include "game/club/staff/SortPanel.h"
+#include "game/club/staff/StaffDetailScene.h"
 #include "game/club/staff/StaffDetail.h"
 #include "game/club/staff/StaffListRow.h"
 #include "game/club/staff/StaffScene.h"
@@ -80,9 +82,13 @@ protected:
                               R"({"ID":2,"Name":"W2","StaffTypeID":2,"Minute":60,"Compensation":500,"MaxRelease":3,"ReleaseMoney":2000,"ExpansionDia":60})",
                               R"({"ID":3,"Name":"W3","StaffTypeID":1,"Minute":45,"Compensation":1100,"MaxRelease":3,"ReleaseMoney":300,"ExpansionDia":70})"}},
                    {"WorkItems", {R"({"ID":1,"WorkID":1,"ItemID":7,"Value":2})"}},
-                   {"ItemTypes", {R"({"ID":1,"Name":"Money"})", R"({"ID":7,"Name":"WorkTimeSaving"})"}},
+                   {"ItemTypes", {R"({"ID":1,"Name":"Money"})", R"({"ID":7,"Name":"WorkTimeSaving"})",
+                                  R"({"ID":14,"Name":"CharacteristicRed"})", R"({"ID":17,"Name":"CharacteristicYellow"})"}},
+                   {"StaffLimitItems", {R"({"ID":1,"StaffID":1,"LimitBreakNum":1,"ItemID":21,"Value":2})"}},
                    {"Items", {R"({"ID":1,"Name":"Money","ItemTypeID":1,"Value":1})",
                               R"({"ID":7,"Name":"Gift","ItemTypeID":3,"Value":1})",
+                              R"({"ID":20,"Name":"Red","ItemTypeID":14,"Value":1,"UpPoint":3})",
+                              R"({"ID":21,"Name":"Stone","ItemTypeID":13,"Value":1})",
                               R"({"ID":11,"Name":"Saver","ItemTypeID":7,"Value":1,"Dia":10})"}}});
         Works({R"({"ID":1,"WorkID":1,"ReleaseCount":2})", R"({"ID":5,"WorkID":2,"ReleaseCount":1})"});
         Items({});
@@ -573,6 +579,126 @@ TEST_F(WorkScreenTest, DuringTheTutorialsFirstReleaseOnlyWorkOneCanBeTapped) {
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i]->transform().Find("Contents")->GetComponent<ui::Button>()->interactable(), i == 0) << i;
+}
+
+// The growth screen, entered with a staff member as the move's argument.
+class GrowthTest : public StaffScreensTest {
+protected:
+    Ui::StaffDetail* Open(int level, int limitBreak, int characteristicPow = 0) {
+        std::string member = Member(1, level, "", "", 0, limitBreak);
+        member.insert(member.size() - 1, R"(,"CharacteristicPow":)" + std::to_string(characteristicPow));
+        Staffs({member});
+        const int before = arrivals_;
+        Navigation().Navigator().MoveNavigate.Execute(SceneInfo::SceneName(S::Selvora_Scenes_StaffDetail),
+                                                      lang::Object::Make(NuvelaData::UserStaffData(1)),
+                                                      Dravo::Procedure::Scene::NavigateOption::UnloadThis);
+        for (int i = 0; i < 600 && arrivals_ == before; ++i) RunFrames(1);
+        RunFrames(2);
+        return Live<Ui::StaffDetail>();
+    }
+    // Asks for the growth from the screen as its panel's button would, and returns the panel.
+    Ui::StaffUpdateDetail* Ask(Ui::Nuvela::StaffUpdateType type) {
+        Live<Scene::StaffDetailScene>()->ShowDetailContents(type);
+        RunFrames(2);
+        return Live<Ui::StaffUpdateDetail>();
+    }
+    static bool Shown(engine::Component& on, const char* path) {
+        auto* found = on.transform().Find(path);
+        return found != nullptr && found->gameObject().activeSelf();
+    }
+    static std::vector<std::string> Elements(Ui::StaffUpdateDetail& panel) {
+        std::vector<std::string> texts;
+        auto* contents = panel.transform().Find("Element/Contents");
+        for (int i = 0; i < contents->childCount(); ++i) {
+            auto& row = contents->GetChild(i);
+            if (row.gameObject().isDestroyPending()) continue;
+            texts.push_back(Text(*row.GetComponent<Ui::ElementRow>(), "Hold") + Text(*row.GetComponent<Ui::ElementRow>(), "Need"));
+        }
+        return texts;
+    }
+};
+
+TEST_F(GrowthTest, TheGrowthPanelsChecks) {
+    using T = Ui::Nuvela::StaffUpdateType;
+    struct Case {
+        const char* name;
+        T type;
+        int level, limitBreak, money, held;  // held: item 21 for a break, item 20 for a characteristic
+        bool enter;
+        const char* before;
+        const char* after;
+        std::vector<std::string> elements;
+        bool elementSection;  // the template shows it until a panel hides it
+    };
+    const Case cases[] = {
+        {"level-up, money equal to NextExp", T::LevelUp, 1, 0, 100, 0, true, "Lv.1", "Lv.<color=red>2</color>", {}, false},
+        {"level-up, one short", T::LevelUp, 1, 0, 99, 0, false, "Lv.1", "Lv.<color=red>2</color>", {}, false},
+        {"level-up without a level row", T::LevelUp, 7, 0, 100000, 0, false, "Lv.7", "Lv.<color=red>8</color>", {}, false},
+        {"first break, materials held exactly", T::LimitBreak, 10, 0, 0, 2, true, "Lv.10", "Lv.<color=red>20</color>",
+         {"<color=red>2</color>/2"}, true},
+        {"first break, one material short", T::LimitBreak, 10, 0, 0, 1, false, "Lv.10", "Lv.<color=red>20</color>",
+         {"<color=red>1</color>/2"}, true},
+        {"fourth break, no material rows", T::LimitBreak, 40, 3, 0, 0, true, "Lv.40", "Lv.<color=red>50</color>", {}, true},
+        {"characteristic held once", T::LevelUp_Power, 1, 0, 0, 1, true, "4%", "<color=red>7</color>%",
+         {"<color=red>1</color>/1"}, true},
+        {"characteristic held 0", T::LevelUp_Power, 1, 0, 0, 0, false, "4%", "<color=red>7</color>%",
+         {"<color=red>0</color>/1"}, true},
+        // The item type is in the master but no item of it: the error, and the player stays.
+        {"characteristic without an item", T::LevelUp_Tech, 1, 0, 0, 0, false, "0%", "<color=red>0</color>%", {}, true},
+        // No such item type at all.
+        {"characteristic without an item type", T::LevelUp_Intel, 1, 0, 0, 0, false, "0%", "<color=red>0</color>%", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile profile;
+        profile.Money = c.money;
+        SetProfile(profile);
+        const int item = c.type == T::LimitBreak ? 21 : 20;
+        Items(c.held ? std::vector<std::string>{R"({"ItemID":)" + std::to_string(item) + R"(,"Value":)" + std::to_string(c.held) + "}"}
+                     : std::vector<std::string>{});
+        ASSERT_NE(Open(c.level, c.limitBreak, 4), nullptr);
+        const auto errors = Dialogs("ConfirmScreen").size();
+        auto* panel = Ask(c.type);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->gameObject().name(), Names::StaffUpdateDetail);
+        EXPECT_EQ(Shown(*panel, Names::Enter), c.enter);
+        EXPECT_EQ(Shown(*panel, "btnEmpty"), !c.enter);
+        EXPECT_EQ(Text(*panel, "Update/StaffUpdateRow(Clone)/Prev"), c.before);
+        EXPECT_EQ(Text(*panel, "Update/StaffUpdateRow(Clone)/Next"), c.after);
+        EXPECT_EQ(Shown(*panel, "Element"), c.elementSection);
+        if (c.elementSection) {
+            EXPECT_EQ(Elements(*panel), c.elements);
+        }
+        const bool missing = std::string(c.name).rfind("characteristic without", 0) == 0;
+        EXPECT_EQ(Dialogs("ConfirmScreen").size(), errors + (missing ? 1 : 0));
+        if (missing) {
+            // Closing the error leaves the player on the screen.
+            for (auto* screen : engine::FindObjectsOfType<Dravo::URP::Screen::ScreenPresenterBase>())
+                if (screen->gameObject().name() == "ConfirmScreen" && !screen->gameObject().isDestroyPending())
+                    dynamic_cast<Dravo::URP::DIalog::IConfirm*>(screen)->OkButton()->onClick().Invoke();
+            RunFor(1);
+            EXPECT_TRUE(SceneInfo::IsEqualScene(S::Selvora_Scenes_StaffDetail, GetEngine().Scenes().GetActiveScene()));
+        }
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+        RunFrames(2);
+    }
+}
+
+TEST_F(GrowthTest, APanelOpenedAgainReadsTheHeldRecord) {
+    Profile profile;
+    profile.Money = 1000;
+    SetProfile(profile);
+    ASSERT_NE(Open(1, 0), nullptr);
+    auto* first = Ask(Ui::Nuvela::StaffUpdateType::LevelUp);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Text(*first, "Update/StaffUpdateRow(Clone)/Prev"), "Lv.1");
+    Press(*first, "btnClose");
+    RunFrames(2);
+    // As a level-up's answer stores it.
+    Staffs({Member(1, 2, "", "")});
+    auto* again = Ask(Ui::Nuvela::StaffUpdateType::LevelUp);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Text(*again, "Update/StaffUpdateRow(Clone)/Prev"), "Lv.2");
 }
 
 }  // namespace
