@@ -5,6 +5,8 @@
 
 #include "content/kit/Layout.h"
 #include "content/kit/Panels.h"
+#include "content/kit/RewardPanels.h"
+#include "game/club/staff/PuzzleStaff.h"
 #include "game/club/staff/SortPanel.h"
 #include "game/club/staff/StaffDetail.h"
 #include "game/club/staff/StaffDetailScene.h"
@@ -316,6 +318,61 @@ void StaffDetailScreen(engine::Scene) {
     root.AddComponent<Scene::StaffDetailScene>()->SetWidgets(w);
 }
 
+void PuzzleStaffListRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 180});
+    root.AddComponent<ui::Image>();
+    Ui::StaffSelectListRow::Widgets w;
+    w.Toggle = root.AddComponent<ui::Toggle>();
+    w.ImgStaff = Picture(root, "Staff", {-400, 0}, {140, 140});
+    w.TxtName = Label(root, "Name", {-100, 40}, {400, 60});
+    w.TxtRare = Label(root, "Rare", {-100, -40}, {120, 60});
+    w.TxtLv = Label(root, "Level", {60, -40}, {120, 60});
+    auto& selected = Child(root, "Selected", {420, 0}, {80, 80});
+    selected.SetActive(false);
+    w.ObjSelected = &selected;
+    // The overlay of a resting member takes its clicks: they reach the recovery offer.
+    auto& resting = Child(root, "NoSelected", {0, 0}, {1000, 180});
+    w.BtnNoSelected = Button(resting, "RecoveryButton", {0, 0}, {1000, 180});
+    w.TxtRecoveryTimer = Label(resting, "RecoveryTimer", {300, 0}, {200, 60});
+    resting.SetActive(false);
+    w.ObjNoSelected = &resting;
+    root.AddComponent<Ui::StaffSelectListRow>()->SetWidgets(w);
+}
+
+void PuzzleStaffSelect(engine::Scene) {
+    auto& root = engine::GameObject::Create("PuzzleStaffSelectScene");
+    CameraCanvas(root, 0);
+    root.AddComponent<Scene::PuzzleStaffSelectScene>();
+    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+        engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
+    auto& listObject = Child(root, "StaffSelectList", {0, 0}, {1000, 1400});
+    auto& contents = Child(listObject, "Contents", {0, 0}, {1000, 1400});
+    auto* group = contents.AddComponent<ui::ToggleGroup>();
+    auto* list = listObject.AddComponent<Ui::StaffSelectList>();
+    list->SetWidgets(&contents.transform(), Load(PuzzleStaffListRowPath), group);
+    auto* start = Button(root, Names::Battle, {0, -800});
+    start->gameObject().SetActive(false);
+    auto* empty = Button(root, "btnEmpty", {0, -800});
+    root.AddComponent<Scene::PuzzleStaffSelector>()->SetWidgets(list, start, empty);
+    Child(root, "MenuCanvas", {0, 0}, {1080, 1920});
+}
+
+void PuzzleResult(engine::Scene) {
+    auto& root = engine::GameObject::Create(Names::PuzzleResultScene);
+    CameraCanvas(root, 0);
+    Scene::PuzzleResultScene::Widgets w;
+    w.TxtEnemyValue = Label(root, "EnemyValue", {0, 600});
+    w.GetContentsParent = &Child(root, "GetContents", {0, 200}, {1000, 500}).transform();
+    w.GetItemRow = Load(Content::Shell::Panels::GetItemRowPath);
+    w.TxtAdResult = Label(root, "AdResult", {0, -100});
+    w.DoubleUpContentsParent = &Child(root, "DoubleUpContents", {0, -300}, {1000, 300}).transform();
+    w.BtnVideo = Button(root, "VideoButton", {250, -750});
+    w.VideoPanel = Load(Content::Shell::RewardPanels::PuzzleResultRewardVideoPanelPath);
+    w.BtnBack = Button(root, Names::BackButton, {-250, -750});
+    w.MenuCanvas = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
+    root.AddComponent<Scene::PuzzleResultScene>()->SetWidgets(w);
+}
+
 void Staff(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffScene");
     CameraCanvas(root, 0);
@@ -347,6 +404,7 @@ void RegisterStaff(engine::Engine& engine) {
     resources.RegisterTemplate(StaffRewardVideoPanelPath, StaffRewardVideoPanel);
     resources.RegisterTemplate(SortPanelPath, SortPanel);
     resources.RegisterTemplate(WorkListRowPath, WorkListRow);
+    resources.RegisterTemplate(PuzzleStaffListRowPath, PuzzleStaffListRow);
     resources.RegisterTemplate(StaffUpdateRowPath, StaffUpdateRow);
     resources.RegisterTemplate(ElementRowPath, ElementRow);
     resources.RegisterTemplate(StaffUpdateDetailPath, StaffUpdateDetail);
@@ -354,6 +412,8 @@ void RegisterStaff(engine::Engine& engine) {
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Work), Work);
     engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_StaffDetail), StaffDetailScreen);
+    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_PuzzleStaffSelect), PuzzleStaffSelect);
+    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_PuzzleResult), PuzzleResult);
 }
 
 }  // namespace Content::Club

@@ -20,12 +20,15 @@ inline constexpr const char* WorkReleaseDetailPath = "UI/Work/WorkReleaseDetail"
 inline constexpr const char* StaffUpdateDetailPath = "UI/StaffDetail/StaffUpdateDetail";
 inline constexpr const char* StaffUpdateRowPath = "UI/StaffDetail/StaffUpdateRow";
 inline constexpr const char* ElementRowPath = "UI/StaffDetail/ElementRow";
+inline constexpr const char* PuzzleStaffListRowPath = "UI/Puzzle/PuzzleStaffListRow";
 
 // The staff screens: the scene "Staff" with its rows and work panels, named as the tutorial finds
 // them ("StaffListRow(Clone)", "WorkSetListRow(Clone)", "StaffUseItemDetail(Clone)",
 // "WorkResultDetail(Clone)", the panels' "btnEnter", the time-saving "btnChange", the row's
 // "IconButton"); the scene "Work" with its rows "WorkListRow(Clone)" and release panel; the scene "StaffDetail" with the staff
-// panel, whose level button is "btnLevelUP", and the growth panel "StaffUpdateDetail(Clone)".
+// panel, whose level button is "btnLevelUP", and the growth panel "StaffUpdateDetail(Clone)"; the puzzle's select scene (rows
+// "PuzzleStaffListRow(Clone)", the start "btnBattle", "MenuCanvas") and its result scene, whose
+// object is "PuzzleResultScene" with its "BackButton".
 void RegisterStaff(engine::Engine& engine);
 
 }  // namespace Content::Club

@@ -8,6 +8,7 @@
 
 #include "content/club/Club.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "game/club/staff/PuzzleStaff.h"
 #include "game/club/staff/SortPanel.h"
 #include "game/club/staff/StaffDetailScene.h"
 #include "game/club/staff/StaffDetail.h"
@@ -18,6 +19,8 @@
 #include "game/club/staff/WorkScene.h"
 #include "game/club/staff/WorkTexts.h"
 #include "game/data/facade/NuvelaData.h"
+#include "game/data/answers/StageClearData.h"
+#include "game/data/shared/PrefKey.h"
 #include "game/data/users/UserAdData.h"
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserStaffData.h"
@@ -83,12 +86,14 @@ protected:
                               R"({"ID":3,"Name":"W3","StaffTypeID":1,"Minute":45,"Compensation":1100,"MaxRelease":3,"ReleaseMoney":300,"ExpansionDia":70})"}},
                    {"WorkItems", {R"({"ID":1,"WorkID":1,"ItemID":7,"Value":2})"}},
                    {"ItemTypes", {R"({"ID":1,"Name":"Money"})", R"({"ID":7,"Name":"WorkTimeSaving"})",
-                                  R"({"ID":14,"Name":"CharacteristicRed"})", R"({"ID":17,"Name":"CharacteristicYellow"})"}},
+                                  R"({"ID":14,"Name":"CharacteristicRed"})", R"({"ID":17,"Name":"CharacteristicYellow"})",
+                                  R"({"ID":6,"Name":"3MatchRecovery"})"}},
                    {"StaffLimitItems", {R"({"ID":1,"StaffID":1,"LimitBreakNum":1,"ItemID":21,"Value":2})"}},
                    {"Items", {R"({"ID":1,"Name":"Money","ItemTypeID":1,"Value":1})",
                               R"({"ID":7,"Name":"Gift","ItemTypeID":3,"Value":1})",
                               R"({"ID":20,"Name":"Red","ItemTypeID":14,"Value":1,"UpPoint":3})",
                               R"({"ID":21,"Name":"Stone","ItemTypeID":13,"Value":1})",
+                              R"({"ID":30,"Name":"Cure","ItemTypeID":6,"Value":2,"Dia":10})",
                               R"({"ID":11,"Name":"Saver","ItemTypeID":7,"Value":1,"Dia":10})"}}});
         Works({R"({"ID":1,"WorkID":1,"ReleaseCount":2})", R"({"ID":5,"WorkID":2,"ReleaseCount":1})"});
         Items({});
@@ -699,6 +704,161 @@ TEST_F(GrowthTest, APanelOpenedAgainReadsTheHeldRecord) {
     auto* again = Ask(Ui::Nuvela::StaffUpdateType::LevelUp);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Text(*again, "Update/StaffUpdateRow(Clone)/Prev"), "Lv.2");
+}
+
+// The puzzle's select and result scenes, through the two stored hand-off keys.
+class PuzzleScreensTest : public StaffScreensTest {
+protected:
+    static std::string Rested(int id, const std::string& puzzleStart) {
+        std::string member = Member(id, 1, "", "");
+        member.insert(member.size() - 1, R"(,"PuzzleStartDays":")" + puzzleStart + "\"");
+        return member;
+    }
+    std::vector<Ui::StaffSelectListRow*> PuzzleRows() {
+        std::vector<Ui::StaffSelectListRow*> rows;
+        for (auto* row : LiveAll<Ui::StaffSelectListRow>()) rows.push_back(row);
+        return rows;
+    }
+    static Ui::StaffSelectListRow* RowOf(int staffId) {
+        for (auto* row : LiveAll<Ui::StaffSelectListRow>())
+            if (row->StaffSelectModelProperty.Value() && row->StaffSelectModelProperty.Value()->Staff->ID() == staffId) return row;
+        return nullptr;
+    }
+    void OpenSelect() {
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_PuzzleStaffSelect));
+        RunFrames(2);
+    }
+    static int StoredChoice() { return engine::PlayerPrefs::GetInt(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID, -1); }
+};
+
+TEST_F(PuzzleScreensTest, AStartBeforeAnyChoiceAsksForOneAndForgetsTheKey) {
+    Staffs({Member(1, 1, "", ""), Member(2, 1, "", "")});
+    engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID, 2);
+    OpenSelect();
+    EXPECT_EQ(StoredChoice(), -1);
+    auto* scene = engine::GameObject::Find("PuzzleStaffSelectScene");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(PuzzleRows().size(), 2u);
+    EXPECT_EQ(PuzzleRows()[0]->gameObject().name(), Names::PuzzleStaffListRow);
+    Press(*scene->GetComponent<Scene::PuzzleStaffSelector>(), "btnEmpty");
+    RunFrames(2);
+    EXPECT_EQ(Dialogs("NoticeScreen"), std::vector<std::string>{Scene::PuzzleStaffSelector::NoChoice});
+    // The start itself, pressed with no toggle on (as a stale key would have it).
+    engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID, 2);
+    auto* battle = scene->transform().Find(Names::Battle);
+    battle->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFrames(2);
+    EXPECT_EQ(StoredChoice(), -1);
+    EXPECT_TRUE(LogAt("api/puzzle_games/game_start").empty());
+}
+
+TEST_F(PuzzleScreensTest, SwitchingChoicesStoresTheLastAndStartsWithIt) {
+    Staffs({Member(1, 1, "", ""), Member(2, 1, "", "")});
+    OpenSelect();
+    auto* list = Live<Ui::StaffSelectList>();
+    std::vector<int> events;  // 0 for none
+    list->OnSelectStaffObservable.AsObservable()
+        .Subscribe([&](const Ui::StaffSelectModelRef& model) { events.push_back(model ? model->Staff->ID() : 0); })
+        .AddTo(*list);
+    RowOf(1)->Toggle()->SetIsOn(true);
+    events.clear();
+    RowOf(2)->Toggle()->SetIsOn(true);
+    EXPECT_EQ(events, (std::vector{0, 2}));
+    EXPECT_EQ(StoredChoice(), 2);
+    auto* scene = engine::GameObject::Find("PuzzleStaffSelectScene");
+    auto* battle = scene->transform().Find(Names::Battle);
+    EXPECT_TRUE(battle->gameObject().activeSelf());
+    battle->GetComponent<ui::Button>()->onClick().Invoke();
+    UntilAnswered("api/puzzle_games/game_start", 1);
+    const auto log = LogAt("api/puzzle_games/game_start");
+    ASSERT_EQ(log.size(), 1u);
+    std::string staffId;
+    for (const auto& [key, value] : log[0].form)
+        if (key == "staff_id") staffId = value;
+    EXPECT_EQ(staffId, "2");
+}
+
+TEST_F(PuzzleScreensTest, ARestingRowIsNeverChosenAndItsRestsEndRebuildsTheList) {
+    // Staff 1 played at 07:00:02 and rests until 09:00:02; Japan now is 09:00.
+    JapanNow("2024-01-01 09:00:00");
+    Staffs({Rested(1, "2024-01-01 07:00:03"), Member(2, 1, "", "")});
+    OpenSelect();
+    auto* resting = RowOf(1);
+    ASSERT_NE(resting, nullptr);
+    EXPECT_TRUE(resting->transform().Find("NoSelected")->gameObject().activeSelf());
+    EXPECT_FALSE(resting->Toggle()->interactable());
+    RowOf(2)->Toggle()->SetIsOn(true);
+    RunFor(4);
+    // Rebuilt: new rows, none on, the overlay gone.
+    auto* rested = RowOf(1);
+    ASSERT_NE(rested, nullptr);
+    EXPECT_NE(rested, resting);
+    EXPECT_FALSE(rested->transform().Find("NoSelected")->gameObject().activeSelf());
+    EXPECT_FALSE(Live<Ui::StaffSelectList>()->ToggleGroup()->AnyTogglesOn());
+}
+
+TEST_F(PuzzleScreensTest, TheRecoveryOffer) {
+    JapanNow("2024-01-01 09:00:00");
+    Staffs({Rested(1, "2024-01-01 08:00:00")});
+    // Held below the item's Value of 2: the dialog opens with OK disabled.
+    Items({R"({"ItemID":30,"Value":1})"});
+    OpenSelect();
+    Press(*RowOf(1), "NoSelected/RecoveryButton");
+    RunFrames(3);
+    Dravo::URP::DIalog::IConfirm* dialog = nullptr;
+    for (auto* screen : engine::FindObjectsOfType<Dravo::URP::Screen::ScreenPresenterBase>())
+        if (screen->gameObject().name() == "ItemYesNoScreen" && !screen->gameObject().isDestroyPending())
+            dialog = dynamic_cast<Dravo::URP::DIalog::IConfirm*>(screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->OkButton()->interactable());
+    // None held: the item-empty panel instead.
+    Items({});
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+    OpenSelect();
+    Press(*RowOf(1), "NoSelected/RecoveryButton");
+    RunFrames(2);
+    EXPECT_NE(Live<Ui::ItemEmptyPanel>(), nullptr);
+}
+
+TEST_F(PuzzleScreensTest, TheResult) {
+    struct Case {
+        const char* name;
+        int defeated;  // -1: no key
+        std::vector<std::string> items;
+        int tutorialFlag;
+        std::vector<std::string> ads;
+        const char* count;
+        std::size_t rows;
+        bool video;
+    };
+    const std::vector<std::string> two{R"({"ItemID":7,"StaffID":0,"Value":3})", R"({"ItemID":1,"StaffID":0,"Value":50})"};
+    const Case cases[] = {
+        {"no count stored", -1, {}, 99, {}, "0", 0, false},
+        {"items, no ad setting", 1234, two, 99, {}, "1,234", 2, true},
+        {"during the tutorial", 3, two, 4, {}, "3", 2, false},
+        {"the puzzle ad waits", 3, two, 99, {R"({"AdSettingID":3,"NextPlayDays":"2030-01-01 00:00:00"})"}, "3", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.defeated < 0) {
+            engine::PlayerPrefs::DeleteKey(Selvora::Scripts::Settings::PrefKey::PuzzleDefeatCount);
+        } else {
+            engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::PuzzleDefeatCount, c.defeated);
+        }
+        User().SetStageClearData(Collection<Db::StageClearData>(c.items));
+        SetTutorialFlag(c.tutorialFlag);
+        Ads(c.ads);
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_PuzzleResult));
+        RunFrames(2);
+        auto* scene = Live<Scene::PuzzleResultScene>();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->gameObject().name(), Names::PuzzleResultScene);
+        EXPECT_EQ(Text(*scene, "EnemyValue"), c.count);
+        EXPECT_EQ(scene->transform().Find("GetContents")->childCount(), static_cast<int>(c.rows));
+        EXPECT_EQ(scene->transform().Find("VideoButton")->gameObject().activeSelf(), c.video);
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+        RunFrames(2);
+    }
 }
 
 }  // namespace
