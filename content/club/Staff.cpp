@@ -43,6 +43,15 @@ namespace Names = Selvora::Scripts::ObjectNames;
 
 const engine::Template* Load(const char* path) { return engine::Resources::Current().Load(path); }
 
+// A row that is its own button, as the tutorial taps it by the row's name; the buttons inside it
+// are its details, which the tutorial may switch off.
+ui::Button* RowButton(engine::GameObject& root, engine::Vector2 size) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta(size);
+    auto* button = root.AddComponent<ui::Button>();
+    button->SetTargetGraphic(root.AddComponent<ui::Image>());
+    return button;
+}
+
 engine::GameObject& Frame(engine::GameObject& parent, const char* name, engine::Vector2 size) {
     auto& frame = Child(parent, name, {0, 0}, size);
     frame.AddComponent<ui::Image>();
@@ -86,9 +95,8 @@ Panel& Popup(engine::GameObject& root, engine::Vector2 size = {960, 1300}) {
 }
 
 void StaffListRow(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 220});
     Ui::StaffListRow::Widgets w;
-    w.BtnContents = Button(root, "Contents", {0, 0}, {1000, 220});
+    w.BtnContents = RowButton(root, {1000, 220});
     w.Summary = Summary(root, "StaffSimpleData", {-180, 0}, {});
     w.BtnDetail = Button(root, Names::IconButton, {-420, 0}, {140, 140});
     w.FramWaiting = &Frame(root, "Waiting", {300, 200});
@@ -103,9 +111,8 @@ void StaffListRow(engine::GameObject& root) {
 }
 
 void WorkSetListRow(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({900, 180});
     Ui::WorkSetListRow::Widgets w;
-    w.BtnContents = Button(root, "Contents", {0, 0}, {900, 180});
+    w.BtnContents = RowButton(root, {900, 180});
     w.ImgTypeFrame = Picture(root, "TypeFrame", {-380, 0}, {120, 160});
     w.TxtType = Label(root, "Type", {-380, 0}, {120, 60});
     w.TxtName = Label(root, "Name", {-60, 50}, {460, 60});
@@ -202,9 +209,8 @@ void SortPanel(engine::GameObject& root) {
 }
 
 void WorkListRow(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 200});
     Ui::WorkListRow::Widgets w;
-    w.BtnContents = Button(root, "Contents", {0, 0}, {1000, 200});
+    w.BtnContents = RowButton(root, {1000, 200});
     w.ImgTypeFrame = Picture(root, "TypeFrame", {-420, 0}, {120, 180});
     w.TxtType = Label(root, "Type", {-420, 0}, {120, 60});
     w.TxtName = Label(root, "Name", {-80, 50}, {460, 60});

@@ -56,6 +56,7 @@ T* Live() {
     auto all = LiveAll<T>();
     return all.empty() ? nullptr : all.front();
 }
+void PressRow(engine::Component& row) { row.GetComponent<ui::Button>()->onClick().Invoke(); }
 void Press(engine::Component& on, const char* name) {
     auto* found = on.transform().Find(name);
     ASSERT_NE(found, nullptr) << name;
@@ -140,7 +141,7 @@ protected:
         auto rows = Rows();
         ASSERT_LT(index, rows.size());
         EXPECT_EQ(rows[index]->gameObject().name(), Names::StaffListRow);
-        Press(*rows[index], "Contents");
+        PressRow(*rows[index]);
         RunFrames(frames);
     }
 };
@@ -308,9 +309,9 @@ TEST_F(StaffScreensTest, TheDispatchListShowsLockedFullAndOpenWorks) {
     EXPECT_EQ(rows[1]->transform().Find("TypeFrame")->GetComponent<ui::Image>()->color().a, 0.0f);  // "nocolor"
     EXPECT_EQ(rows[0]->transform().Find("TypeFrame")->GetComponent<ui::Image>()->color().r, 1.0f);
     EXPECT_TRUE(rows[2]->transform().Find("Lock")->gameObject().activeSelf());
-    EXPECT_FALSE(rows[2]->transform().Find("Contents")->GetComponent<ui::Button>()->interactable());
+    EXPECT_FALSE(rows[2]->GetComponent<ui::Button>()->interactable());
     // The full work yields none: the list closes with the notice.
-    Press(*full, "Contents");
+    PressRow(*full);
     RunFrames(2);
     EXPECT_EQ(Live<Ui::WorkSetList>(), nullptr);
     EXPECT_EQ(Live<Ui::WorkSetDetail>(), nullptr);
@@ -321,7 +322,7 @@ TEST_F(StaffScreensTest, ClosingTheConfirmationReturnsToTheList) {
     Staffs({Member(1, 1, "", "")});
     OpenStaff();
     TapRow(0);
-    Press(*LiveAll<Ui::WorkSetListRow>()[1], "Contents");
+    PressRow(*LiveAll<Ui::WorkSetListRow>()[1]);
     RunFrames(2);
     auto* detail = Live<Ui::WorkSetDetail>();
     ASSERT_NE(detail, nullptr);
@@ -355,11 +356,11 @@ TEST_F(StaffScreensTest, ADispatchPostsTheWorkAndTheServerRecordsItsRow) {
     for (auto* row : Rows())
         if (row->ShownUserStaff()->StaffID() == 46) idle = row;
     ASSERT_NE(idle, nullptr);
-    Press(*idle, "Contents");
+    PressRow(*idle);
     RunFrames(2);
     auto rows = LiveAll<Ui::WorkSetListRow>();
     ASSERT_GE(rows.size(), 4u);
-    Press(*rows[3], "Contents");
+    PressRow(*rows[3]);
     RunFrames(2);
     auto* detail = Live<Ui::WorkSetDetail>();
     ASSERT_NE(detail, nullptr);
@@ -526,7 +527,7 @@ TEST_F(WorkScreenTest, TheReleasePanel) {
         auto rows = WorkRows();
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0]->gameObject().name(), Names::WorkListRow);
-        Press(*rows[static_cast<std::size_t>(c.workId - 1)], "Contents");
+        PressRow(*rows[static_cast<std::size_t>(c.workId - 1)]);
         RunFrames(2);
         auto* panel = Live<Ui::WorkReleaseDetail>();
         ASSERT_NE(panel, nullptr);
@@ -583,7 +584,7 @@ TEST_F(WorkScreenTest, DuringTheTutorialsFirstReleaseOnlyWorkOneCanBeTapped) {
     auto rows = WorkRows();
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i]->transform().Find("Contents")->GetComponent<ui::Button>()->interactable(), i == 0) << i;
+        EXPECT_EQ(rows[i]->GetComponent<ui::Button>()->interactable(), i == 0) << i;
 }
 
 // The growth screen, entered with a staff member as the move's argument.
