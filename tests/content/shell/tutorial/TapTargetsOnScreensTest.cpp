@@ -19,6 +19,9 @@
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserOrderMissionData.h"
 #include "game/data/users/UserProssessionAvatarData.h"
+#include "game/data/users/UserStaffData.h"
+#include "game/data/users/UserWorkData.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/kit/panels/Footer.h"
 #include "game/story/scenario/CustomCommandManager.h"
@@ -504,6 +507,69 @@ TEST_F(TapTargetsOnScreensTest, ARefusedCostumeKeepsTheWaitAndItsButtonCanBeTapp
     EXPECT_EQ(Times("after"), 1);
     EXPECT_FALSE(Shown("beyond"));
     EXPECT_TRUE(input->activeSelf());
+}
+
+// The tutorial's first release and first dispatch on the real work and staff screens, found by
+// the names their content gives: the work row and its panel's enter; the staff row, the row of
+// work 1 in the screen's own list of works and its confirmation's enter.
+TEST_F(TapTargetsOnScreensTest, TheFirstWorkAndTheFirstDispatchOnTheRealScreens) {
+    auto field = [](const qx::standin::LoggedRequest& post, const std::string& key) {
+        for (const auto& [k, v] : post.form)
+            if (k == key) return v;
+        return std::string("<none>");
+    };
+    auto tapNamed = [&](const char* name) {
+        RunFor(0.3);
+        engine::GameObject* target = engine::GameObject::Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_NE(Pointer(), nullptr) << "the pointer for " << name;
+        const ui::TapResult tapped = events_->Tap(*target);
+        ASSERT_TRUE(tapped.reached()) << name << ": " << tapped.Describe();
+        RunFrames(3);
+    };
+    // Nothing released yet, every staff member idle, on the server and the client alike.
+    std::string staffs;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& data = world.Find(SampleId)->data;
+        data["UserWorks"] = boost::json::array{};
+        for (auto& row : data.at("UserStaffs").as_array()) {
+            row.as_object()["UserWorkID"] = 0;
+            row.as_object()["StartDays"] = "";
+            row.as_object()["EndDays"] = "";
+        }
+        staffs = boost::json::serialize(boost::json::object{{"UserStaffs", data.at("UserStaffs")}});
+    });
+    User().SetUserStaffData(std::make_shared<const Db::Users::UserStaffData>(Parse(staffs)));
+    User().SetUserWorkData(std::make_shared<const Db::Users::UserWorkData>(Parse(R"({"UserWorks":[]})")));
+    ClientFlag(4);
+
+    PlayStep(S::Selvora_Scenes_Work, "GetFirstWork");
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::WorkListRow));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::Enter));
+    UntilAnswered("api/works/buy", 1);
+    RunFor(1);
+    const auto bought = LogAt("api/works/buy");
+    ASSERT_EQ(bought.size(), 1u) << "the step's purchase alone";
+    EXPECT_EQ(field(bought[0], "work_id"), "1");
+    EXPECT_EQ(field(bought[0], "buy_type"), "money");
+    ASSERT_NE(NuvelaData::UserWorkDataFromWorkID(1), nullptr);
+    EXPECT_EQ(Times("after"), 1);
+
+    ClientFlag(5);
+    PlayStep(S::Selvora_Scenes_Staff, "Staff");
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::StaffListRow));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::WorkSetListRow));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::Enter));
+    UntilAnswered("api/works/consign", 1);
+    RunFor(1);
+    const auto sent = LogAt("api/works/consign");
+    ASSERT_EQ(sent.size(), 1u) << "the step's dispatch alone";
+    const auto first = NuvelaData::UserDataManager().UserStaffData()->UserStaffs()->front();
+    EXPECT_EQ(field(sent[0], "Dispatch"),
+              R"({"Dispatch" : [{"StaffID":)" + std::to_string(first.StaffID()) + R"(,"WorkID":1}]})");
+    EXPECT_EQ(first.UserWorkID(), NuvelaData::UserWorkDataFromWorkID(1)->ID());
+    EXPECT_EQ(Times("after"), 2) << "the record keeps the first step's line";
+    EXPECT_FALSE(Shown("beyond"));
 }
 
 }  // namespace
