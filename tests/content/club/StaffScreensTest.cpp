@@ -26,7 +26,11 @@
 #include "game/data/users/UserStaffData.h"
 #include "game/data/users/UserWorkData.h"
 #include "game/kit/faces/ObjectNames.h"
+#include "framework/core/container/DiExtends.h"
+#include "game/data/rules/NuvelaExtensions.h"
 #include "game/kit/items/ItemEmptyPanel.h"
+#include "game/server/ads/Ads.h"
+#include "platform/ads/Ads.h"
 #include "game/kit/text/TextFormatExtends.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/Objects.h"
@@ -397,6 +401,103 @@ TEST_F(StaffScreensTest, TheDispatchTextOfTwoEntries) {
         if (key == "Dispatch") dispatch = value;
     EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":3,"WorkID":1},{"StaffID":5,"WorkID":2}]})");
     EXPECT_TRUE(LogContains(R"([{"StaffID":3,"WorkID":1},{"StaffID":5,"WorkID":2}])"));
+}
+
+// A member at work with no item and an ad that may play: the rewarded video, to each outcome.
+TEST_F(StaffScreensTest, TheRewardedVideo) {
+    struct Case {
+        const char* name;
+        ads::ShowResult result;
+        bool workEnds;  // the work ends while the panel is open
+        const char* notice;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"watched", ads::ShowResult::Finished, false, "Message_AdWatch_Success", true},
+        {"skipped", ads::ShowResult::Skipped, false, "Message_AdWatch_Cancel", false},
+        {"failed", ads::ShowResult::Failed, false, "Message_AdWatch_Error", false},
+        {"the work ends first", ads::ShowResult::Finished, true, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads::VideoAds::Reset();
+        ads::InterstitialAds::Reset();
+        ads::InterstitialAds::Instance().ScriptLoad(false, 100000);
+        ads::VideoAds::Instance().ScriptShow(c.result, 2);
+        ads::VideoAds::Instance().Initialize("0000000");
+        ads::VideoAds::Instance().SetReady(true);
+        Dravo::Di::DiExtends::GetManager<Common::Ads::Ads>(nullptr);
+        JapanNow("2024-01-01 09:00:00");
+        Staffs({Member(1, 1, Started, c.workEnds ? "2024-01-01 09:00:02" : "2024-01-01 12:00:00", 1)});
+        Ads({});  // a watched video's answer stores the ad's next play time
+        OpenStaff();
+        const auto posted = LogAt("api/works/ad_comp").size();
+        TapRow(0);
+        auto* panel = Live<Ui::StaffRewardVideoPanel>();
+        ASSERT_NE(panel, nullptr);
+        if (c.workEnds) {
+            RunFor(3);
+            EXPECT_EQ(Live<Ui::StaffRewardVideoPanel>(), nullptr) << "the panel closed with the work";
+        } else {
+            Press(*panel, "WatchButton");
+            RunFrames(5);
+        }
+        if (c.posted) {
+            UntilAnswered("api/works/ad_comp", posted + 1);
+            RunFrames(3);
+        }
+        EXPECT_EQ(LogAt("api/works/ad_comp").size(), posted + (c.posted ? 1 : 0));
+        EXPECT_EQ(Dialogs("NoticeScreen"), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+        RunFrames(2);
+    }
+    ads::VideoAds::Reset();
+    ads::InterstitialAds::Reset();
+}
+
+// A finished member against the sample world: the reward call, the panel with the money first, its
+// enter the re-work question, whose "Button_Yes" sends the member to the same work again.
+TEST_F(StaffScreensTest, TheRewardPanelLeadsToTheReWorkQuestion) {
+    std::string staffs, works;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& account = *world.Find(SampleId);
+        staffs = boost::json::serialize(boost::json::object{{"UserStaffs", account.data.at("UserStaffs")}});
+        works = boost::json::serialize(boost::json::object{{"UserWorks", account.data.at("UserWorks")}});
+    });
+    std::ifstream file(QX_SAMPLE_MASTER_JSON);
+    const std::string master((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Master().SetMaster(std::make_shared<const Db::MasterData>(Parse(master)));
+    User().SetUserStaffData(std::make_shared<const Users::UserStaffData>(Parse(staffs)));
+    User().SetUserWorkData(std::make_shared<const Users::UserWorkData>(Parse(works)));
+    // Staff 1 finished work 1 at 08:30.
+    const auto finished = NuvelaData::UserStaffData(1);
+    ASSERT_TRUE(finished && finished->IsWorkCompleted() && finished->IsWorking());
+    OpenStaff();
+    for (auto* row : Rows())
+        if (row->ShownUserStaff()->StaffID() == 1) PressRow(*row);
+    UntilAnswered("api/works/recompense", 1);
+    RunFrames(3);
+    auto* panel = Live<Ui::WorkResultDetail>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->gameObject().name(), Names::WorkResultDetail);
+    auto* contents = panel->transform().Find("Contents");
+    ASSERT_GE(contents->childCount(), 1);
+    auto* money = contents->GetChild(0).GetComponent<Ui::WorkResultRow>();
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->WorkResultProperty.Value()->ItemId, Scene::StaffScene::MeonyItemId);
+    EXPECT_EQ(money->WorkResultProperty.Value()->Value, Selvora::Scripts::Utility::NuvelaExtensions::RewardMoney(*finished));
+    Press(*panel, Names::Enter);
+    RunFrames(5);
+    auto* yes = engine::GameObject::Find(Names::Yes);
+    ASSERT_NE(yes, nullptr) << "the re-work question";
+    yes->GetComponent<ui::Button>()->onClick().Invoke();
+    UntilAnswered("api/works/consign", 1);
+    const auto log = LogAt("api/works/consign");
+    ASSERT_EQ(log.size(), 1u);
+    std::string dispatch;
+    for (const auto& [key, value] : log[0].form)
+        if (key == "Dispatch") dispatch = value;
+    EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":1,"WorkID":1}]})");
 }
 
 // The staff panel, on a host of the test's own.
