@@ -2,6 +2,7 @@
 
 #include "content/club/Characters.h"
 #include "content/club/Club.h"
+#include "content/club/Staff.h"
 #include "content/dialog/Dialog.h"
 #include "content/presentation/Presentation.h"
 #include "content/samples/Samples.h"
@@ -40,6 +41,7 @@ void RegisterAll(engine::Engine& engine) {
     Shell::Register(engine);
     Club::Register(engine);
     Club::RegisterCharacters(engine);
+    Club::RegisterStaffScenes(engine);
     Town::Register(engine);
     // Last: the scenes no screen's content has built yet.
     Scenes::Register(engine);

@@ -415,11 +415,15 @@ void RegisterStaff(engine::Engine& engine) {
     resources.RegisterTemplate(ElementRowPath, ElementRow);
     resources.RegisterTemplate(StaffUpdateDetailPath, StaffUpdateDetail);
     resources.RegisterTemplate(WorkReleaseDetailPath, WorkReleaseDetail);
-    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
-    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_Work), Work);
-    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_StaffDetail), StaffDetailScreen);
-    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_PuzzleStaffSelect), PuzzleStaffSelect);
-    engine.Scenes().Register(SceneInfo::SceneName(S::Selvora_Scenes_PuzzleResult), PuzzleResult);
+}
+
+void RegisterStaffScenes(engine::Engine& engine) {
+    auto& scenes = engine.Scenes();
+    scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_Staff), Staff);
+    scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_Work), Work);
+    scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_StaffDetail), StaffDetailScreen);
+    scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_PuzzleStaffSelect), PuzzleStaffSelect);
+    scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_PuzzleResult), PuzzleResult);
 }
 
 }  // namespace Content::Club

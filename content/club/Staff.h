@@ -29,6 +29,9 @@ inline constexpr const char* PuzzleStaffListRowPath = "UI/Puzzle/PuzzleStaffList
 // panel, whose level button is "btnLevelUP", and the growth panel "StaffUpdateDetail(Clone)"; the puzzle's select scene (rows
 // "PuzzleStaffListRow(Clone)", the start "btnBattle", "MenuCanvas") and its result scene, whose
 // object is "PuzzleResultScene" with its "BackButton".
+// RegisterStaff registers the templates (from Club::Register); RegisterStaffScenes the five scenes,
+// once, before the empty builders of content/scenes.
 void RegisterStaff(engine::Engine& engine);
+void RegisterStaffScenes(engine::Engine& engine);
 
 }  // namespace Content::Club

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/club/Club.h"
+#include "content/club/Staff.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
 #include "game/club/staff/PuzzleStaff.h"
 #include "game/club/staff/SortPanel.h"
@@ -76,7 +77,10 @@ std::string Text(engine::Component& on, const char* path) {
 // The staff members here: rarity 2 (ids 1, 2) and 1 (id 3); works 1 (row 1) and 2 (row 5).
 class StaffScreensTest : public Content::Shell::StandinShellFixture {
 protected:
-    void RegisterScreens(engine::Engine& engine) override { Register(engine); }
+    void RegisterScreens(engine::Engine& engine) override {
+        Register(engine);
+        RegisterStaffScenes(engine);
+    }
     void SetUp() override {
         StandinShellFixture::SetUp();
         SetMaster({{"Staffs",

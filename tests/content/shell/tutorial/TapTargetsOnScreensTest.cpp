@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/club/Club.h"
+#include "content/club/Staff.h"
 #include "content/story/ClubScenes.h"
 #include "content/shell/town/Town.h"
 #include "framework/core/container/DiExtends.h"
@@ -81,6 +82,7 @@ class TapTargetsOnScreensTest : public StandinShellFixture {
 protected:
     void RegisterScreens(engine::Engine& engine) override {
         Content::Club::Register(engine);
+        Content::Club::RegisterStaffScenes(engine);
         Content::Town::Register(engine);
         Content::Scenario::ClubScenes::Register(engine);
     }
@@ -569,6 +571,50 @@ TEST_F(TapTargetsOnScreensTest, TheFirstWorkAndTheFirstDispatchOnTheRealScreens)
               R"({"Dispatch" : [{"StaffID":)" + std::to_string(first.StaffID()) + R"(,"WorkID":1}]})");
     EXPECT_EQ(first.UserWorkID(), NuvelaData::UserWorkDataFromWorkID(1)->ID());
     EXPECT_EQ(Times("after"), 2) << "the record keeps the first step's line";
+    EXPECT_FALSE(Shown("beyond"));
+}
+
+// The tutorial's collection of a finished work on the real staff screen: the first row, the
+// screen's own reward call and panel, its enter, then the screen's re-work question by its yes
+// button "Button_Yes", after which the step sends the member out again itself.
+TEST_F(TapTargetsOnScreensTest, AFinishedWorkIsCollectedAndSentAgainOnTheRealScreen) {
+    std::string staffs, works;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& data = world.Find(SampleId)->data;
+        staffs = boost::json::serialize(boost::json::object{{"UserStaffs", data.at("UserStaffs")}});
+        works = boost::json::serialize(boost::json::object{{"UserWorks", data.at("UserWorks")}});
+    });
+    User().SetUserStaffData(std::make_shared<const Db::Users::UserStaffData>(Parse(staffs)));
+    User().SetUserWorkData(std::make_shared<const Db::Users::UserWorkData>(Parse(works)));
+    // The sample's first member finished work 1 at 08:30 and comes first in the list.
+    const auto first = NuvelaData::UserDataManager().UserStaffData()->UserStaffs()->front();
+    ASSERT_TRUE(first.IsWorking() && first.IsWorkCompleted());
+    ClientFlag(6);
+    PlayStep(S::Selvora_Scenes_Staff, "WorkComplete");
+    RunFor(0.3);
+    ASSERT_TRUE(events_->Tap(*engine::GameObject::Find(Selvora::Scripts::ObjectNames::StaffListRow)).reached());
+    UntilAnswered("api/works/recompense", 1);
+    RunFor(0.5);
+    ASSERT_NE(engine::GameObject::Find(Selvora::Scripts::ObjectNames::WorkResultDetail), nullptr);
+    auto* enter = engine::GameObject::Find(Selvora::Scripts::ObjectNames::WorkResultDetail)
+                      ->transform().Find(Selvora::Scripts::ObjectNames::Enter);
+    ASSERT_NE(enter, nullptr);
+    enter->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFor(1);
+    engine::GameObject* yes = engine::GameObject::Find(Selvora::Scripts::ObjectNames::Yes);
+    ASSERT_NE(yes, nullptr) << "the re-work question";
+    ASSERT_NE(Pointer(), nullptr);
+    const ui::TapResult tapped = events_->Tap(*yes);
+    ASSERT_TRUE(tapped.reached()) << tapped.Describe();
+    UntilAnswered("api/works/consign", 1);
+    RunFor(1);
+    const auto sent = LogAt("api/works/consign");
+    ASSERT_EQ(sent.size(), 1u) << "one dispatch";
+    std::string dispatch;
+    for (const auto& [key, value] : sent[0].form)
+        if (key == "Dispatch") dispatch = value;
+    EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":)" + std::to_string(first.StaffID()) + R"(,"WorkID":1}]})");
+    EXPECT_EQ(Times("after"), 1);
     EXPECT_FALSE(Shown("beyond"));
 }
 
