@@ -3,6 +3,7 @@
 #include "content/club/Characters.h"
 #include "content/club/Club.h"
 #include "content/devtools/Devtools.h"
+#include "content/club/Staff.h"
 #include "content/dialog/Dialog.h"
 #include "content/minigames/MiniGames.h"
 #include "content/minigames/tap/TapGame.h"
@@ -44,6 +45,7 @@ void RegisterAll(engine::Engine& engine) {
     Shell::Register(engine);
     Club::Register(engine);
     Club::RegisterCharacters(engine);
+    Club::RegisterStaffScenes(engine);
     Town::Register(engine);
     Devtools::Register(engine);
     MiniGames::Register(engine);

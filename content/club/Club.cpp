@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/club/Staff.h"
 #include "content/kit/Layout.h"
 #include "game/club/atelier/AvatarRow.h"
 #include "game/kit/faces/ObjectNames.h"
@@ -82,6 +83,7 @@ void Register(engine::Engine& engine) {
         items.push_back("item_" + std::string(3 - std::min<std::size_t>(3, name.size()), '0') + name);
     }
     resources.RegisterSpriteAtlas(std::string(Ui::Atelier::MaterialItemRow::MaterialSprites), std::move(items));
+    RegisterStaff(engine);
 }
 
 }  // namespace Content::Club

@@ -108,7 +108,12 @@ Answer Consign(World& world, const Request& request) {
     const boost::json::value* list =
         !error && text.is_object() ? text.as_object().if_contains("Dispatch") : nullptr;
     if (list == nullptr || !list->is_array()) return Refusal("the dispatch cannot be read");
-    std::vector<std::pair<boost::json::object*, std::int64_t>> sent;
+    struct Sent {
+        boost::json::object* staff;
+        std::int64_t workId;
+        std::int64_t userWorkId;
+    };
+    std::vector<Sent> sent;
     for (const boost::json::value& entry : list->as_array()) {
         if (!entry.is_object()) return Refusal("the dispatch cannot be read");
         const std::int64_t workId = IntOf(entry.as_object(), "WorkID");
@@ -116,12 +121,13 @@ Answer Consign(World& world, const Request& request) {
             RowWith(Rows(account, "UserStaffs"), "StaffID", IntOf(entry.as_object(), "StaffID"));
         if (staff == nullptr || IntOf(*staff, "UserWorkID") != 0)
             return Refusal("a staff member is busy or not hired");
-        if (RowWith(Rows(account, "UserWorks"), "WorkID", workId) == nullptr)
-            return Refusal("a work is not released");
-        sent.emplace_back(staff, workId);
+        const boost::json::object* released = RowWith(Rows(account, "UserWorks"), "WorkID", workId);
+        if (released == nullptr) return Refusal("a work is not released");
+        sent.push_back({staff, workId, IntOf(*released, "ID")});
     }
-    for (auto& [staff, workId] : sent) {
-        (*staff)["UserWorkID"] = workId;
+    for (auto& [staff, workId, userWorkId] : sent) {
+        // The member names the released work's row, whose ID need not be the work's.
+        (*staff)["UserWorkID"] = userWorkId;
         const boost::json::object* work = MasterRow(world, "Works", workId);
         (*staff)["StartDays"] = JapanTimeText(world);
         (*staff)["EndDays"] = JapanTimeText(world, 60 * (work != nullptr ? IntOf(*work, "Minute") : 0));
@@ -142,8 +148,10 @@ Answer Recompense(World& world, const Request& request) {
     for (boost::json::value& row : Rows(account, "UserStaffs")) {
         if (!row.is_object()) continue;
         boost::json::object& staff = row.as_object();
-        const std::int64_t workId = IntOf(staff, "UserWorkID");
-        if (workId == 0 || (only != nullptr && only != &staff)) continue;
+        const std::int64_t userWorkId = IntOf(staff, "UserWorkID");
+        if (userWorkId == 0 || (only != nullptr && only != &staff)) continue;
+        const boost::json::object* released = RowWith(Rows(account, "UserWorks"), "ID", userWorkId);
+        const std::int64_t workId = released != nullptr ? IntOf(*released, "WorkID") : 0;
         if (const boost::json::object* work = MasterRow(world, "Works", workId))
             money += IntOf(*work, "Compensation");
         if (const boost::json::value* items = world.master.if_contains("WorkItems");

@@ -9,6 +9,7 @@
 
 #include "content/club/Club.h"
 #include "content/minigames/tap/TapGame.h"
+#include "content/club/Staff.h"
 #include "content/story/ClubScenes.h"
 #include "content/shell/town/Town.h"
 #include "framework/core/container/DiExtends.h"
@@ -23,6 +24,9 @@
 #include "game/minigames/tap/ActorFactoryModule.h"
 #include "game/minigames/tap/SdActor.h"
 #include "game/minigames/tap/SelectedReporter.h"
+#include "game/data/users/UserStaffData.h"
+#include "game/data/users/UserWorkData.h"
+#include "game/kit/faces/ObjectNames.h"
 #include "game/shell/mission/MissionScene.h"
 #include "game/kit/panels/Footer.h"
 #include "game/story/scenario/CustomCommandManager.h"
@@ -83,6 +87,7 @@ class TapTargetsOnScreensTest : public StandinShellFixture {
 protected:
     void RegisterScreens(engine::Engine& engine) override {
         Content::Club::Register(engine);
+        Content::Club::RegisterStaffScenes(engine);
         Content::Town::Register(engine);
         Content::Scenario::ClubScenes::Register(engine);
         Content::MiniGames::Tap::RegisterTapGame(engine);
@@ -560,6 +565,113 @@ TEST_F(TapTargetsOnScreensTest, ARefusedCostumeKeepsTheWaitAndItsButtonCanBeTapp
     EXPECT_EQ(Times("after"), 1);
     EXPECT_FALSE(Shown("beyond"));
     EXPECT_TRUE(input->activeSelf());
+}
+
+// The tutorial's first release and first dispatch on the real work and staff screens, found by
+// the names their content gives: the work row and its panel's enter; the staff row, the row of
+// work 1 in the screen's own list of works and its confirmation's enter.
+TEST_F(TapTargetsOnScreensTest, TheFirstWorkAndTheFirstDispatchOnTheRealScreens) {
+    auto field = [](const qx::standin::LoggedRequest& post, const std::string& key) {
+        for (const auto& [k, v] : post.form)
+            if (k == key) return v;
+        return std::string("<none>");
+    };
+    auto tapNamed = [&](const char* name) {
+        RunFor(0.3);
+        engine::GameObject* target = engine::GameObject::Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_NE(Pointer(), nullptr) << "the pointer for " << name;
+        const ui::TapResult tapped = events_->Tap(*target);
+        ASSERT_TRUE(tapped.reached()) << name << ": " << tapped.Describe();
+        RunFrames(3);
+    };
+    // Nothing released yet, every staff member idle, on the server and the client alike.
+    std::string staffs;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& data = world.Find(SampleId)->data;
+        data["UserWorks"] = boost::json::array{};
+        for (auto& row : data.at("UserStaffs").as_array()) {
+            row.as_object()["UserWorkID"] = 0;
+            row.as_object()["StartDays"] = "";
+            row.as_object()["EndDays"] = "";
+        }
+        staffs = boost::json::serialize(boost::json::object{{"UserStaffs", data.at("UserStaffs")}});
+    });
+    User().SetUserStaffData(std::make_shared<const Db::Users::UserStaffData>(Parse(staffs)));
+    User().SetUserWorkData(std::make_shared<const Db::Users::UserWorkData>(Parse(R"({"UserWorks":[]})")));
+    ClientFlag(4);
+
+    PlayStep(S::Selvora_Scenes_Work, "GetFirstWork");
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::WorkListRow));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::Enter));
+    UntilAnswered("api/works/buy", 1);
+    RunFor(1);
+    const auto bought = LogAt("api/works/buy");
+    ASSERT_EQ(bought.size(), 1u) << "the step's purchase alone";
+    EXPECT_EQ(field(bought[0], "work_id"), "1");
+    EXPECT_EQ(field(bought[0], "buy_type"), "money");
+    ASSERT_NE(NuvelaData::UserWorkDataFromWorkID(1), nullptr);
+    EXPECT_EQ(Times("after"), 1);
+
+    ClientFlag(5);
+    PlayStep(S::Selvora_Scenes_Staff, "Staff");
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::StaffListRow));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::WorkSetListRow));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::Enter));
+    UntilAnswered("api/works/consign", 1);
+    RunFor(1);
+    const auto sent = LogAt("api/works/consign");
+    ASSERT_EQ(sent.size(), 1u) << "the step's dispatch alone";
+    const auto first = NuvelaData::UserDataManager().UserStaffData()->UserStaffs()->front();
+    EXPECT_EQ(field(sent[0], "Dispatch"),
+              R"({"Dispatch" : [{"StaffID":)" + std::to_string(first.StaffID()) + R"(,"WorkID":1}]})");
+    EXPECT_EQ(first.UserWorkID(), NuvelaData::UserWorkDataFromWorkID(1)->ID());
+    EXPECT_EQ(Times("after"), 2) << "the record keeps the first step's line";
+    EXPECT_FALSE(Shown("beyond"));
+}
+
+// The tutorial's collection of a finished work on the real staff screen: the first row, the
+// screen's own reward call and panel, its enter, then the screen's re-work question by its yes
+// button "Button_Yes", after which the step sends the member out again itself.
+TEST_F(TapTargetsOnScreensTest, AFinishedWorkIsCollectedAndSentAgainOnTheRealScreen) {
+    std::string staffs, works;
+    Server().WithWorld([&](qx::standin::World& world) {
+        auto& data = world.Find(SampleId)->data;
+        staffs = boost::json::serialize(boost::json::object{{"UserStaffs", data.at("UserStaffs")}});
+        works = boost::json::serialize(boost::json::object{{"UserWorks", data.at("UserWorks")}});
+    });
+    User().SetUserStaffData(std::make_shared<const Db::Users::UserStaffData>(Parse(staffs)));
+    User().SetUserWorkData(std::make_shared<const Db::Users::UserWorkData>(Parse(works)));
+    // The sample's first member finished work 1 at 08:30 and comes first in the list.
+    const auto first = NuvelaData::UserDataManager().UserStaffData()->UserStaffs()->front();
+    ASSERT_TRUE(first.IsWorking() && first.IsWorkCompleted());
+    ClientFlag(6);
+    PlayStep(S::Selvora_Scenes_Staff, "WorkComplete");
+    RunFor(0.3);
+    ASSERT_TRUE(events_->Tap(*engine::GameObject::Find(Selvora::Scripts::ObjectNames::StaffListRow)).reached());
+    UntilAnswered("api/works/recompense", 1);
+    RunFor(0.5);
+    ASSERT_NE(engine::GameObject::Find(Selvora::Scripts::ObjectNames::WorkResultDetail), nullptr);
+    auto* enter = engine::GameObject::Find(Selvora::Scripts::ObjectNames::WorkResultDetail)
+                      ->transform().Find(Selvora::Scripts::ObjectNames::Enter);
+    ASSERT_NE(enter, nullptr);
+    enter->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFor(1);
+    engine::GameObject* yes = engine::GameObject::Find(Selvora::Scripts::ObjectNames::Yes);
+    ASSERT_NE(yes, nullptr) << "the re-work question";
+    ASSERT_NE(Pointer(), nullptr);
+    const ui::TapResult tapped = events_->Tap(*yes);
+    ASSERT_TRUE(tapped.reached()) << tapped.Describe();
+    UntilAnswered("api/works/consign", 1);
+    RunFor(1);
+    const auto sent = LogAt("api/works/consign");
+    ASSERT_EQ(sent.size(), 1u) << "one dispatch";
+    std::string dispatch;
+    for (const auto& [key, value] : sent[0].form)
+        if (key == "Dispatch") dispatch = value;
+    EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":)" + std::to_string(first.StaffID()) + R"(,"WorkID":1}]})");
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
 }
 
 }  // namespace
