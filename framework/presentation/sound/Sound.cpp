@@ -68,4 +68,7 @@ void Sound::Dispose() {
     disposables_.Dispose();
 }
 
+Sound::Sound() = default;
+Sound::~Sound() = default;
+
 }  // namespace Dravo::Audio

@@ -19,6 +19,10 @@ namespace Dravo::URP::Ui {
 // DiExtends::GetManager request for it.
 class Ui : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    ~Ui() override;
+
     Ui();
 
     // Shared with the windows and screens, which keep them for as long as they live.
