@@ -1,24 +1,48 @@
 #!/usr/bin/env python3
-"""Where a build's time went: the seconds of each translation unit from ninja's log.
+"""Where a build's time went: the seconds of each translation unit.
 
-Usage: build-times.py [BUILD_DIR_OR_NINJA_LOG] [--top N]
+Usage: build-times.py [BUILD_DIR_OR_LOG] [--top N]
 
-Reads BUILD_DIR/.ninja_log (default build/release), keeps the latest entry of each object file
-(a rebuild appends a new line for the same output) and prints the top N units by seconds, then
-the number of units, their total seconds and the share the top N hold. Each unit's seconds are
-its compile's elapsed time as ninja saw it: with one compiler process per job, about its CPU
-time; a ccache hit counts as the moment it took.
+Reads BUILD_DIR/unit-cpu.log when the build wrote one (each compile's CPU seconds, user plus
+system, from cmake/unit-cpu.sh), else BUILD_DIR/.ninja_log (each compile's elapsed time as ninja
+saw it, which grows with whatever else the machine runs). Keeps the latest entry of each object
+file (a rebuild appends a new line for the same output) and prints the top N units by seconds,
+then the number of units, their total seconds, the share the top N hold and the median of the
+screens' units (the feature folders above game/kit). A ccache hit counts as the moment
+it took.
 """
 
 import argparse
 import os
+import statistics
 import sys
 
 OBJECT_SUFFIXES = (".o", ".obj")
+CPU_LOG = "unit-cpu.log"
+NINJA_LOG = ".ninja_log"
+# The feature folders: their units are the screens and what only one feature uses.
+SCREEN_FOLDERS = ("game/shell/", "game/story/", "game/club/", "game/minigames/", "game/shop/")
+
+
+def read_cpu_units(log_path):
+    """Object file -> CPU seconds, from the latest "seconds<TAB>object" line of each."""
+    units = {}
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 2 or not fields[1].endswith(OBJECT_SUFFIXES):
+                continue
+            try:
+                units[fields[1]] = max(0.0, float(fields[0]))
+            except ValueError:
+                continue
+    return units
 
 
 def read_units(log_path):
     """Object file -> seconds, from the latest entry of each."""
+    if os.path.basename(log_path) == CPU_LOG:
+        return read_cpu_units(log_path)
     units = {}
     with open(log_path, encoding="utf-8", errors="replace") as log:
         header = log.readline()
@@ -63,7 +87,9 @@ def main(argv):
 
     log_path = args.build
     if os.path.isdir(log_path):
-        log_path = os.path.join(log_path, ".ninja_log")
+        cpu_log = os.path.join(log_path, CPU_LOG)
+        log_path = cpu_log if os.path.isfile(cpu_log) else os.path.join(log_path, NINJA_LOG)
+    kind = "CPU seconds" if os.path.basename(log_path) == CPU_LOG else "elapsed seconds"
     try:
         units = read_units(log_path)
     except (OSError, ValueError) as error:
@@ -75,13 +101,17 @@ def main(argv):
     top = ranked[: max(0, args.top)]
     top_total = sum(seconds for _, seconds in top)
 
-    print(f"BUILD TIMES {log_path}: the {len(top)} slowest of {len(units)} translation units")
+    print(f"BUILD TIMES {log_path} ({kind}): the {len(top)} slowest of {len(units)} translation units")
     for output, seconds in top:
         print(f"{seconds:9.1f} s  {unit_name(output)}")
     share = 100.0 * top_total / total if total > 0 else 0.0
     over5 = sum(1 for seconds in units.values() if seconds > 5)
     print(f"TOTAL {total:.1f} s over {len(units)} translation units; the top {len(top)} hold {share:.0f} %; "
           f"{over5} take over 5 s")
+    screens = sorted(seconds for output, seconds in units.items() if unit_name(output).startswith(SCREEN_FOLDERS))
+    if screens:
+        print(f"MEDIAN screen unit {statistics.median(screens):.1f} s over {len(screens)} units "
+              f"(the feature folders)")
     return 0
 
 

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
+  lld                     # the linker (CMakeLists.txt uses it when present)
   libboost-json1.81-dev   # JSON reader and writer
   libsqlite3-dev          # stored settings
   libgtest-dev libgmock-dev googletest

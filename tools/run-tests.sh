@@ -8,6 +8,8 @@ bash tools/install-deps.sh
 jobs=$(nproc)
 cmake --preset debug-asan
 cmake --build --preset debug-asan -j "$jobs"
+# Where each build's time went: the CPU seconds of the slowest units and the total.
+python3 tools/build-times.py build/debug-asan
 cmake --preset release
 cmake --build --preset release -j "$jobs"
 python3 tools/build-times.py build/release

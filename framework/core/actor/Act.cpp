@@ -46,4 +46,7 @@ void Act::Unregister(ActorBase* actor) {
     registrations_.erase(found);
 }
 
+Act::Act() = default;
+Act::~Act() = default;
+
 }  // namespace Dravo::Actor

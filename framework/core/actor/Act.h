@@ -23,6 +23,11 @@ class ActorBase;
 // this registry does not hold (registered with an earlier Act) changes nothing.
 class Act : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Act();
+    ~Act() override;
+
     enum class EventEnum { Add = 0, Destroyed = 1 };
     using ActorEvent = Event::AnchorEvent<EventEnum, ActorBase*>;
 

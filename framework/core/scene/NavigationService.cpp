@@ -4,6 +4,8 @@
 
 namespace Dravo::Procedure::Scene {
 
+NavigationService::NavigationService() : navigationProperties_(), navigator_(navigationProperties_) {}
+
 std::shared_ptr<const NavigationScene> NavigationService::OldScene() const {
     return NavigationArgument::OldScene();
 }

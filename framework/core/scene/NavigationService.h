@@ -11,7 +11,8 @@ namespace Dravo::Procedure::Scene {
 
 class NavigationService final : public INavigationService, public IPropertyNavigationService {
 public:
-    NavigationService() : navigationProperties_(), navigator_(navigationProperties_) {}
+    // Out of line: the sequences and properties it makes stay out of the units that name it.
+    NavigationService();
     NavigationService(const NavigationService&) = delete;
     NavigationService& operator=(const NavigationService&) = delete;
 

@@ -46,4 +46,7 @@ void SceneFlow::SubscribeNavigated(engine::Component& owner,
         .AddTo(owner);
 }
 
+SceneFlow::SceneFlow() = default;
+SceneFlow::~SceneFlow() = default;
+
 }  // namespace Dravo::Procedure::Scene

@@ -23,6 +23,11 @@ namespace Dravo::Procedure::Scene {
 // (before scene "", argument "").
 class SceneFlow : public Di::BaseManager, public ISceneFlow, public IPropertySceneFlow {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    SceneFlow();
+    ~SceneFlow() override;
+
     // Register with engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, ...).
     static void Initialize();
 

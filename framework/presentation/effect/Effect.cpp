@@ -6,4 +6,7 @@ namespace DravoExtarnal::Effect {
 
 void Effect::Initialize() { Dravo::Di::Container::BindToManager<Effect>(); }
 
+Effect::Effect() = default;
+Effect::~Effect() = default;
+
 }  // namespace DravoExtarnal::Effect

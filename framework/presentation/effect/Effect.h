@@ -8,6 +8,11 @@ namespace DravoExtarnal::Effect {
 // scene loads by its initialiser.
 class Effect : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Effect();
+    ~Effect() override;
+
     // Register with engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, ...).
     static void Initialize();
 };

@@ -8,4 +8,7 @@ void InputGuard::InstallBindings(Di::ModuleInject& inject) {
     AndroidGuard_ = std::make_unique<BackGuardService>();
 }
 
+InputGuard::InputGuard() = default;
+InputGuard::~InputGuard() = default;
+
 }  // namespace Dravo::URP::Guard

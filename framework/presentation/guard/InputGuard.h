@@ -12,6 +12,11 @@ namespace Dravo::URP::Guard {
 // survives scene loads), and a back-key guard. Made on the first DiExtends::GetManager request.
 class InputGuard : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    InputGuard();
+    ~InputGuard() override;
+
     OverlayGuardService& OverlayGuard() const { return *OverlayGuard_; }
     IGuardService& AndroidGuard() const { return *AndroidGuard_; }
 

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "framework/presentation/sound/ClipTableAsset.h"
-#include "framework/presentation/sound/SourcePool.h"
 
 namespace Dravo::Audio {
+
+// Held, not used, here: the pools' templates stay out of every unit that plays a sound.
+class SourcePool;
 
 // What every player works on: the manager's clip table and the source pools.
 struct PlayerArgument {

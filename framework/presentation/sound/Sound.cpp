@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/container/Container.h"
+#include "framework/presentation/sound/SourcePool.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/lang/Exceptions.h"
@@ -66,5 +67,8 @@ void Sound::Dispose() {
         audioData_->PlayerArgument->Pool->Dispose();
     disposables_.Dispose();
 }
+
+Sound::Sound() = default;
+Sound::~Sound() = default;
 
 }  // namespace Dravo::Audio

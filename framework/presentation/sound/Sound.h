@@ -24,6 +24,11 @@ namespace Dravo::Audio {
 // copy of the clip table and its source pools, and the settings component on its object.
 class Sound : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Sound();
+    ~Sound() override;
+
     // What the hooks fill; the hooks are handed it as std::shared_ptr<AudioData>.
     struct AudioData {
         std::optional<Audio::PlayerArgument> PlayerArgument;

@@ -14,4 +14,7 @@ Transitioner& Transition::Open(std::string_view path) {
     return *transitioner;
 }
 
+Transition::Transition() = default;
+Transition::~Transition() = default;
+
 }  // namespace Dravo::URP::Transition

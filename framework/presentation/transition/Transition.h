@@ -11,6 +11,11 @@ namespace Dravo::URP::Transition {
 // the first DiExtends::GetManager request.
 class Transition : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Transition();
+    ~Transition() override;
+
     // The template at the resource path, with its Transitioner (added when it has none), put
     // under this manager with its world placement kept. A missing template raises
     // lang::ArgumentNullException naming the path.

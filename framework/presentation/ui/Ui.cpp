@@ -29,4 +29,6 @@ void Ui::SetupLifeCycle(Di::Scope& scope) {
     scope.DontDestroy();
 }
 
+Ui::~Ui() = default;
+
 }  // namespace Dravo::URP::Ui

@@ -19,7 +19,10 @@ namespace Dravo::URP::Ui {
 // DiExtends::GetManager request for it.
 class Ui : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
     Ui();
+    ~Ui() override;
 
     // Shared with the windows and screens, which keep them for as long as they live.
     const std::shared_ptr<Window::WindowEvent>& WindowEvent() const { return WindowEvent_; }

@@ -20,4 +20,7 @@ void DB::SetDatabase(DBComponent database) {
 
 lang::Object DB::HookPresent() { return lang::Object::Make(engine::Handle<DB>(this)); }
 
+DB::DB() = default;
+DB::~DB() = default;
+
 }  // namespace Selvora::VxModule::Database

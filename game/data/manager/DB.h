@@ -13,6 +13,11 @@ namespace Selvora::VxModule::Database {
 // Database; nothing else sets it.
 class DB : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    DB();
+    ~DB() override;
+
     // Before the first scene loads: makes the manager, whose hooks run inside the call. Register
     // with engine.AddInitializer(engine::InitializerPhase::BeforeSceneLoad, ...).
     static void Initialize();

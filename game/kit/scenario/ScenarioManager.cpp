@@ -49,4 +49,7 @@ ScenarioEngineStarter* Extensions::ScenarioEngineStarter() {
 
 ScenarioLoadWaitView* ScenarioUi::ScenarioLoadWaitView() { return view_.Get(object_, LookupScope::AllDescendants); }
 
+ScenarioManager::ScenarioManager() = default;
+ScenarioManager::~ScenarioManager() = default;
+
 }  // namespace Selvora::Scripts::Scenario

@@ -25,6 +25,11 @@ private:
 // process. Every hook of it is presented the held ScenarioEngine (std::shared_ptr<ScenarioEngine>).
 class ScenarioManager : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    ScenarioManager();
+    ~ScenarioManager() override;
+
     static void Initialize();
     ScenarioEngine& GetScenarioEngine() const { return *engine_; }
 

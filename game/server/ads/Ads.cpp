@@ -52,4 +52,7 @@ rx::Observable<rx::Unit> Ads::ShowRewardVideoAsObservable(const std::string& pla
     return network->ShowRewardVideoAsObservable(placement);
 }
 
+Ads::Ads() = default;
+Ads::~Ads() = default;
+
 }  // namespace Common::Ads

@@ -19,6 +19,11 @@ namespace Common::Ads {
 // 49), in this order, each show request picking one ready network by a weighted draw.
 class Ads : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Ads();
+    ~Ads() override;
+
     static constexpr const char* EventReceiverName = "EventReceiver";
 
     // Before the first scene loads: makes the manager, so both SDKs start with the game.

@@ -21,4 +21,7 @@ void Api::InstallBindings(Dravo::Di::ModuleInject& inject) {
                                               connection->Client());
 }
 
+Api::Api() = default;
+Api::~Api() = default;
+
 }  // namespace Selvora::VxModule::Network::Apis

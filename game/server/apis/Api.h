@@ -13,6 +13,11 @@ namespace Selvora::VxModule::Network::Apis {
 // 18 groups with it, the base address and the HTTP layer.
 class Api : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Api();
+    ~Api() override;
+
     ProvidedApi& Provided() const;
 
 protected:

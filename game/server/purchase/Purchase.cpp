@@ -58,4 +58,7 @@ rx::Observable<std::shared_ptr<IRouter>> Purchase::InitializeAsObservable() {
     });
 }
 
+Purchase::Purchase() = default;
+Purchase::~Purchase() = default;
+
 }  // namespace DravoExtarnal::Purchase

@@ -24,6 +24,11 @@ class RemoteRouter;
 // without the hook has no sender and no analyzer.
 class Purchase : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Purchase();
+    ~Purchase() override;
+
     struct Config {
         std::optional<RouterArgument> Argument;
         PurchaseSettings Settings;

@@ -70,4 +70,6 @@ void PushMessaging::DrainHandOff() {
     if (drained.token) messagingToken_ = std::move(drained.token);
 }
 
+PushMessaging::PushMessaging() = default;
+
 }  // namespace Common::Push

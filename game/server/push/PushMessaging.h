@@ -16,6 +16,10 @@ class MessagingHandOff;
 // manager drains the slot on the main thread: MessagingToken is written and read there only.
 class PushMessaging : public Dravo::Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    PushMessaging();
+
     // Before the first scene loads: makes the manager.
     static void Initialize();
     ~PushMessaging() override;

@@ -52,4 +52,7 @@ rx::Observable<rx::Unit> Notice::EnqueueEvent() const {
 
 rx::Observable<Notice::Message> Notice::DequeueEvent() const { return _dequeueProperty.ToHotAsObservable(); }
 
+Notice::Notice() = default;
+Notice::~Notice() = default;
+
 }  // namespace Dravo::Event::Notice

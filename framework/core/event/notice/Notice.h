@@ -18,6 +18,11 @@ namespace Dravo::Event::Notice {
 // message is then not queued, or, taken out already, not announced.
 class Notice : public Di::BaseManager {
 public:
+    // Made and destroyed out of line: the units that only reach the manager do not instantiate
+    // its members.
+    Notice();
+    ~Notice() override;
+
     using Message = std::shared_ptr<NoticeMessage>;
 
     void Enqueue(Message message);

@@ -1,5 +1,6 @@
 #include "framework/presentation/sound/hooks/ShrinkTimerHook.h"
 
+#include "framework/presentation/sound/SourcePool.h"
 #include "framework/presentation/sound/detail/LogFailure.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/lang/DateTime.h"

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/presentation/sound/SourcePool.h"
 #include "framework/presentation/sound/detail/LogFailure.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/log/Debug.h"

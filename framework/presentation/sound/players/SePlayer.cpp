@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/presentation/sound/SourcePool.h"
 #include "framework/presentation/sound/detail/LogFailure.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/lang/Exceptions.h"

@@ -39,24 +39,15 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::ResultResponse> CheckAsObservable(
-        const CheckPlayRequest& request) const override {
-        return PostAsObservable<Response::ResultResponse>(request);
-    }
+        const CheckPlayRequest& request) const override;
 
-    rx::Observable<Response::Ads::AdPlayResponse> PlayAsObservable(
-        const PlayRequest& request) const override {
-        return PostAsObservable<Response::Ads::AdPlayResponse>(request);
-    }
+    rx::Observable<Response::Ads::AdPlayResponse> PlayAsObservable(const PlayRequest& request) const override;
 
     rx::Observable<Response::Ads::AdWorkCompleteResponse> WorkCompleteAsObservable(
-        const WorkCompleteRequest& request) const override {
-        return PostAsObservable<Response::Ads::AdWorkCompleteResponse>(request);
-    }
+        const WorkCompleteRequest& request) const override;
 
     rx::Observable<Response::Ads::AdPuzzleDoubleUpResponse> PuzzleDoubleUpAsObservable(
-        const PuzzleDoubleUpRequest& request) const override {
-        return PostAsObservable<Response::Ads::AdPuzzleDoubleUpResponse>(request);
-    }
+        const PuzzleDoubleUpRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Ad

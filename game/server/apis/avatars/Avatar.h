@@ -29,13 +29,9 @@ public:
            std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Response::AvatarBuyResponse> BuyAsObservable(const BuyRequest& request) const override {
-        return PostAsObservable<Response::AvatarBuyResponse>(request);
-    }
+    rx::Observable<Response::AvatarBuyResponse> BuyAsObservable(const BuyRequest& request) const override;
     rx::Observable<Response::AvatarCreateResponse> CreatingAsObservable(
-        const CreatingRequest& request) const override {
-        return PostAsObservable<Response::AvatarCreateResponse>(request);
-    }
+        const CreatingRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Avatars

@@ -59,40 +59,21 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::UserResponse> EnterShopAsObservable(
-        const EnterShopRequest& request) const override {
-        return PostAsObservable<Response::UserResponse>(request);
-    }
+        const EnterShopRequest& request) const override;
     rx::Observable<Response::GetTalkResponse> GetTalkAsObservable(
-        const GetTalkRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::GetTalkResponse>(request);
-    }
-    rx::Observable<Response::TalkResponse> TalkAsObservable(const TalkRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::TalkResponse>(request);
-    }
+        const GetTalkRequest& request) const override;
+    rx::Observable<Response::TalkResponse> TalkAsObservable(const TalkRequest& request) const override;
     rx::Observable<Response::GetQuestionResponse> GetQuestionAsObservable(
-        const GetQuestionRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::GetQuestionResponse>(request);
-    }
+        const GetQuestionRequest& request) const override;
     rx::Observable<Response::QuestionResponse> QuestionAsObservable(
-        const QuestionRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::QuestionResponse>(request);
-    }
-    rx::Observable<Response::ClubOrderResponse> OrderAsObservable(
-        const OrderRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::ClubOrderResponse>(request);
-    }
+        const QuestionRequest& request) const override;
+    rx::Observable<Response::ClubOrderResponse> OrderAsObservable(const OrderRequest& request) const override;
     rx::Observable<Response::ClubPresentResponse> PresentAsObservable(
-        const PresentRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::ClubPresentResponse>(request);
-    }
+        const PresentRequest& request) const override;
     rx::Observable<Response::PlayEpisodeResponse> PlayEpisodeAsObservable(
-        const PlayEpisodeRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::PlayEpisodeResponse>(request);
-    }
+        const PlayEpisodeRequest& request) const override;
     rx::Observable<Response::ClubExitResponse> ExitShopAsObservable(
-        const ExitShopRequest& request) const override {
-        return PostAsObservable<Response::ClubExitResponse>(request);
-    }
+        const ExitShopRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Clubs

@@ -27,9 +27,7 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::DressIndexResponse> IndexAsObservable(
-        const IndexRequest& request) const override {
-        return PostAsObservable<Response::DressIndexResponse>(request);
-    }
+        const IndexRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Dresses

@@ -27,12 +27,8 @@ public:
             std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<StringResponse> BuyAsObservable(const BuyRequest& request) const override {
-        return PostAsObservable<StringResponse>(request);
-    }
-    rx::Observable<StringResponse> PlayAsObservable(const PlayRequest& request) const override {
-        return PostAsObservable<StringResponse>(request);
-    }
+    rx::Observable<StringResponse> BuyAsObservable(const BuyRequest& request) const override;
+    rx::Observable<StringResponse> PlayAsObservable(const PlayRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Episodes

@@ -35,21 +35,15 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::ExchangeResponse> ExchangeListAsObservable(
-        const ExchangeListRequest& request) const override {
-        return PostAsObservable<Response::ExchangeResponse>(request);
-    }
+        const ExchangeListRequest& request) const override;
 
     // Quiet: no loading or connection-error dialog.
     rx::Observable<Response::ExchangeItemResponse> ExchangeItemListAsObservable(
-        const ExchangeItemRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::ExchangeItemResponse>(request);
-    }
+        const ExchangeItemRequest& request) const override;
 
     // Quiet: no loading or connection-error dialog.
     rx::Observable<Response::ExchangeGetItemResponse> ExchangeGetItemAsObservable(
-        const GetItemRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::ExchangeGetItemResponse>(request);
-    }
+        const GetItemRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Exchanges

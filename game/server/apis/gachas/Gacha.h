@@ -31,15 +31,11 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::GachaResponse> GachaListAsObservable(
-        const GachaListRequest& request) const override {
-        return PostAsObservable<Response::GachaResponse>(request);
-    }
+        const GachaListRequest& request) const override;
 
     // Quiet: no loading or connection-error dialog.
     rx::Observable<Response::UserGachaResponse> ExecutionAsObservable(
-        const GachaExecutionRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::UserGachaResponse>(request);
-    }
+        const GachaExecutionRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Gachas

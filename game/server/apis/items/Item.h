@@ -29,14 +29,10 @@ public:
          std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Response::UserItemResponse> BuyAsObservable(const BuyRequest& request) const override {
-        return PostAsObservable<Response::UserItemResponse>(request);
-    }
+    rx::Observable<Response::UserItemResponse> BuyAsObservable(const BuyRequest& request) const override;
 
     rx::Observable<Response::PresentDataResponse> GetPresentAsObservable(
-        const GetPresentRequest& request) const override {
-        return PostAsObservable<Response::PresentDataResponse>(request);
-    }
+        const GetPresentRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Items

@@ -26,9 +26,8 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     // Indicated: the loading and connection-error dialogs.
-    rx::Observable<Response::MasterResponse> DownloadAsObservable(const DownloadRequest& request) const override {
-        return PostAsObservable<Response::MasterResponse>(request);
-    }
+    rx::Observable<Response::MasterResponse> DownloadAsObservable(
+        const DownloadRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Masters

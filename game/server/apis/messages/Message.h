@@ -26,9 +26,7 @@ public:
             std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Response::MessageResponse> IndexAsObservable(const IndexRequest& request) const override {
-        return PostAsObservable<Response::MessageResponse>(request);
-    }
+    rx::Observable<Response::MessageResponse> IndexAsObservable(const IndexRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Messages

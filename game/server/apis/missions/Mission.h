@@ -27,9 +27,7 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::OrderMissionResponse> ReceiptAsObservable(
-        const OrderMissionReceiptRequest& request) const override {
-        return PostAsObservable<Response::OrderMissionResponse>(request);
-    }
+        const OrderMissionReceiptRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Missions

@@ -20,9 +20,7 @@ public:
 
     // Indicated: the loading and connection-error dialogs.
     rx::Observable<Selvora::VxModule::Network::Response::UserLevelResponse> ReceiptAsObservable(
-        const ReceiptRequest& request) const {
-        return PostAsObservable<Selvora::VxModule::Network::Response::UserLevelResponse>(request);
-    }
+        const ReceiptRequest& request) const;
 };
 
 }  // namespace VxModule::Network::Apis::Purchase

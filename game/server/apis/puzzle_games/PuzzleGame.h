@@ -40,24 +40,13 @@ public:
                std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Response::UserStaffResponse> StartAsObservable(
-        const StartRequest& request) const override {
-        return PostAsObservable<Response::UserStaffResponse>(request);
-    }
+    rx::Observable<Response::UserStaffResponse> StartAsObservable(const StartRequest& request) const override;
     rx::Observable<Response::StageClearResponse> ClearAsObservable(
-        const ClearRequest& request) const override {
-        return PostAsObservable<Response::StageClearResponse>(request);
-    }
-    rx::Observable<StringResponse> GameOverAsObservable(const GameOverRequest& request) const override {
-        return PostAsObservable<StringResponse>(request);
-    }
-    rx::Observable<StringResponse> RevivalAsObservable(const RevivalRequest& request) const override {
-        return PostAsObservable<StringResponse>(request);
-    }
+        const ClearRequest& request) const override;
+    rx::Observable<StringResponse> GameOverAsObservable(const GameOverRequest& request) const override;
+    rx::Observable<StringResponse> RevivalAsObservable(const RevivalRequest& request) const override;
     rx::Observable<Response::UserStaffItemResponse> StaffRecoveryAsObservable(
-        const StaffRecoveryRequest& request) const override {
-        return PostAsObservable<Response::UserStaffItemResponse>(request);
-    }
+        const StaffRecoveryRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::PuzzleGames

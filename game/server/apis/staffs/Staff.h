@@ -37,21 +37,13 @@ public:
           std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Response::UserStaffResponse> BuyAsObservable(const BuyRequest& request) const override {
-        return PostAsObservable<Response::UserStaffResponse>(request);
-    }
+    rx::Observable<Response::UserStaffResponse> BuyAsObservable(const BuyRequest& request) const override;
     rx::Observable<Response::UserStaffMissionResponse> LevelUpAsObservable(
-        const LevelUpRequest& request) const override {
-        return PostAsObservable<Response::UserStaffMissionResponse>(request);
-    }
+        const LevelUpRequest& request) const override;
     rx::Observable<Response::UserStaffItemResponse> LimitBreakAsObservable(
-        const LimitBreakRequest& request) const override {
-        return PostAsObservable<Response::UserStaffItemResponse>(request);
-    }
+        const LimitBreakRequest& request) const override;
     rx::Observable<Response::UserStaffItemResponse> CharacteristicUpAsObservable(
-        const CharacteristicUpRequest& request) const override {
-        return PostAsObservable<Response::UserStaffItemResponse>(request);
-    }
+        const CharacteristicUpRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Staffs

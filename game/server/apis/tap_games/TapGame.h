@@ -28,12 +28,8 @@ public:
             std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<StringResponse> StartAsObservable(const StartRequest& request) const override {
-        return PostAsObservable<StringResponse>(request);
-    }
-    rx::Observable<Response::TapGameResponse> EndAsObservable(const EndRequest& request) const override {
-        return PostAsObservable<Response::TapGameResponse>(request);
-    }
+    rx::Observable<StringResponse> StartAsObservable(const StartRequest& request) const override;
+    rx::Observable<Response::TapGameResponse> EndAsObservable(const EndRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::TapGames

@@ -25,9 +25,7 @@ public:
              std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Network::StringResponse> StartAsObservable(const StartRequest& request) const override {
-        return PostAsObservable<Network::StringResponse>(request);
-    }
+    rx::Observable<Network::StringResponse> StartAsObservable(const StartRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Tutorials

@@ -88,98 +88,60 @@ public:
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
     rx::Observable<Response::UserResponse> IssueUidAsObservable(
-        const IssueUidRequest& request) const override {
-        return PostAsObservable<Response::UserResponse>(request);
-    }
+        const IssueUidRequest& request) const override;
 
     rx::Observable<Response::UserAllResponse> AddUserAsObservable(
-        const AddUserRequest& request) const override {
-        return PostAsObservable<Response::UserAllResponse>(request);
-    }
+        const AddUserRequest& request) const override;
 
-    rx::Observable<Network::LoginResponse> LoginAsObservable(const LoginRequest& request) const override {
-        return PostAsObservable<Network::LoginResponse>(request);
-    }
+    rx::Observable<Network::LoginResponse> LoginAsObservable(const LoginRequest& request) const override;
 
     rx::Observable<Response::UserAllResponse> DownloadAsObservable(
-        const DownloadRequest& request) const override {
-        return PostAsObservable<Response::UserAllResponse>(request);
-    }
+        const DownloadRequest& request) const override;
 
     rx::Observable<Response::UserResponse> NameEditAsObservable(
-        const NameEditRequest& request) const override {
-        return PostAsObservable<Response::UserResponse>(request);
-    }
+        const NameEditRequest& request) const override;
 
     rx::Observable<Response::ChangeCharacterResponse> ChangeCharaAsObservable(
-        const ChangeCharacterRequest& request) const override {
-        return PostAsObservable<Response::ChangeCharacterResponse>(request);
-    }
+        const ChangeCharacterRequest& request) const override;
 
     rx::Observable<Network::StringResponse> ChangeCharactersAvatarAsObservable(
-        const ChangeCharactersAvatarRequest& request) const override {
-        return PostAsObservable<Network::StringResponse>(request);
-    }
+        const ChangeCharactersAvatarRequest& request) const override;
 
     rx::Observable<Response::UserCharacterResponse> DownloadUserCharacterAsObservable(
-        const UserCharacterRequest& request) const override {
-        return PostAsObservable<Response::UserCharacterResponse>(request);
-    }
+        const UserCharacterRequest& request) const override;
 
     rx::Observable<Response::UserStaffResponse> DownloadUserStaffAsObservable(
-        const UserStaffRequest& request) const override {
-        return PostAsObservable<Response::UserStaffResponse>(request);
-    }
+        const UserStaffRequest& request) const override;
 
     rx::Observable<Response::UserGameResponse> DownloadUserGameAsObservable(
-        const UserGameRequest& request) const override {
-        return PostAsObservable<Response::UserGameResponse>(request);
-    }
+        const UserGameRequest& request) const override;
 
     rx::Observable<Response::UserPresentResponse> DownloadUserPresentAsObservable(
-        const UserPresentRequest& request) const override {
-        return PostAsObservable<Response::UserPresentResponse>(request);
-    }
+        const UserPresentRequest& request) const override;
 
     rx::Observable<Response::UserProssessionAvatarResponse> DownloadUserProssessionAvatarAsObservable(
-        const UserProssessionAvatarRequest& request) const override {
-        return PostAsObservable<Response::UserProssessionAvatarResponse>(request);
-    }
+        const UserProssessionAvatarRequest& request) const override;
 
-    rx::Observable<Response::UserResponse> UrgeSetAsObservable(const UrgeSetRequest& request) const override {
-        return PostAsObservable<Response::UserResponse>(request);
-    }
+    rx::Observable<Response::UserResponse> UrgeSetAsObservable(const UrgeSetRequest& request) const override;
 
     rx::Observable<Response::UserItemResponse> UseItemAsObservable(
-        const UseItemRequest& request) const override {
-        return PostAsObservable<Response::UserItemResponse>(request);
-    }
+        const UseItemRequest& request) const override;
 
     rx::Observable<Response::TakeOverSettingResponse> TakeOverSettingAsObservable(
-        const TakeOverSettingRequest& request) const override {
-        return PostAsObservable<Response::TakeOverSettingResponse>(request);
-    }
+        const TakeOverSettingRequest& request) const override;
 
     rx::Observable<Response::TakeOverResponse> TakeOverAsObservable(
-        const TakeOverRequest& request) const override {
-        return PostAsObservable<Response::TakeOverResponse>(request);
-    }
+        const TakeOverRequest& request) const override;
 
     // Quiet: no loading or connection-error dialog.
     rx::Observable<Response::CheckDateChangeResponse> CheckDateChangeAsObservable(
-        const CheckDateChangeRequest& request) const override {
-        return PostNonIndicatorAsObservable<Response::CheckDateChangeResponse>(request);
-    }
+        const CheckDateChangeRequest& request) const override;
 
     rx::Observable<Response::UserDiaHistoryResponse> DiaHistoryAsObservable(
-        const DiaHistoryRequest& request) const {
-        return PostAsObservable<Response::UserDiaHistoryResponse>(request);
-    }
+        const DiaHistoryRequest& request) const;
 
     rx::Observable<Response::UserBillingDataResponse> BillingDataAsObservable(
-        const BillingDataRequest& request) const {
-        return PostAsObservable<Response::UserBillingDataResponse>(request);
-    }
+        const BillingDataRequest& request) const;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Users

@@ -5,6 +5,11 @@
 
 namespace Selvora::VxModule::Network::Apis::Works {
 
+void tag_invoke(boost::json::value_from_tag, boost::json::value& json,
+                const ConsignRequest::ConsignData& data) {
+    json = {{"StaffID", data.StaffID}, {"WorkID", data.WorkID}};
+}
+
 ConsignRequest::ConsignRequest(const ApiRequestBase& requestBase, const std::vector<ConsignData>& list)
     : ApiRequestBase(requestBase), dispatch_(JsonHelper::ToJson(list)) {
     engine::Debug::Log(dispatch_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/json/value_from.hpp>
+#include <boost/json/fwd.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,11 +17,9 @@ public:
         std::int32_t StaffID = 0;
         std::int32_t WorkID = 0;
 
-        // Written in field order, for JsonHelper.
-        friend void tag_invoke(boost::json::value_from_tag, boost::json::value& json,
-                               const ConsignData& data) {
-            json = {{"StaffID", data.StaffID}, {"WorkID", data.WorkID}};
-        }
+        // Written in field order, for JsonHelper; defined beside the one writer, so the units
+        // that only name a call do not parse the JSON library.
+        friend void tag_invoke(boost::json::value_from_tag, boost::json::value& json, const ConsignData& data);
     };
 
     // The list is written to its array text here, once, and the text goes to the log.

@@ -37,21 +37,13 @@ public:
          std::shared_ptr<http::IHttpClient> client)
         : MethodBase(std::move(header), std::move(sitePath), std::move(client)) {}
 
-    rx::Observable<Response::WorkResponse> BuyAsObservable(const BuyRequest& request) const override {
-        return PostAsObservable<Response::WorkResponse>(request);
-    }
+    rx::Observable<Response::WorkResponse> BuyAsObservable(const BuyRequest& request) const override;
     rx::Observable<Response::UserStaffResponse> ConsignAsObservable(
-        const ConsignRequest& request) const override {
-        return PostAsObservable<Response::UserStaffResponse>(request);
-    }
+        const ConsignRequest& request) const override;
     rx::Observable<Response::WorkRecompenseResponse> RecompenseAsObservable(
-        const RecompenseRequest& request) const override {
-        return PostAsObservable<Response::WorkRecompenseResponse>(request);
-    }
+        const RecompenseRequest& request) const override;
     rx::Observable<Response::UserStaffResponse> UseItemAsObservable(
-        const UseItemRequest& request) const override {
-        return PostAsObservable<Response::UserStaffResponse>(request);
-    }
+        const UseItemRequest& request) const override;
 };
 
 }  // namespace Selvora::VxModule::Network::Apis::Works
