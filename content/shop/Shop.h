@@ -6,7 +6,7 @@ class Engine;
 
 namespace Content::Shop {
 
-// The shop's scenes and templates: the exchange and the gacha so far.
+// The shop's scenes and templates: the hub and its shops, the gacha and the exchange.
 void Register(engine::Engine& engine);
 
 }  // namespace Content::Shop

@@ -6,6 +6,8 @@
 #include "content/shell/title/Title.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shop/shops/ShopAgeVerificationPanel.h"
+#include "game/shop/shops/ShopCreditHistoriesPanel.h"
+#include "game/shop/shops/ShopCreditHistoriesRow.h"
 #include "game/shop/shops/ShopCreditListRow.h"
 #include "game/shop/shops/ShopCreditScene.h"
 #include "platform/engine/Engine.h"
@@ -54,6 +56,32 @@ void ShopAgeVerificationPanel(engine::GameObject& root) {
     panel->SetEnterButton(Button(root, "EnterButton", {220, -400}));
 }
 
+void ShopCreditHistoriesRow(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({860, 160});
+    Sh::ShopCreditHistoriesRow::Widgets w;
+    w.ImgBackground = root.AddComponent<ui::Image>();
+    w.TxtName = Label(root, "Name", {-230, 40}, {380, 60});
+    w.TxtDetail = Label(root, "Detail", {-230, -20}, {380, 100});
+    w.TxtCreditValues = Label(root, "CreditValues", {230, 0}, {380, 120});
+    root.AddComponent<Sh::ShopCreditHistoriesRow>()->SetWidgets(w);
+}
+
+// The page's rows above, the page buttons and label beneath them.
+void ShopCreditHistoriesPanel(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({960, 1500});
+    root.AddComponent<ui::Image>();
+    Sh::ShopCreditHistoriesPanel::Widgets w;
+    w.ContentsParent = &Child(root, "Contents", {0, 100}, {880, 1100}).transform();
+    w.ShopCreditHistoriesRowTemplate = Load(ShopCreditHistoriesRowPath);
+    w.BtnPrev = Button(root, "PrevButton", {-300, -540}, {200, 100});
+    w.TxtPage = Label(root, "Page", {0, -540}, {300, 80});
+    w.BtnNext = Button(root, "NextButton", {300, -540}, {200, 100});
+    auto* panel = root.AddComponent<Sh::ShopCreditHistoriesPanel>();
+    panel->SetWidgets(w);
+    panel->SetCloseButton(Button(root, "CloseButton", {0, -680}));
+    panel->SetEnterButton(Button(root, "EnterButton", {220, -680}));
+}
+
 void ShopCreditScene(engine::Scene) {
     auto& root = engine::GameObject::Create("ShopCreditScene");
     CameraCanvas(root, 0);
@@ -63,6 +91,7 @@ void ShopCreditScene(engine::Scene) {
     w.BtnHistories = Button(root, "HistoriesButton", {330, -750}, {300, 100});
     w.ContentsMenuParent = &Child(root, "Menu", {0, 0}, {1080, 1920}).transform();
     w.TermPanel = Load(Content::Shell::Title::TermsPanelPath);
+    w.ShopCreditHistoriesPanel = Load(ShopCreditHistoriesPanelPath);
     w.ShopAgeVerificationPanel = Load(ShopAgeVerificationPanelPath);
     w.ListContent = &Child(root, "Contents", {0, 100}, {1000, 1300}).transform();
     w.ShopItemTemplate = Load(ShopCreditListRowPath);
@@ -76,6 +105,8 @@ void Register(engine::Engine& engine) {
     resources.RegisterSpriteAtlas("Sprites/Dias", {"01", "02", "03", "04", "05", "06", "07", "08"});
     resources.RegisterTemplate(ShopCreditListRowPath, ShopCreditListRow);
     resources.RegisterTemplate(ShopAgeVerificationPanelPath, ShopAgeVerificationPanel);
+    resources.RegisterTemplate(ShopCreditHistoriesRowPath, ShopCreditHistoriesRow);
+    resources.RegisterTemplate(ShopCreditHistoriesPanelPath, ShopCreditHistoriesPanel);
     engine.Scenes().Register(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_ShopCredit), ShopCreditScene);
 }
 

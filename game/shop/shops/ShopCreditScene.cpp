@@ -23,6 +23,7 @@
 #include "game/shop/ShopNotice.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/shops/ShopAgeVerificationPanel.h"
+#include "game/shop/shops/ShopCreditHistoriesPanel.h"
 #include "game/shop/shops/ShopCreditListRow.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/device/Application.h"
@@ -135,6 +136,11 @@ void ShopCreditScene::Start() {
                 if (_shopCreditHistoriesPanelTemplate == nullptr || _contentsMenuParent.Get() == nullptr) return;
                 auto& made = engine::Instantiate(*_shopCreditHistoriesPanelTemplate, _contentsMenuParent.Get());
                 made.transform().SetLocalScale({1, 1, 1});
+                // Only its close button remains.
+                if (auto* panel = made.GetComponentInChildren<ShopCreditHistoriesPanel>(true)) {
+                    panel->IsEnableEnter.SetValue(false);
+                    panel->IsEnableEmpty.SetValue(false);
+                }
             })
             .AddTo(*this);
     ShopScreens::RemoveChildren(_listContent);

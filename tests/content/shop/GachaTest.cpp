@@ -14,6 +14,8 @@
 #include "game/shop/gacha/GachaListScene.h"
 #include "game/data/gacha/GachaData.h"
 #include "game/data/gacha/GachaResultData.h"
+#include "game/data/time/DateTimeEx.h"
+#include "game/data/users/UserAdData.h"
 #include "game/data/users/UserItemData.h"
 #include "game/shop/gacha/GachaConfPanel.h"
 #include "game/shop/gacha/GachaResultScene.h"
@@ -349,6 +351,34 @@ TEST_F(GachaTest, ABannerOpensItsGachaOrItsHttpsAddressAndNothingElse) {
         // The move to a gacha takes the row with the scene it was on.
         if (auto* live = held.Get()) engine::Destroy(live);
         RunFrames(1);
+    }
+}
+
+}  // namespace
+}  // namespace Content::Shop
+
+namespace Content::Shop {
+namespace {
+
+// The gacha's video button follows the ad's next play time, polled every half second, and only
+// once the tutorial is over.
+TEST_F(GachaTest, TheVideoButtonShowsWithinHalfASecondOfTheNextPlayTimeAfterTheTutorialOnly) {
+    for (const bool tutorialDone : {true, false}) {
+        SCOPED_TRACE(tutorialDone ? "after the tutorial" : "during the tutorial");
+        if (!tutorialDone) SetTutorialFlag(1);
+        Enter(S::Selvora_Scenes_Gacha, "1");
+        ASSERT_NE(engine::FindObjectOfType<G::GachaScene>(), nullptr);
+        // A whole second, so the stored time (whole seconds) is exactly two seconds on.
+        GetEngine().SetUtcNow(std::chrono::system_clock::time_point(std::chrono::seconds(1798000000)));
+        const std::string next = Selvora::VxModule::Common::DateTimeEx::JpNow().AddSeconds(2).ToString();
+        User().SetUserAdData(Collection<Db::Users::UserAdData>(
+            {R"({"AdSettingID":7,"StartDays":"","NextPlayDays":")" + next + R"("})"}));
+        RunFor(1.9);
+        EXPECT_FALSE(Shown(Scene(), "VideoButton"));
+        RunFor(0.1 + G::GachaScene::AdPollSeconds + 0.02);
+        EXPECT_EQ(Shown(Scene(), "VideoButton"), tutorialDone);
+        RunFor(5);
+        EXPECT_EQ(Shown(Scene(), "VideoButton"), tutorialDone);
     }
 }
 

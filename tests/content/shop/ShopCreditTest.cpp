@@ -10,6 +10,7 @@
 #include "framework/presentation/screen/ScreenPresenterBase.h"
 #include "game/server/purchase/remote/RemoteRouter.h"
 #include "game/shop/shops/ShopAgeVerificationPanel.h"
+#include "game/shop/shops/ShopCreditHistoriesPanel.h"
 #include "game/shop/shops/ShopCreditListRow.h"
 #include "game/shop/shops/ShopCreditScene.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -258,6 +259,24 @@ TEST_F(ShopCreditTest, TheAndroidIdentifierMapsEveryOccurrenceBothWays) {
     engine::Application::Current().SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     EXPECT_EQ(Sh::ShopCreditScene::GetStoreIdentifier("club.dia.club"), "club.dia.club");
     EXPECT_EQ(Sh::ShopCreditScene::GetMasterIdentifier("club.an.dia"), "club.an.dia");
+}
+
+// The history button replaces whatever popup is open by the history, with its close button only,
+// and the history asks for its first page.
+TEST_F(ShopCreditTest, TheHistoryButtonOpensTheHistoryWithItsCloseButtonOnly) {
+    Packs({{1, 610, 610}});
+    Enter(2);
+    const std::size_t asked = LogAt("api/users/dia_history").size();
+    Scene().transform().Find("HistoriesButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    UntilAnswered("api/users/dia_history", 1);
+    std::vector<Sh::ShopCreditHistoriesPanel*> open;
+    for (auto* panel : engine::FindObjectsOfType<Sh::ShopCreditHistoriesPanel>())
+        if (!panel->gameObject().isDestroyPending()) open.push_back(panel);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open.front()->Page(), 1);
+    EXPECT_EQ(LogAt("api/users/dia_history").size(), asked + 1);
+    EXPECT_TRUE(open.front()->transform().Find("CloseButton")->gameObject().activeSelf());
+    EXPECT_FALSE(open.front()->transform().Find("EnterButton")->gameObject().activeSelf());
 }
 
 }  // namespace
