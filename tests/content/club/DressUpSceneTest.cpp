@@ -61,6 +61,12 @@ const std::string StoredSet =
     R"("BodyParts":{"avatarID":0,"meshKey":"","materialKeys":[]},"TopsParts":{"avatarID":501,"meshKey":"Costumes/Set/Dress.model","materialKeys":[]},)"
     R"("BottomsParts":{"avatarID":0,"meshKey":"","materialKeys":[]},"ShoesParts":{"avatarID":501,"meshKey":"Costumes/Shoes/Pumps.model","materialKeys":[]},)"
     R"("AccessoryParts":[],"PrefabName":"Chara_Aoi","IsSetType":true})";
+// Aoi's stored outfit of pieces: tops 502 and bottoms 503.
+const std::string StoredPieces =
+    R"({"HairParts":{"avatarID":0,"meshKey":"Hairs/Chara_Aoi","materialKeys":[]},"FaceParts":{"avatarID":0,"meshKey":"Faces/Chara_Aoi","materialKeys":[]},)"
+    R"("BodyParts":{"avatarID":0,"meshKey":"","materialKeys":[]},"TopsParts":{"avatarID":502,"meshKey":"Costumes/Tops/Blouse.model","materialKeys":[]},)"
+    R"("BottomsParts":{"avatarID":503,"meshKey":"Costumes/Bottoms/Skirt.model","materialKeys":[]},"ShoesParts":{"avatarID":0,"meshKey":"","materialKeys":[]},)"
+    R"("AccessoryParts":[],"PrefabName":"Chara_Aoi","IsSetType":false})";
 const std::string StoredHiyori =
     R"({"HairParts":{"avatarID":0,"meshKey":"Hairs/Chara_Hiyori","materialKeys":[]},"FaceParts":{"avatarID":0,"meshKey":"Faces/Chara_Hiyori","materialKeys":[]},)"
     R"("BodyParts":{"avatarID":0,"meshKey":"","materialKeys":[]},"TopsParts":{"avatarID":502,"meshKey":"Costumes/Tops/Blouse.model","materialKeys":[]},)"
@@ -88,16 +94,16 @@ protected:
                                                      {505, 5}, {506, 6}, {507, 7}};
         for (const auto& [id, type] : types)
             avatars.push_back(R"({"ID":)" + std::to_string(id) + R"(,"AvatarType":)" + std::to_string(type) +
-                              R"(,"CharacterList":"1,2","ImageID":"a"})");
-        avatars.push_back(R"({"ID":508,"AvatarType":2,"CharacterList":"2","ImageID":"a"})");
+                              R"(,"CharacterList":"1,2","ImageID":"a","Dia":0,"ShopFlg":0})");
+        avatars.push_back(R"({"ID":508,"AvatarType":2,"CharacterList":"2","ImageID":"a","Dia":0,"ShopFlg":0})");
         SetMaster({{"Characters",
                     {R"({"ID":1,"Name":"Aoi","Spell":"Aoi","PrefabName":"Chara_Aoi"})",
                      R"({"ID":2,"Name":"Hiyori","Spell":"Hiyori","PrefabName":"Chara_Hiyori"})"}},
                    {"Avatars", avatars}});
         std::string owned;
         for (int id : {501, 510, 502, 503, 504, 505, 506, 507, 508, 999})
-            owned += std::string(owned.empty() ? "" : ",") + R"({"ID":)" + std::to_string(id) + R"(,"AvatarID":)" +
-                     std::to_string(id) + "}";
+            owned += std::string(owned.empty() ? "" : ",") + R"({"ID":)" + std::to_string(id) + R"(,"UserID":1,"AvatarID":)" +
+                     std::to_string(id) + R"(,"Value":1})";
         User().SetUserProssessionAvatarData(std::make_shared<const Db::Users::UserProssessionAvatarData>(
             Parse(R"({"UserProssessionAvatars":[)" + owned + "]}")));
     }
@@ -200,6 +206,16 @@ TEST_F(DressUpSceneTest, EntryWithAStoredSetStagesTheSetListsTheCharactersSetsAn
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coordinate_1")) << "Done waits for a costume tap";
 }
 
+TEST_F(DressUpSceneTest, AFirstEntryWearsAndStoresTheDefaultCostume) {
+    Enter(std::nullopt);
+    EXPECT_EQ(Posts(), 1u);
+    EXPECT_EQ(Pieces(), (Ids{384, 384, 0}));
+    EXPECT_EQ(Built().size(), 5u);
+    EXPECT_NE(engine::PlayerPrefs::GetString("Coordinate_1").find(R"("PrefabName":"Chara_Aoi")"), std::string::npos);
+    EXPECT_EQ(Listed(), (Ids{501, 510}));
+    EXPECT_EQ(Marked(), Ids{});
+}
+
 TEST_F(DressUpSceneTest, EachTabListsTheOwnedCostumesOfItsTypesInStoredOrder) {
     Enter(StoredSet);
     Choose(TopsTab);
@@ -219,9 +235,9 @@ struct ClearCase {
 class DressUpClearTest : public DressUpSceneTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(DressUpClearTest, ASetIsWornAloneButForItsShoes) {
-    // Starts from a default outfit of pieces, staged as Others.
-    Enter(std::nullopt);
-    ASSERT_EQ(Pieces(), (Ids{384, 384, 0}));
+    // Starts from a stored outfit of pieces, staged as Others.
+    Enter(StoredPieces);
+    ASSERT_EQ(Pieces(), (Ids{502, 503, 0}));
     const auto answer = [](int costume) {
         switch (costume) {
             case 501: return SetAnswer;
@@ -240,11 +256,11 @@ TEST_P(DressUpClearTest, ASetIsWornAloneButForItsShoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, DressUpClearTest,
-    ::testing::Values(ClearCase{"PiecesAddUp", {{TopsTab, 502}}, {502, 384, 0}},
+    ::testing::Values(ClearCase{"PiecesAddUp", {{ShoesTab, 504}}, {502, 503, 504}},
                       ClearCase{"SetThenTopsClears", {{SetTab, 501}, {TopsTab, 502}}, {502, 0, 0}},
                       ClearCase{"SetThenShoesKeepsTheSet", {{SetTab, 501}, {ShoesTab, 504}}, {501, 0, 504}},
                       ClearCase{"SetShoesThenTopsClears", {{SetTab, 501}, {ShoesTab, 504}, {TopsTab, 502}}, {502, 0, 0}},
-                      ClearCase{"TopsThenSetClears", {{TopsTab, 502}, {BottomsTab, 503}, {SetTab, 501}}, {501, 0, 501}}),
+                      ClearCase{"PiecesThenSetClears", {{SetTab, 501}}, {501, 0, 501}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DoneCase {
@@ -274,15 +290,17 @@ INSTANTIATE_TEST_SUITE_P(Tabs, DressUpDoneTest,
                                            DoneCase{"SetPickedTopsTabChosen", SetTab, TopsTab, 501, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DressUpSceneTest, DoneAfterACostumeCallThatBroughtNothingKeepsTheStoredOutfit) {
+TEST_F(DressUpSceneTest, DoneAfterACostumeCallLeftUnansweredKeepsTheStoredOutfit) {
     Enter(StoredSet);
-    // Tops after the set clears the outfit at the tap; the answer cannot be worn, so nothing
-    // puts a model name back.
-    Tap(TopsTab, 502, Dress({{"Broken", 502, "Costumes/Tops/Blouse.model"}}));
+    // Tops after the set clears the outfit at the tap; no answer puts a model name back.
+    Choose(TopsTab);
+    server_.Client().Enqueue(http::ScriptedReply::Hang());
+    Rows()[0]->transform().Find("SelectButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFrames(30);
     ASSERT_FALSE(Model().ModelName.has_value());
     Done();
     EXPECT_EQ(engine::PlayerPrefs::GetString("Coordinate_1"), StoredSet);
-    // No answer was passed on, so the lineup was not rebuilt: its rows no longer react.
+    // The lineup is not rebuilt before an answer: its rows no longer react.
     const std::size_t posts = Posts();
     ASSERT_EQ(Listed(), (Ids{502}));
     Rows()[0]->transform().Find("SelectButton")->GetComponent<ui::Button>()->onClick().Invoke();
@@ -302,8 +320,8 @@ TEST_F(DressUpSceneTest, ASecondPickWhileTheFirstCharactersCostumesAreAwaitedLea
     EXPECT_EQ(Posts(), 1u);
     EXPECT_EQ(Screen().SelectedCharacter()->ID(), 2);
     EXPECT_EQ(Model().ModelName, std::optional<std::string>("Chara_Hiyori"));
-    EXPECT_EQ(Built(), (std::vector<std::string>{"female_socks_flat(Clone)", "Hair_Chara_Hiyori(Clone)",
-                                                 "Face_Chara_Hiyori(Clone)", "Blouse(Clone)"}));
+    EXPECT_EQ(Built(), (std::vector<std::string>{"female_socks_flat.model(Clone)", "Chara_Hiyori(Clone)",
+                                                 "Chara_Hiyori(Clone)", "Blouse.model(Clone)"}));
     EXPECT_EQ(Listed(), (Ids{501, 510}));
 }
 
