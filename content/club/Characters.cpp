@@ -1,6 +1,7 @@
 #include "content/club/Characters.h"
 
 #include "content/club/Club.h"
+#include "content/club/DressUp.h"
 #include "content/kit/Layout.h"
 #include "content/kit/Panels.h"
 #include "game/club/characters/CharacterChangePanel.h"
@@ -237,6 +238,7 @@ void RegisterCharacters(engine::Engine& engine) {
     scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_CosPlayerList), CosPlayerList);
     scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_Character), Character);
     scenes.Register(SceneInfo::SceneName(S::Selvora_Scenes_CharacterView), CharacterView);
+    RegisterDressUp(engine);
 }
 
 }  // namespace Content::Club
