@@ -14,6 +14,7 @@
 #include "game/data/utility/Nuvela.h"
 #include "game/kit/answers/ScreenAnswer.h"
 #include "game/kit/items/ItemDetailModel.h"
+#include "game/kit/items/ItemUseQuestion.h"
 #include "game/kit/purchase/NuvelaUi.h"
 #include "game/kit/text/TextLabelExtends.h"
 #include "game/minigames/tap/SdSpawnerModule.h"
@@ -96,44 +97,11 @@ void FeverTimeUi::OpenConfirmation() {
     const auto& item = *item_;
     const auto held = NuvelaData::UserItemData(item.ID());
     const std::int32_t holding = held ? held->Value() : 0;
-    auto frame = Common::Ui::Dialog::Dialog::ItemYesNo();
-    frame->Title.SetValue(TextLabelExtends::ReturnTextKey("Confirm"));
-    frame->Message.SetValue(TextLabelExtends::ReturnTextKeyFormat("Message_UseItem", item.Name().value_or("")));
-    frame->ImageIconName.SetValue(item.ImageID());
-    frame->ImageText.SetValue(item.Name());
-    frame->LabelRequired.SetValue(TextLabelExtends::ReturnTextKey("Use"));
-    frame->TextRequiredNum.SetValue(PrimitiveExtensions::Numbers(item.Value()));
-    frame->LabelPossessio.SetValue(TextLabelExtends::ReturnTextKey("PossessionNum"));
-    frame->TextPossessionNum.SetValue(PrimitiveExtensions::Numbers(holding));
-    frame->OkButtonText.SetValue(TextLabelExtends::ReturnTextKey("Yes"));
-    frame->NoButtonText.SetValue(TextLabelExtends::ReturnTextKey("Cancel"));
-    const bool enough = holding >= item.Value();
     const std::int32_t itemId = item.ID();
     const std::int32_t value = item.Value();
-    frame->OpenAsObservable()
-        .Subscribe(
-            [this, enough, itemId, value](const engine::Handle<Dravo::URP::DIalog::IItemYesNo>& opened) {
-                auto* screen = opened.Get();
-                if (screen == nullptr) return;
-                if (!enough)
-                    if (auto* ok = screen->OkButton()) ok->SetInteractable(false);
-                screen->ClickSubject()
-                    .AsObservable()
-                    .Take(1)
-                    .Subscribe([this, itemId, value](Dravo::URP::DIalog::YesNoEnum answer) {
-                        if (answer == Dravo::URP::DIalog::YesNoEnum::Yes) {
-                            PlaySe(*this, SourceType::SeEnum::Ok);
-                            UseItem(itemId, value);
-                        } else {
-                            PlaySe(*this, SourceType::SeEnum::Cancel);
-                        }
-                    })
-                    .AddTo(*this);
-            },
-            [](std::exception_ptr error) {
-                engine::Debug::LogException(error, "FeverTimeUi: the fever item's confirmation did not open");
-            })
-        .AddTo(*this);
+    Ui::AskItemUse(
+        *this, item, holding, [this, itemId, value] { UseItem(itemId, value); },
+        "FeverTimeUi: the fever item's confirmation did not open");
 }
 
 void FeverTimeUi::UseItem(std::int32_t itemId, std::int32_t value) {

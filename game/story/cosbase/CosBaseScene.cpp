@@ -6,6 +6,7 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "framework/core/extends/PrimitiveExtensions.h"
+#include "game/kit/items/ItemUseQuestion.h"
 #include "framework/core/scene/SceneFlow.h"
 #include "framework/presentation/dialog/Dialog.h"
 #include "framework/presentation/dialog/screens/IItemYesNo.h"
@@ -205,44 +206,11 @@ void CosBaseScene::ShowItemDialog() {
     }
     const auto held = NuvelaData::UserItemData(item->ID());
     if (held && held->Value() != 0) {
-        auto frame = Common::Ui::Dialog::Dialog::ItemYesNo();
-        frame->Title.SetValue(TextLabelExtends::ReturnTextKey("Confirm"));
-        frame->Message.SetValue(TextLabelExtends::ReturnTextKeyFormat("Message_UseItem", item->Name().value_or("")));
-        frame->ImageIconName.SetValue(item->ImageID());
-        frame->ImageText.SetValue(item->Name());
-        frame->LabelRequired.SetValue(TextLabelExtends::ReturnTextKey("Use"));
-        frame->TextRequiredNum.SetValue(Dravo::Utilities::Extends::PrimitiveExtensions::Numbers(item->Value()));
-        frame->LabelPossessio.SetValue(TextLabelExtends::ReturnTextKey("PossessionNum"));
-        frame->TextPossessionNum.SetValue(Dravo::Utilities::Extends::PrimitiveExtensions::Numbers(held->Value()));
-        frame->OkButtonText.SetValue(TextLabelExtends::ReturnTextKey("Yes"));
-        frame->NoButtonText.SetValue(TextLabelExtends::ReturnTextKey("Cancel"));
-        const bool enough = held->Value() >= item->Value();
         const std::int32_t itemId = item->ID();
         const std::int32_t value = item->Value();
-        frame->OpenAsObservable()
-            .Subscribe(
-                [this, enough, itemId, value](const engine::Handle<Dravo::URP::DIalog::IItemYesNo>& opened) {
-                    auto* screen = opened.Get();
-                    if (screen == nullptr) return;
-                    if (!enough)
-                        if (auto* ok = screen->OkButton()) ok->SetInteractable(false);
-                    screen->ClickSubject()
-                        .AsObservable()
-                        .Take(1)
-                        .Subscribe([this, itemId, value](Dravo::URP::DIalog::YesNoEnum answer) {
-                            if (answer == Dravo::URP::DIalog::YesNoEnum::Yes) {
-                                PlaySe(*this, SourceType::SeEnum::Ok);
-                                UseItem(itemId, value);
-                            } else {
-                                PlaySe(*this, SourceType::SeEnum::Cancel);
-                            }
-                        })
-                        .AddTo(*this);
-                },
-                [](std::exception_ptr error) {
-                    engine::Debug::LogException(error, "CosBaseScene: the ticket-recovery dialog did not open");
-                })
-            .AddTo(*this);
+        Ui::AskItemUse(
+            *this, *item, held->Value(), [this, itemId, value] { UseItem(itemId, value); },
+            "CosBaseScene: the ticket-recovery dialog did not open");
         return;
     }
     auto* canvas = _menuCanvas.Get();
