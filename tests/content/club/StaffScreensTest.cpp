@@ -30,10 +30,12 @@
 #include "framework/core/container/DiExtends.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/kit/items/ItemEmptyPanel.h"
+#include "game/kit/purchase/ItemBuyConfPanel.h"
 #include "game/server/ads/Ads.h"
 #include "platform/ads/Ads.h"
 #include "game/kit/text/TextFormatExtends.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/widgets/Button.h"
@@ -227,6 +229,40 @@ TEST_F(StaffScreensTest, TheTapDecision) {
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
         RunFrames(2);
     }
+}
+
+// The item-empty panel's purchase path ends in the tap decision again, for the member tapped: with
+// the time-saver now held, that member's time-saving panel opens.
+TEST_F(StaffScreensTest, APurchaseInTheItemEmptyPanelDecidesAgainForTheSameMember) {
+    const std::string later = "2024-01-01 12:00:00";
+    Staffs({Member(1, 1, Started, later, 1), Member(2, 1, Started, later, 5)});
+    Ads({R"({"AdSettingID":4,"NextPlayDays":"2024-01-01 10:00:00"})"});
+    // The stand-in sells the client's time-saver for dia too.
+    Server().WithWorld([](qx::standin::World& world) {
+        for (auto& row : world.master.at("Items").as_array())
+            if (row.as_object().at("ID").to_number<std::int64_t>() == 11) row.as_object()["Dia"] = 10;
+    });
+    OpenStaff();
+    JapanNow("2024-01-01 09:00:00");
+    ASSERT_EQ(Rows().size(), 2u);
+    ASSERT_EQ(Rows()[1]->ShownUserStaff()->StaffID(), 2);
+    TapRow(1);
+    auto* empty = Live<Ui::ItemEmptyPanel>();
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(Live<Ui::StaffUseItemDetail>(), nullptr);
+    Press(*empty, "EnterButton");
+    RunFrames(2);
+    auto* confirmation = Live<Selvora::Scripts::Shop::ItemBuyConfPanel>();
+    ASSERT_NE(confirmation, nullptr);
+    Press(*confirmation, "EnterButton");
+    UntilAnswered("api/items/buy", 1);
+    ASSERT_GT(HeldItems(11), 0) << "the bought item is held";
+    RunFor(3.5);  // the purchase's notice closes by itself
+    auto* detail = Live<Ui::StaffUseItemDetail>();
+    ASSERT_NE(detail, nullptr) << "the decision ran again with the item held";
+    ASSERT_TRUE(detail->ValueProperty.Value());
+    EXPECT_EQ(detail->ValueProperty.Value()->StaffID(), 2);
+    EXPECT_EQ(LiveAll<Ui::StaffUseItemDetail>().size(), 1u);
 }
 
 TEST_F(StaffScreensTest, TimeSavingNeedsAnItemPerStartedTwoHours) {
@@ -882,6 +918,34 @@ TEST_F(PuzzleScreensTest, SwitchingChoicesStoresTheLastAndStartsWithIt) {
     for (const auto& [key, value] : log[0].form)
         if (key == "staff_id") staffId = value;
     EXPECT_EQ(staffId, "2");
+}
+
+// The stand-in holds staff 1 alone, so a start with member 2 is refused; once its dialog has closed
+// the select scene is loaded afresh (a new scene object, the stored choice forgotten).
+TEST_F(PuzzleScreensTest, ARefusedStartReloadsTheSelectScene) {
+    Staffs({Member(1, 1, "", ""), Member(2, 1, "", "")});
+    OpenSelect();
+    const engine::Handle<engine::GameObject> first(engine::GameObject::Find("PuzzleStaffSelectScene"));
+    ASSERT_NE(first.Get(), nullptr);
+    RowOf(2)->Toggle()->SetIsOn(true);
+    ASSERT_EQ(StoredChoice(), 2);
+    first.Get()->transform().Find(Names::Battle)->GetComponent<ui::Button>()->onClick().Invoke();
+    UntilAnswered("api/puzzle_games/game_start", 1);
+    RunFrames(2);
+    Dravo::URP::DIalog::IConfirm* error = nullptr;
+    for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+        if (!dynamic_cast<engine::Component*>(screen)->gameObject().isDestroyPending()) error = screen;
+    ASSERT_NE(error, nullptr) << "the refusal's dialog";
+    error->OkButton()->onClick().Invoke();
+    RunFor(2);
+    EXPECT_TRUE(SceneInfo::IsEqualScene(S::Selvora_Scenes_PuzzleStaffSelect, GetEngine().Scenes().GetActiveScene()));
+    EXPECT_TRUE(first.Get() == nullptr || first.Get()->isDestroyPending()) << "the scene was loaded again";
+    auto* again = engine::GameObject::Find("PuzzleStaffSelectScene");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first.Get());
+    EXPECT_EQ(StoredChoice(), -1);
+    EXPECT_FALSE(Live<Ui::StaffSelectList>()->ToggleGroup()->AnyTogglesOn());
+    EXPECT_EQ(LogAt("api/puzzle_games/game_start").size(), 1u);
 }
 
 TEST_F(PuzzleScreensTest, ARestingRowIsNeverChosenAndItsRestsEndRebuildsTheList) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,6 +17,7 @@
 #include "content/shell/town/Town.h"
 #include "framework/core/container/DiExtends.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
+#include "framework/presentation/dialog/screens/YesNo.h"
 #include "game/data/facade/NuvelaData.h"
 #include "game/data/rules/NuvelaExtensions.h"
 #include "game/data/shared/PrefKey.h"
@@ -51,6 +55,7 @@
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "tests/content/shell/StandinShellFixture.h"
+#include "tools/standin/routes/Rules.h"
 
 namespace Content::Shell {
 namespace {
@@ -66,13 +71,14 @@ namespace Db = Selvora::VxModule::Database;
 // A tutorial step on the real screens: "SetScene" moves to the screen and closes it to taps,
 // "TapTarget" opens the one target. A second wait that nothing on these screens ends follows,
 // so a first wait that ended twice would let "beyond" show.
-std::string Chapter(const std::string& scene, const std::string& target) {
+std::string Chapter(const std::string& scene, const std::string& target, const std::string& more = "") {
     return "#Chapter\tTutorial\n"
            "#Sheet\tTutorial\nCommand\tArg1\tArg2\tArg3\tText\tPageCtrl\tWaitType\tExpression\tPose\n"
            "*Go\nSetScene\tTutorial_Step\t" +
            scene + "\nTapTarget\t" + target +
            "\nText\t\t\t\tafter\tNext\nTapTarget\tPuzzleResultScene\nText\t\t\t\tbeyond\tNext\nEndScenario\n"
-           "*Game\nEndScenario\n"
+           "*Game\nEndScenario\n" +
+           more +
            "#Params\nLabel\tType\tValue\tCount\nMaxActionCount\tInt\t5\nActionCount\tInt\t0\n"
            "player_name\tString\t\nScenarioStart\tBool\tfalse\nselected_character\tString\t\n"
            "IsTutorialCompleted\tBool\tfalse\n";
@@ -135,10 +141,10 @@ protected:
         User().Set(Db::Users::UserData(Parse(profile)));
     }
     // Plays the step; runs until the screen has arrived and the scenario waits at the tap target.
-    void PlayStep(S scene, const std::string& target) {
+    void PlayStep(S scene, const std::string& target, const std::string& more = "") {
         auto scenarios = std::make_shared<scenario::ImportedScenarios>();
         scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(
-            scenario::ChapterData::Parse(Chapter(SceneInfo::SceneName(scene), target))));
+            scenario::ChapterData::Parse(Chapter(SceneInfo::SceneName(scene), target, more))));
         play->BootFromExportData(scenarios, "");
         RunFrames(2);
         const int before = arrivals_;
@@ -600,6 +606,7 @@ TEST_F(TapTargetsOnScreensTest, TheFirstWorkAndTheFirstDispatchOnTheRealScreens)
     User().SetUserStaffData(std::make_shared<const Db::Users::UserStaffData>(Parse(staffs)));
     User().SetUserWorkData(std::make_shared<const Db::Users::UserWorkData>(Parse(R"({"UserWorks":[]})")));
     ClientFlag(4);
+    const std::int32_t money = NuvelaData::UserDataManager().MoneyProperty().Value();
 
     PlayStep(S::Selvora_Scenes_Work, "GetFirstWork");
     ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::WorkListRow));
@@ -611,10 +618,23 @@ TEST_F(TapTargetsOnScreensTest, TheFirstWorkAndTheFirstDispatchOnTheRealScreens)
     EXPECT_EQ(field(bought[0], "work_id"), "1");
     EXPECT_EQ(field(bought[0], "buy_type"), "money");
     ASSERT_NE(NuvelaData::UserWorkDataFromWorkID(1), nullptr);
+    EXPECT_LT(NuvelaData::UserDataManager().MoneyProperty().Value(), money) << "the profile is merged";
     EXPECT_EQ(Times("after"), 1);
 
     ClientFlag(5);
     PlayStep(S::Selvora_Scenes_Staff, "Staff");
+    {
+        // Only the first row is prepared: its detail button is off, the next row's is not.
+        RunFor(0.3);
+        auto* contents = engine::GameObject::Find("StaffScene")->transform().Find("Contents");
+        ASSERT_GE(contents->childCount(), 2);
+        auto detail = [&](int row) {
+            return contents->GetChild(row).Find(Selvora::Scripts::ObjectNames::IconButton)->GetComponent<ui::Button>();
+        };
+        EXPECT_FALSE(detail(0)->enabled());
+        EXPECT_TRUE(detail(1)->enabled());
+        EXPECT_TRUE(contents->GetChild(0).GetComponent<ui::Button>()->enabled()) << "the row's own button stays";
+    }
     ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::StaffListRow));
     ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::WorkSetListRow));
     ASSERT_NO_FATAL_FAILURE(tapNamed(Selvora::Scripts::ObjectNames::Enter));
@@ -660,10 +680,15 @@ TEST_F(TapTargetsOnScreensTest, AFinishedWorkIsCollectedAndSentAgainOnTheRealScr
     engine::GameObject* yes = engine::GameObject::Find(Selvora::Scripts::ObjectNames::Yes);
     ASSERT_NE(yes, nullptr) << "the re-work question";
     ASSERT_NE(Pointer(), nullptr);
+    EXPECT_EQ(Pointer()->transform().parent(), &yes->transform());
+    EXPECT_TRUE(play->IsWaitingCustomInput());
     const ui::TapResult tapped = events_->Tap(*yes);
     ASSERT_TRUE(tapped.reached()) << tapped.Describe();
     UntilAnswered("api/works/consign", 1);
     RunFor(1);
+    for (auto* question : engine::FindObjectsOfType<Dravo::URP::DIalog::YesNo>())
+        EXPECT_TRUE(question->gameObject().isDestroyPending() || !question->gameObject().activeInHierarchy())
+            << "the question is closed";
     const auto sent = LogAt("api/works/consign");
     ASSERT_EQ(sent.size(), 1u) << "one dispatch";
     std::string dispatch;
@@ -672,6 +697,194 @@ TEST_F(TapTargetsOnScreensTest, AFinishedWorkIsCollectedAndSentAgainOnTheRealScr
     EXPECT_EQ(dispatch, R"({"Dispatch" : [{"StaffID":)" + std::to_string(first.StaffID()) + R"(,"WorkID":1}]})");
     EXPECT_EQ(Times("after"), 1);
     EXPECT_FALSE(Shown("beyond"));
+}
+
+// The work steps' less travelled paths on the real staff and puzzle screens, with the stand-in's
+// clock on the engine's and the client holding the sample player's staff and works as the server
+// has them.
+class TutorialWorkPathsTest : public TapTargetsOnScreensTest {
+protected:
+    void SetUp() override {
+        TapTargetsOnScreensTest::SetUp();
+        Server().WithWorld([&](qx::standin::World& world) {
+            world.utcNowSeconds =
+                std::chrono::duration_cast<std::chrono::seconds>(GetEngine().UtcNow().time_since_epoch()).count();
+        });
+        ChangeAccount(nullptr);
+    }
+    // Changes the sample player on the server; the client takes its staff, works and items as
+    // they then stand, as a download would.
+    void ChangeAccount(const std::function<void(qx::standin::World&, boost::json::object&)>& change) {
+        std::string staffs, works, items;
+        Server().WithWorld([&](qx::standin::World& world) {
+            auto& data = world.Find(SampleId)->data;
+            if (change) change(world, data);
+            staffs = boost::json::serialize(boost::json::object{{"UserStaffs", data.at("UserStaffs")}});
+            works = boost::json::serialize(boost::json::object{{"UserWorks", data.at("UserWorks")}});
+            items = boost::json::serialize(boost::json::object{{"UserItems", data.at("UserItems")}});
+        });
+        User().SetUserStaffData(std::make_shared<const Db::Users::UserStaffData>(Parse(staffs)));
+        User().SetUserWorkData(std::make_shared<const Db::Users::UserWorkData>(Parse(works)));
+        User().SetUserItemData(std::make_shared<const Db::Users::UserItemData>(Parse(items)));
+    }
+    // The first member's work: at work 1 from `start` to `end` seconds from now, or idle.
+    void FirstAtWork(std::optional<std::pair<std::int64_t, std::int64_t>> times) {
+        ChangeAccount([&](qx::standin::World& world, boost::json::object& data) {
+            std::int64_t userWork = 0;
+            for (const auto& row : data.at("UserWorks").as_array())
+                if (row.as_object().at("WorkID").to_number<std::int64_t>() == 1)
+                    userWork = row.as_object().at("ID").to_number<std::int64_t>();
+            auto& staff = data.at("UserStaffs").as_array().front().as_object();
+            staff["UserWorkID"] = times ? userWork : 0;
+            staff["StartDays"] = times ? qx::standin::rules::JapanTimeText(world, times->first) : "";
+            staff["EndDays"] = times ? qx::standin::rules::JapanTimeText(world, times->second) : "";
+        });
+    }
+    void ServerFirstWork(std::int64_t userWork) {
+        Server().WithWorld([&](qx::standin::World& world) {
+            world.Find(SampleId)->data.at("UserStaffs").as_array().front().as_object()["UserWorkID"] = userWork;
+        });
+    }
+    std::int32_t FirstStaff() const {
+        return NuvelaData::UserDataManager().UserStaffData()->UserStaffs()->front().StaffID();
+    }
+    std::string FirstDispatch() const {
+        return R"({"Dispatch" : [{"StaffID":)" + std::to_string(FirstStaff()) + R"(,"WorkID":1}]})";
+    }
+    static std::string Field(const qx::standin::LoggedRequest& post, const std::string& key) {
+        for (const auto& [k, v] : post.form)
+            if (k == key) return v;
+        return "<none>";
+    }
+    static engine::GameObject* Named(const char* name) { return engine::GameObject::Find(name); }
+    // The pointer sits on that object: its child, or moved under the scenario UI at its place.
+    ::testing::AssertionResult PointsAt(const char* name) {
+        engine::GameObject* target = Named(name);
+        if (target == nullptr || Pointer() == nullptr)
+            return ::testing::AssertionFailure() << "no " << (target == nullptr ? name : "pointer");
+        const auto at = Pointer()->transform().position();
+        const auto want = target->transform().position();
+        if (std::abs(at.x - want.x) > 0.01f || std::abs(at.y - want.y) > 0.01f)
+            return ::testing::AssertionFailure() << "the pointer is not on " << name;
+        return ::testing::AssertionSuccess();
+    }
+    void TapNamed(const char* name) {
+        engine::GameObject* target = Named(name);
+        ASSERT_NE(target, nullptr) << name;
+        const ui::TapResult tapped = events_->Tap(*target);
+        ASSERT_TRUE(tapped.reached()) << name << ": " << tapped.Describe();
+        RunFrames(3);
+    }
+    void CloseError() {
+        Dravo::URP::DIalog::IConfirm* error = nullptr;
+        for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+            if (!dynamic_cast<engine::Component*>(screen)->gameObject().isDestroyPending()) error = screen;
+        ASSERT_NE(error, nullptr) << "the error dialog";
+        const ui::TapResult closed = events_->Tap(error->OkButton()->gameObject());
+        ASSERT_TRUE(closed.reached()) << closed.Describe();
+        RunFor(1);
+    }
+    int Anchors() {
+        int count = 0;
+        for (auto* object : engine::FindObjectsOfType<engine::Transform>())
+            count += object->gameObject().name() == "disposeObject" && !object->gameObject().isDestroyPending();
+        return count;
+    }
+    bool Waiting() { return play->IsWaitingCustomInput(); }
+};
+
+enum class Miss { Refused, Failed };
+
+class TutorialWorkCompleteMiss : public TutorialWorkPathsTest, public ::testing::WithParamInterface<Miss> {};
+
+TEST_P(TutorialWorkCompleteMiss, ADispatchNotDoneOpensTheStaffStepOnTheSameRow) {
+    FirstAtWork(std::make_pair(-3600, -60));
+    ClientFlag(6);
+    PlayStep(S::Selvora_Scenes_Staff, "WorkComplete");
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::StaffListRow));
+    UntilAnswered("api/works/recompense", 1);
+    RunFor(0.5);
+    auto* result = Named(Selvora::Scripts::ObjectNames::WorkResultDetail);
+    ASSERT_NE(result, nullptr);
+    result->transform().Find(Selvora::Scripts::ObjectNames::Enter)->GetComponent<ui::Button>()->onClick().Invoke();
+    RunFor(1);
+    ASSERT_NE(Named(Selvora::Scripts::ObjectNames::Yes), nullptr);
+    if (GetParam() == Miss::Refused) {
+        ServerFirstWork(1);  // the server still has the member at work
+    } else {
+        using Kind = qx::standin::Fault::Kind;
+        Server().Script("api/works/consign",
+                        {Kind::Http500, Kind::Http500, Kind::Http500, Kind::Http500, Kind::Http500});
+    }
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Yes));
+    UntilAnswered("api/works/consign", 1);
+    RunFor(0.5);
+    ASSERT_NO_FATAL_FAILURE(CloseError());
+    ServerFirstWork(0);
+    RunFor(0.6);
+    ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::StaffListRow)) << "the staff step, to send the idle member again";
+    EXPECT_TRUE(Waiting());
+    EXPECT_FALSE(Shown("after"));
+
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::StaffListRow));
+    RunFor(0.3);
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::WorkSetListRow));
+    RunFor(0.3);
+    ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::Enter));
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Enter));
+    UntilAnswered("api/works/consign", 2);
+    RunFor(1);
+    EXPECT_EQ(Field(LogAt("api/works/consign").back(), "Dispatch"), FirstDispatch());
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Misses, TutorialWorkCompleteMiss, ::testing::Values(Miss::Refused, Miss::Failed),
+                         [](const auto& info) { return info.param == Miss::Refused ? "Refused" : "Failed"; });
+
+// The time-saving step ended by the item popup closing; the label "Tutorial_CompleteWork" is where
+// the watched work's end would jump, so the item's close must not reach it.
+class TutorialUseTimeSmoothTest : public TutorialWorkPathsTest {
+protected:
+    void Open() {
+        FirstAtWork(std::make_pair(-60, 30));
+        // One time-saving item held, enough for the 30 s left.
+        ChangeAccount([](qx::standin::World&, boost::json::object& data) {
+            for (auto& row : data.at("UserItems").as_array())
+                if (row.as_object().at("ItemID").to_number<std::int64_t>() == 7) row.as_object()["Value"] = 1;
+        });
+        ClientFlag(7);
+        PlayStep(S::Selvora_Scenes_Staff, "UseTimeSmooth",
+                 "*Tutorial_CompleteWork\nTapTarget\tBackButton\nText\t\t\t\tcompleted\tNext\n");
+        RunFor(0.3);
+        ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::StaffListRow));
+        ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::StaffListRow));
+        RunFor(0.6);
+        engine::GameObject* popup = Named(Selvora::Scripts::ObjectNames::StaffUseItemDetail);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::Change));
+        EXPECT_EQ(ReachableOutside(*Named(Selvora::Scripts::ObjectNames::Change)), std::vector<std::string>{})
+            << "only the use button takes taps";
+        EXPECT_TRUE(Waiting());
+    }
+    bool JumpedToCompleteWork() const {
+        for (const auto& e : play->Record())
+            if (e.What == scenario::PlayEvent::Kind::Jump && e.Text == "Tutorial_CompleteWork") return true;
+        return false;
+    }
+};
+
+TEST_F(TutorialUseTimeSmoothTest, TheItemEndsTheWaitOnceAtThePopupsClose) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Change));
+    UntilAnswered("api/works/use_item", 1);
+    RunFor(0.5);
+    EXPECT_EQ(LogAt("api/works/use_item").size(), 1u) << "the button's own handling sends the item";
+    EXPECT_EQ(Named(Selvora::Scripts::ObjectNames::StaffUseItemDetail), nullptr);
+    EXPECT_EQ(Times("after"), 1);
+    // The list was rebuilt, so the watch went with its row.
+    RunFor(2);
+    EXPECT_FALSE(JumpedToCompleteWork());
 }
 
 }  // namespace
