@@ -9,9 +9,14 @@
 #include "game/kit/reward/RewardVideoPanels.h"
 #include "game/server/ads/Ads.h"
 #include "platform/ads/Ads.h"
+#include "platform/audio/AudioEvent.h"
+#include "platform/engine/Time.h"
 #include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/ItemEmptyPanel.h"
 #include "game/kit/items/ItemRows.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/utility/Nuvela.h"
+#include "game/kit/purchase/NuvelaUi.h"
 #include "game/minigames/tap/SelectedReportModule.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/physics/Physics2DRaycaster.h"
 #include "platform/ui/widgets/Button.h"
+#include "tests/platform/scenario/ScenarioContent.h"
 #include "tests/content/minigames/tap/TapGameFixture.h"
 
 namespace Content::MiniGames::Tap {
@@ -277,6 +283,36 @@ TEST_F(TapGameSceneTest, AUsedFeverItemStartsFeverARefusedOneDoesNot) {
     }
 }
 
+TEST_F(TapGameSceneTest, APurchaseFromTheItemEmptyPanelLeadsStraightIntoTheFeverConfirmation) {
+    World world = Quiet();
+    world.FeverHeld = 0;
+    Enter(world);
+    Click(Selvora::Scripts::ObjectNames::Calling);
+    ASSERT_TRUE(RunUntil([] { return Live<Selvora::Scripts::Ui::ItemEmptyPanel>() != nullptr; }, 120));
+    auto press = [](engine::Component& panel, const char* name) {
+        auto* found = panel.transform().Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        found->GetComponent<ui::Button>()->onClick().Invoke();
+    };
+    RunFrames(2);
+    press(*Live<Selvora::Scripts::Ui::ItemEmptyPanel>(), "EnterButton");
+    using BuyPanel = Selvora::Scripts::Utility::NuvelaUi::ItemBuyConfPanelBase;
+    ASSERT_TRUE(RunUntil([] { return Live<BuyPanel>() != nullptr; }, 120));
+    RunFrames(2);
+    server_.Client().Enqueue(http::ScriptedReply::Answer(UseItem(1)));
+    press(*Live<BuyPanel>(), "EnterButton");
+    ASSERT_TRUE(RunUntil([&] { return PostsTo("api/items/buy") == 1; }, 120));
+    EXPECT_EQ(Live<Dravo::URP::DIalog::IItemYesNo>(), nullptr) << "not before the purchase's notice has closed";
+    // The notice closes by itself; the confirmation follows, with the bought item held.
+    ASSERT_TRUE(RunUntil([] { return Live<Dravo::URP::DIalog::IItemYesNo>() != nullptr; }, 600));
+    RunFrames(2);
+    auto* confirmation = Live<Dravo::URP::DIalog::IItemYesNo>();
+    ASSERT_NE(confirmation->OkButton(), nullptr);
+    EXPECT_TRUE(confirmation->OkButton()->interactable());
+    EXPECT_EQ(Live<Selvora::Scripts::Ui::ItemEmptyPanel>(), nullptr);
+    EXPECT_EQ(PostsTo("api/users/use_item"), 0u) << "nothing is used before the player says yes";
+}
+
 // Mended: a use while fever runs would be booked and change nothing on screen.
 TEST_F(TapGameSceneTest, TheFeverButtonOpensNothingWhileFeverRunsAndWorksAgainAfter) {
     World world = Quiet();
@@ -419,6 +455,58 @@ TEST_F(TapGameSceneTest, ALevelUpShowsTheOldAndNewLevelAndReplacesTheRecordsOnly
     close->gameObject().GetComponent<ui::Button>()->onClick().Invoke();
     EXPECT_EQ(User().LevelProperty().Value(), 6);
     EXPECT_TRUE(RunUntil([&] { return IsActiveScene(S::Selvora_Scenes_Mission); }, 600));
+}
+
+// The level-up voice at once, the congratulation 2 s later, unless the panel was closed first.
+TEST_F(TapGameSceneTest, TheCongratulationFollowsTheLevelUpVoiceBy2SecondsUnlessThePanelClosesFirst) {
+    Describe(Quiet());
+    const auto favourite = Selvora::Scripts::Utility::NuvelaData::MasterCharacterData(
+        Selvora::Scripts::Utility::NuvelaData::UrgeCharacterId());
+    ASSERT_NE(favourite, nullptr);
+    using Voice = Selvora::Scripts::Utility::Nuvela::VoiceSe;
+    using Entry = scenario::testing::ScenarioContent::Entry;
+    std::vector<Entry> entries{{std::string(scenario::LanguageManager::TablePath), "Text", Language(), false, false}};
+    for (const Voice::Code code : {Voice::Code::TapGame_LevelUp, Voice::Code::TapGame_LevelUpCongrats})
+        entries.push_back({"SelvoraProject/Sound/Voice/" + Voice::FileName(code, favourite.get()) + ".wav", "AudioClip",
+                           std::nullopt, false, false});
+    scenario::testing::ScenarioContent content(DataPath() / "voices", entries);
+    AddTapTexts();
+    for (const bool closeEarly : {false, true}) {
+        SCOPED_TRACE(closeEarly ? "closed after 1 s" : "left open");
+        Enter(Quiet());
+        RunFor(1);
+        audio_.Clear();
+        server_.Client().Enqueue(http::ScriptedReply::Answer(GameEnd(2, 6)));
+        Click(Selvora::Scripts::ObjectNames::BackButton);
+        ASSERT_TRUE(RunUntil([] { return Live<Selvora::Scripts::Ui::LevelUpPanel>() != nullptr; }, 600));
+        const double loaded = engine::Time::unscaledTimeAsDouble();
+        auto voices = [this] {
+            std::vector<audio::AudioEvent> heard;
+            for (const audio::AudioEvent& event : audio_.Events())
+                if (event.Kind == audio::AudioEventKind::Play && event.Group == "Voice") heard.push_back(event);
+            return heard;
+        };
+        RunFor(closeEarly ? 1.0 : 1.9);
+        ASSERT_EQ(voices().size(), 1u) << "only the level-up voice so far";
+        EXPECT_NEAR(voices()[0].Time, loaded, 0.05);
+        if (closeEarly) {
+            auto* panel = Live<Selvora::Scripts::Ui::LevelUpPanel>();
+            ASSERT_NE(panel, nullptr);
+            panel->transform().Find("CloseButton")->gameObject().GetComponent<ui::Button>()->onClick().Invoke();
+            RunFor(3);
+            EXPECT_EQ(voices().size(), 1u) << "the congratulation is dropped";
+        } else {
+            RunFor(0.2);
+            const auto heard = voices();
+            ASSERT_EQ(heard.size(), 2u);
+            EXPECT_NE(heard[1].Clip, heard[0].Clip);
+            EXPECT_NEAR(heard[1].Time - heard[0].Time, 2.0, 0.05);
+            Live<Selvora::Scripts::Ui::LevelUpPanel>()->transform().Find("CloseButton")->gameObject().GetComponent<ui::Button>()->onClick().Invoke();
+        }
+        RunUntil([&] { return IsActiveScene(S::Selvora_Scenes_Mission); }, 600);
+        RunFor(1);
+        ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Akiba));
+    }
 }
 
 }  // namespace
