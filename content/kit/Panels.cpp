@@ -1,5 +1,8 @@
 #include "content/kit/Panels.h"
 
+#include <string>
+#include <vector>
+
 #include "content/kit/Layout.h"
 #include "game/kit/faces/ObjectNames.h"
 #include "game/kit/items/ItemEmptyPanel.h"
@@ -126,7 +129,10 @@ void Register(engine::Engine& engine) {
     resources.RegisterTemplate(BackButtonPath, BackButtonBar);
     resources.RegisterTemplate(SceneTitleBarPath, SceneTitleBar);
     resources.RegisterTemplate(StoryChapterRowPath, StoryChapterRow);
-    resources.RegisterSpriteAtlas(std::string(Ui::ItemSprites::StaffSmalls), {"staff_001", "staff_002", "staff_003"});
+    // Rows of the rewards name a staff icon by the member's image, the staff screens by the two-digit ID.
+    std::vector<std::string> staffSmalls = {"staff_001", "staff_002", "staff_003"};
+    for (int id = 1; id <= 30; ++id) staffSmalls.push_back((id < 10 ? "0" : "") + std::to_string(id));
+    resources.RegisterSpriteAtlas(std::string(Ui::ItemSprites::StaffSmalls), staffSmalls);
     resources.RegisterSpriteAtlas(std::string(Ui::ItemSprites::GachaItems),
                                   {"avatar", "episode", "voice", "still", "still_voice", "pelwin", "dorimo",
                                    "sorane_mito", "kuwabe_lina", "tebisa_rumo", "scenario_noframe", "voice_noframe"});

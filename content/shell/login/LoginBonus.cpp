@@ -93,6 +93,8 @@ std::vector<std::string> StaffLarges() {
         std::snprintf(name, sizeof name, "staff_%03d", i);
         names.emplace_back(name);
     }
+    // The staff screens ask for a member's icon by the two-digit ID.
+    for (int i = 1; i <= 30; ++i) names.push_back((i < 10 ? "0" : "") + std::to_string(i));
     return names;
 }
 

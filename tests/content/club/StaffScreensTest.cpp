@@ -38,6 +38,7 @@
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/shell/StandinShellFixture.h"
 
@@ -169,6 +170,14 @@ TEST_F(StaffScreensTest, TheRowsAreOrderedByRarityKeepingTheCollectionsOrderAndS
     EXPECT_EQ(rows[0]->ShownUserStaff()->StaffID(), 3);
     EXPECT_EQ(rows[1]->ShownUserStaff()->StaffID(), 2);
     EXPECT_EQ(rows[2]->ShownUserStaff()->StaffID(), 1);
+    // Each row shows its member's icon, named by the two-digit ID.
+    for (auto* row : rows) {
+        auto* icon = row->transform().Find("StaffSimpleData/Staff");
+        ASSERT_NE(icon, nullptr);
+        const auto& sprite = icon->GetComponent<ui::Image>()->sprite();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->name, "0" + std::to_string(row->ShownUserStaff()->StaffID()));
+    }
     // Staff 3 works at W1 for 30 more seconds (less the frames of the move); staff 2, not of the
     // work's type, has finished, earning 5% of 900.
     EXPECT_TRUE(rows[0]->transform().Find("Working")->gameObject().activeSelf());
