@@ -842,6 +842,52 @@ TEST_P(TutorialWorkCompleteMiss, ADispatchNotDoneOpensTheStaffStepOnTheSameRow) 
 INSTANTIATE_TEST_SUITE_P(Misses, TutorialWorkCompleteMiss, ::testing::Values(Miss::Refused, Miss::Failed),
                          [](const auto& info) { return info.param == Miss::Refused ? "Refused" : "Failed"; });
 
+// The puzzle step on the real select screen: a start for staff 0 is refused, and once its error
+// is closed the step starts again. The first row's toggle is on by then and its group keeps it
+// on, so the second start must not wait for that toggle to change.
+TEST_F(TutorialWorkPathsTest, APuzzleStartRefusedForStaffZeroCanBeStartedAgain) {
+    ClientFlag(12);
+    PlayStep(S::Selvora_Scenes_PuzzleStaffSelect, "PuzzleStaffSelect");
+    RunFor(0.3);
+    engine::GameObject* row = Named(Selvora::Scripts::ObjectNames::PuzzleStaffListRow);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(Pointer(), nullptr);
+    EXPECT_EQ(Pointer()->transform().parent(), &row->transform()) << "not moved under the scenario UI";
+    EXPECT_FALSE(input->activeSelf());
+    auto* toggle = row->GetComponent<ui::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(events_->Tap(*row).reached());
+    RunFor(0.3);
+    ASSERT_TRUE(toggle->isOn());
+    ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::Battle)) << "the pointer moved to the battle button";
+    EXPECT_FLOAT_EQ(Pointer()->transform().localScale().y, -0.75f) << "mirrored";
+
+    engine::PlayerPrefs::DeleteKey(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID);
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Battle));
+    UntilAnswered("api/puzzle_games/game_start", 1);
+    ASSERT_EQ(LogAt("api/puzzle_games/game_start").size(), 1u);
+    EXPECT_EQ(Field(LogAt("api/puzzle_games/game_start")[0], "staff_id"), "0");
+    RunFor(0.5);
+    EXPECT_TRUE(Waiting()) << "the server refused staff 0";
+    ASSERT_NO_FATAL_FAILURE(CloseError());
+    EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_PuzzleStaffSelect))
+        << "the screen's own reload was taken off";
+    EXPECT_EQ(Anchors(), 1) << "the first start's steps are dropped";
+    EXPECT_TRUE(toggle->isOn()) << "the choice stands";
+    ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::Battle)) << "the choice made, the start is offered again";
+
+    engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID, FirstStaff());
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Battle));
+    UntilAnswered("api/puzzle_games/game_start", 2);
+    RunFor(1);
+    const auto posts = LogAt("api/puzzle_games/game_start");
+    ASSERT_EQ(posts.size(), 2u) << "one start per tap";
+    EXPECT_EQ(Field(posts[1], "staff_id"), std::to_string(FirstStaff()));
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_TRUE(input->activeSelf());
+}
+
 // The time-saving step ended by the item popup closing; the label "Tutorial_CompleteWork" is where
 // the watched work's end would jump, so the item's close must not reach it.
 class TutorialUseTimeSmoothTest : public TutorialWorkPathsTest {
@@ -885,6 +931,23 @@ TEST_F(TutorialUseTimeSmoothTest, TheItemEndsTheWaitOnceAtThePopupsClose) {
     // The list was rebuilt, so the watch went with its row.
     RunFor(2);
     EXPECT_FALSE(JumpedToCompleteWork());
+}
+
+// The work ends with the item popup open: the popup closes itself on its countdown, and that
+// close must not end the wait before the work's end jumps to "Tutorial_CompleteWork".
+TEST_F(TutorialUseTimeSmoothTest, TheWorkEndingWithThePopupOpenJumpsAndShowsNothingOfTheItemsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    GetEngine().SetUtcNow(GetEngine().UtcNow() + std::chrono::seconds(40));
+    Until([&] { return JumpedToCompleteWork(); });
+    ASSERT_TRUE(JumpedToCompleteWork());
+    EXPECT_EQ(Pointers(), 0);
+    RunFor(2);
+    EXPECT_EQ(Named(Selvora::Scripts::ObjectNames::StaffUseItemDetail), nullptr) << "its countdown closed it";
+    EXPECT_EQ(LogAt("api/works/use_item").size(), 0u);
+    EXPECT_FALSE(Shown("after")) << "the popup's close did not end the wait first";
+    EXPECT_TRUE(Waiting()) << "the new label's wait holds";
+    EXPECT_FALSE(Shown("completed"));
+    EXPECT_TRUE(input->activeSelf());
 }
 
 }  // namespace
