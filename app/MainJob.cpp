@@ -1,6 +1,8 @@
 #include "app/MainJob.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/ScenarioReader.h"
 
@@ -120,11 +122,39 @@ PlayStep CalledTimes(Play& play, const std::string& path, int times) {
     return step;
 }
 
+// The tutorial's pointer sits on an object of that name (its child, or moved under the scenario
+// UI at its place): the step has armed the tap. A tap before that would reach the screen's own
+// handling, which the step takes off, and the step would wait for a tap that already came.
+PlayStep PointedAt(const std::string& name) {
+    PlayStep step;
+    step.Description = "the pointer on " + name;
+    step.Ready = [name] {
+        std::vector<engine::GameObject*> pointers, targets;
+        for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
+            if (object->isDestroyPending()) continue;
+            if (object->name() == "TapTarget") pointers.push_back(object);
+            if (object->name() == name) targets.push_back(object);
+        }
+        for (engine::GameObject* pointer : pointers)
+            for (engine::GameObject* target : targets) {
+                const auto at = pointer->transform().position();
+                const auto want = target->transform().position();
+                if (pointer->transform().parent() == &target->transform() ||
+                    (std::abs(at.x - want.x) < 0.01f && std::abs(at.y - want.y) < 0.01f))
+                    return true;
+            }
+        return false;
+    };
+    step.FrameLimit = 600;
+    return step;
+}
+
 // The tutorial from the prologue to home, by taps: the name typed and decided, the first
-// character picked and entered (the account is made), the town and its club base button, the club
-// base's Enter and the visit it starts, the tutorial's own club step, the club's mission received,
-// the footer's home tab and the move home with its login; then home's login chain (the login
-// bonus, the double-up offer declined). The lines and choices are read on the way.
+// character picked and entered (the account is made), the work steps (work 1 bought, the member
+// sent, the time-saving item, the reward and the member sent again), the town and its club base
+// button, the club base's Enter and the visit it starts, the tutorial's own club step, the club's
+// mission received, the footer's home tab and the move home with its login; then home's login
+// chain (the login bonus, the double-up offer declined). The lines and choices are read on the way.
 void TutorialSteps(Play& play, Road& road, const std::string& character) {
     auto reader = std::make_shared<ScenarioReader>(play.Trace());
     auto add = [&](PlayStep step) { road.Steps.push_back(Reading(reader, std::move(step))); };
@@ -133,6 +163,31 @@ void TutorialSteps(Play& play, Road& road, const std::string& character) {
     add(TapCharacter(play, character));
     add(play.Tap("btnEnter"));  // the detail's enter
     add(play.Called("api/users/add"));
+    // The work steps: work 1 bought, the member sent, time saved, the reward taken and the
+    // member sent again; the staff screen loads anew for each of the last three.
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Work)));
+    auto tapPointed = [&](const std::string& name) {
+        add(PointedAt(name));
+        add(play.Tap(name));
+    };
+    tapPointed("WorkListRow(Clone)");
+    tapPointed("btnEnter");  // the release panel's enter
+    add(play.Called("api/works/buy"));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Staff)));
+    tapPointed("StaffListRow(Clone)");
+    tapPointed("WorkSetListRow(Clone)");
+    tapPointed("btnEnter");  // the dispatch's enter
+    add(play.Called("api/works/consign"));
+    add(ArrivedTimes(play, S::Selvora_Scenes_Staff, 2));
+    tapPointed("StaffListRow(Clone)");
+    tapPointed("btnChange");  // the time-saving item
+    add(play.Called("api/works/use_item"));
+    add(ArrivedTimes(play, S::Selvora_Scenes_Staff, 3));
+    tapPointed("StaffListRow(Clone)");
+    add(play.Called("api/works/recompense"));
+    tapPointed("btnEnter");  // the result panel's enter
+    tapPointed("Button_Yes");  // sent to work again
+    add(CalledTimes(play, "api/works/consign", 2));
     add(play.ArriveAt(Short(S::Selvora_Scenes_Akiba)));
     add(play.Tap("CosBaseButton"));
     add(play.ArriveAt(Short(S::Selvora_Scenes_CosBase)));
