@@ -1,6 +1,7 @@
 #include "app/MainJob.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,9 +19,15 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/scenes/SceneManager.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/push/Messaging.h"
+#include "platform/scenario/EngineParts.h"
+#include "platform/ui/camera/Camera.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/RichText.h"
+#include "platform/ui/physics/Physics2DPicking.h"
+#include "platform/ui/physics/Physics2DRaycaster.h"
 #include "platform/ui/widgets/InputField.h"
 #include "tools/standin/Server.h"
 #include "tools/standin/World.h"
@@ -123,7 +130,7 @@ PlayStep CalledTimes(Play& play, const std::string& path, int times) {
 }
 
 // The tutorial's pointer sits on an object of that name (its child, or moved under the scenario
-// UI at its place): the step has armed the tap. A tap before that would reach the screen's own
+// UI at or near its place): the step has armed the tap. A tap before that would reach the screen's own
 // handling, which the step takes off, and the step would wait for a tap that already came.
 PlayStep PointedAt(const std::string& name) {
     PlayStep step;
@@ -137,15 +144,56 @@ PlayStep PointedAt(const std::string& name) {
         }
         for (engine::GameObject* pointer : pointers)
             for (engine::GameObject* target : targets) {
-                const auto at = pointer->transform().position();
-                const auto want = target->transform().position();
+                // The pointer sits on the target's vertical line, at most a few hundred units
+                // off its centre (the steps' offsets, doubled when moved).
+                const auto local = target->transform().InverseTransformPoint(pointer->transform().position());
                 if (pointer->transform().parent() == &target->transform() ||
-                    (std::abs(at.x - want.x) < 0.01f && std::abs(at.y - want.y) < 0.01f))
+                    (std::abs(local.x) < 0.01f && std::abs(local.y) <= 200.0f))
                     return true;
             }
         return false;
     };
     step.FrameLimit = 600;
+    return step;
+}
+
+// The tapping game's walkers tapped one by one, through the world cameras that pick them, until
+// the tutorial points at the game's back button: the walkers on screen when the step began are
+// then gone. A walker is a scene object, not a graphic, so it is tapped at its screen point, once
+// the step has switched the scenario's input off (before that the input takes every tap), and
+// again only if it is still there a while later.
+PlayStep ClearWalkers(Play& play) {
+    constexpr std::int64_t AgainFrames = 30;
+    auto pointed = std::make_shared<PlayStep>(PointedAt("BackButton"));
+    auto tappedAt = std::make_shared<std::map<std::int32_t, std::int64_t>>();
+    PlayStep step;
+    step.Description = "the walkers cleared";
+    step.Ready = [pointed, tappedAt, &play, frame = std::int64_t{0}]() mutable {
+        if (pointed->Ready()) return true;
+        ++frame;
+        ui::EventSystem* events = ui::EventSystem::current();
+        engine::GameObject* input = engine::GameObject::Find(scenario::ScenarioInput::ObjectName);
+        if (events == nullptr || (input != nullptr && input->activeInHierarchy())) return false;
+        for (const ui::Physics2DRaycaster* raycaster : engine::FindObjectsOfType<ui::Physics2DRaycaster>()) {
+            const ui::Camera* camera = raycaster->gameObject().GetComponent<ui::Camera>();
+            if (camera == nullptr || !camera->isActiveAndEnabled()) continue;
+            for (engine::BoxCollider2D* collider : engine::FindObjectsOfType<engine::BoxCollider2D>()) {
+                engine::GameObject& walker = collider->gameObject();
+                if (walker.name() != "SdActor(Clone)" || walker.isDestroyPending() || !collider->isActiveAndEnabled())
+                    continue;
+                const auto last = tappedAt->find(walker.GetInstanceID());
+                if (last != tappedAt->end() && frame - last->second < AgainFrames) continue;
+                const engine::Vector3 at = camera->WorldToScreenPoint(collider->bounds().center);
+                if (ui::PickObject2D({at.x, at.y}) != &walker) continue;
+                (*tappedAt)[walker.GetInstanceID()] = frame;
+                events->Tap(engine::Vector2{at.x, at.y});
+                play.Trace()("TAP SdActor(Clone): picked");
+                return false;
+            }
+        }
+        return false;
+    };
+    step.FrameLimit = 3600;
     return step;
 }
 
@@ -163,13 +211,24 @@ void TutorialSteps(Play& play, Road& road, const std::string& character) {
     add(TapCharacter(play, character));
     add(play.Tap("btnEnter"));  // the detail's enter
     add(play.Called("api/users/add"));
-    // The work steps: work 1 bought, the member sent, time saved, the reward taken and the
-    // member sent again; the staff screen loads anew for each of the last three.
-    add(play.ArriveAt(Short(S::Selvora_Scenes_Work)));
     auto tapPointed = [&](const std::string& name) {
         add(PointedAt(name));
         add(play.Tap(name));
     };
+    auto missionBack = [&](int times) {
+        add(ArrivedTimes(play, S::Selvora_Scenes_Mission, times));
+        tapPointed("BackButton");
+    };
+    // The patrol: the town's menus, the tapping game and its walkers, then back.
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Akiba)));
+    tapPointed("PatrolButton");
+    add(play.ArriveAt(Short(S::Selvora_Scenes_TapGame)));
+    add(ClearWalkers(play));
+    tapPointed("BackButton");
+    missionBack(1);
+    // The work steps: work 1 bought, the member sent, time saved, the reward taken and the
+    // member sent again; the staff screen loads anew for each of the last three.
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Work)));
     tapPointed("WorkListRow(Clone)");
     tapPointed("btnEnter");  // the release panel's enter
     add(play.Called("api/works/buy"));
@@ -188,7 +247,8 @@ void TutorialSteps(Play& play, Road& road, const std::string& character) {
     tapPointed("btnEnter");  // the result panel's enter
     tapPointed("Button_Yes");  // sent to work again
     add(CalledTimes(play, "api/works/consign", 2));
-    add(play.ArriveAt(Short(S::Selvora_Scenes_Akiba)));
+    missionBack(2);
+    add(ArrivedTimes(play, S::Selvora_Scenes_Akiba, 2));
     add(play.Tap("CosBaseButton"));
     add(play.ArriveAt(Short(S::Selvora_Scenes_CosBase)));
     add(play.Tap("btnEnter"));  // the club base's Enter
@@ -200,9 +260,34 @@ void TutorialSteps(Play& play, Road& road, const std::string& character) {
     add(ArrivedTimes(play, S::Selvora_Scenes_Scenario, 2));
     add(CalledTimes(play, "api/clubs/exit_shop", 2));
     add(ArrivedTimes(play, S::Selvora_Scenes_Tutorial, 3));
-    add(play.ArriveAt(Short(S::Selvora_Scenes_Mission)));
+    add(ArrivedTimes(play, S::Selvora_Scenes_Mission, 3));
     add(play.Tap("ReceiptButton"));
     add(play.Called("api/missions/order_mission_comp"));
+    // The puzzle: a member chosen, the battle started by the tutorial and played out to its result.
+    add(ArrivedTimes(play, S::Selvora_Scenes_Akiba, 3));
+    tapPointed("PuzzleButton");
+    add(play.ArriveAt(Short(S::Selvora_Scenes_PuzzleStaffSelect)));
+    tapPointed("PuzzleStaffListRow(Clone)");
+    tapPointed("btnBattle");
+    add(play.Called("api/puzzle_games/game_start"));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Puzzle)));
+    add(play.ArriveAt(Short(S::Selvora_Scenes_PuzzleResult), 60 * 300));
+    tapPointed("BackButton");  // the result's back
+    missionBack(4);
+    // A level-up on the member's detail.
+    add(ArrivedTimes(play, S::Selvora_Scenes_Staff, 4));
+    tapPointed("IconButton");
+    add(play.ArriveAt(Short(S::Selvora_Scenes_StaffDetail)));
+    tapPointed("btnLevelUP");
+    tapPointed("btnEnter");  // the level-up's enter
+    missionBack(5);
+    // The atelier's costume.
+    add(ArrivedTimes(play, S::Selvora_Scenes_Akiba, 4));
+    tapPointed("AtelierButton");
+    add(play.ArriveAt(Short(S::Selvora_Scenes_Atelier)));
+    tapPointed("btnDone");
+    add(play.Called("api/avatars/creating"));
+    add(play.Tap("OkButton"));  // the made costume's notice
     add(play.Tap("Home"));  // the footer's home tab
     add(play.Called("api/users/login"));
     add(play.Called("api/users/download"));

@@ -84,9 +84,11 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
 }
 
 // What a player made from the tutorial starts with: the first master staff member, one item of
-// the first work-time-saving kind and the money of the first work, so the tutorial's work and puzzle
-// steps can run, and one character ticket for its first club visit; the tutorial flag then stands
-// at 1 (the account is made) and moves on by the tutorial's table (routes/Tutorial.h).
+// the first work-time-saving kind and the money of the first work and of that member's first
+// level, so the tutorial's work, puzzle and level-up steps can run, the materials of the chosen
+// character's first costume for its atelier step, and one character ticket for its first club
+// visit; the tutorial flag then stands at 1 (the account is made) and moves on by
+// the tutorial's table (routes/Tutorial.h).
 void StartTutorial(World& world, Account& account) {
     if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array())
         if (!staffs->as_array().empty()) AddStaff(account, Int(staffs->as_array().front().as_object(), "ID"));
@@ -100,6 +102,30 @@ void StartTutorial(World& world, Account& account) {
             }
     if (const boost::json::object* work = MasterRow(world, "Works", "ID", 1))
         account.Profile()["Money"] = Int(*work, "ReleaseMoney");
+    // And the cost of the first member's first level, which the tutorial's level-up step spends.
+    if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array() &&
+                                                                  !staffs->as_array().empty()) {
+        const std::int64_t rare = Int(staffs->as_array().front().as_object(), "Rare");
+        if (const auto* levels = world.master.if_contains("StaffLevels"); levels != nullptr && levels->is_array())
+            for (const boost::json::value& level : levels->as_array())
+                if (Int(level.as_object(), "Level") == 1 && Int(level.as_object(), "Rare") == rare) {
+                    account.Profile()["Money"] = Int(account.Profile(), "Money") + Int(level.as_object(), "NextExp");
+                    break;
+                }
+    }
+    // The materials of the chosen character's first costume, which the tutorial's atelier step makes.
+    const std::int64_t characterId = Int(account.Profile(), "CharacterID");
+    if (const auto* costumes = world.master.if_contains("EpisodeAvatars"); costumes != nullptr && costumes->is_array())
+        for (const boost::json::value& costume : costumes->as_array()) {
+            if (Int(costume.as_object(), "CharacterID") != characterId) continue;
+            const std::int64_t costumeId = Int(costume.as_object(), "ID");
+            if (const auto* materials = world.master.if_contains("EpisodeAvatarMaterials");
+                materials != nullptr && materials->is_array())
+                for (const boost::json::value& material : materials->as_array())
+                    if (Int(material.as_object(), "EpisodeAvatarID") == costumeId)
+                        AddItem(account, Int(material.as_object(), "ItemID"), Int(material.as_object(), "Value"));
+            break;
+        }
     account.Profile()["CharaTicket"] = 1;
     account.Profile()["TutorialFlg"] = 1;
 }
