@@ -109,7 +109,7 @@ std::int64_t ScriptPlayer::FramesFor(double seconds) const {
 }
 
 std::string ScriptPlayer::Header() const {
-    if (!booted_) return "money 0, dia 0, level 0";
+    if (!booted_ || !setup_.Device) return "money 0, dia 0, level 0";
     auto& user = Selvora::Scripts::Utility::NuvelaData::UserDataManager();
     return "money " + std::to_string(user.MoneyProperty().Value()) + ", dia " + std::to_string(user.DiaProperty().Value()) +
            ", level " + std::to_string(user.LevelProperty().Value());
@@ -351,13 +351,13 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
         return 1;
     }
     booted_ = true;
-    PrepareDevice();
+    if (setup_.Device) PrepareDevice();
     watch_ = std::make_unique<PlayWatch>(engine, trace_, setup_.ServerLines);
     taps_ = std::make_unique<ScriptedTaps>(trace_);
     began_ = 0;
     while (next < script.Commands.size() && !failed_) {
         if (!Frame()) continue;
-        if (!pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
+        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
         if (reader_) reader_->Poll();
         if (engine.quitRequested()) {
             Fail(script.Commands[next], "the game quit");

@@ -54,6 +54,9 @@ public:
         std::shared_ptr<PostedLines> ServerLines;   // the stand-in's request lines
         std::function<void(const std::string&)> Out;  // each stamped trace line
         bool RealTime = false;                        // frames paced by the wall clock: no standstill
+        // The game's device stand-ins: an event system, a video ready, the push token raised.
+        // A test of the player on a bare engine brings its own event system instead.
+        bool Device = true;
     };
 
     explicit ScriptPlayer(Setup setup);
