@@ -302,9 +302,12 @@ bool ScriptPlayer::Frame() {
         engine.SetUtcNow(utc);
         return false;
     }
+    // Whole seconds, with a microsecond's grace: the clock is a sum of frame deltas, and a sum a
+    // hair short of a second's end must not hold the server's clock a whole second back.
     if (setup_.Standin != nullptr)
         setup_.Standin->SetUtcNow(
-            std::chrono::duration_cast<std::chrono::seconds>(engine.UtcNow().time_since_epoch()).count());
+            std::chrono::floor<std::chrono::seconds>(engine.UtcNow().time_since_epoch() + std::chrono::microseconds(1))
+                .count());
     engine.RunFrame();
     ++played_;
     watch_->Poll();

@@ -9,6 +9,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/ui/graphics/RichText.h"
+#include "tools/standin/Server.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace qx::client {
@@ -27,10 +28,11 @@ public:
 
 class ScriptPlayerTest : public qx::testing::UiTest {
 protected:
-    int Play(const std::string& text) {
+    int Play(const std::string& text, standin::Server* server = nullptr) {
         ScriptPlayer::Setup setup;
         setup.Engine = &GetEngine();
         setup.Client = &client;
+        setup.Standin = server;
         setup.Device = false;
         setup.Out = [this](const std::string& line) { out.push_back(line); };
         ScriptPlayer player(std::move(setup));
@@ -113,6 +115,45 @@ TEST_F(ScriptPlayerTest, TapsByPositionAndExpectationsThatFailSayWhatTheyFound) 
         SCOPED_TRACE(c.Line);
         out.clear();
         EXPECT_EQ(Play(c.Line + "\n"), 1);
+        const std::size_t failed = Find("FAILED");
+        ASSERT_LT(failed, out.size());
+        EXPECT_NE(out[failed].find("FAILED test.play:1: " + c.Line + ": " + c.Why), std::string::npos) << out[failed];
+    }
+}
+
+// The stand-in's clock follows the played frames, and its world answers `expect server` by JSON
+// pointer, strings matching quoted or not.
+TEST_F(ScriptPlayerTest, TheStandinsClockFollowsThePlayAndItsWorldAnswersExpectations) {
+    standin::Options options;
+    options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
+    options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
+    standin::Server server(options);
+    server.Start();
+    server.WithWorld([](standin::World& world) {
+        world.First()->Profile()["Money"] = 1234;
+        world.First()->Profile()["Name"] = "ミカ";
+    });
+    EXPECT_EQ(Play("advance seconds 120\nexpect server /User/Money 1234\nexpect server /User/Name ミカ\n"
+                   "expect server /User/Name \"\\\"ミカ\\\"\"\n",
+                   &server),
+              0);
+    std::int64_t utc = 0;
+    server.WithWorld([&utc](standin::World& world) { utc = world.utcNowSeconds; });
+    // Set before the last played frame: the frame after the advance's first one, 120 s on.
+    EXPECT_EQ(utc, ScriptPlayer::StartUtc + 120);
+
+    struct Case {
+        std::string Line, Why;
+    };
+    const std::vector<Case> cases = {
+        {"expect server /User/Money 1", "the server holds 1234"},
+        {"expect server /User/NoSuchField 1", "the server holds nothing at /User/NoSuchField"},
+        {"expect server /User/Name ミ", "the server holds \"ミカ\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        out.clear();
+        EXPECT_EQ(Play(c.Line + "\n", &server), 1);
         const std::size_t failed = Find("FAILED");
         ASSERT_LT(failed, out.size());
         EXPECT_NE(out[failed].find("FAILED test.play:1: " + c.Line + ": " + c.Why), std::string::npos) << out[failed];
