@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "app/ClubVisit.h"
@@ -310,6 +311,13 @@ bool ScriptPlayer::Frame() {
                 .count());
     engine.RunFrame();
     ++played_;
+    if (setup_.RealTime) {
+        // Paced as the engine's own loop paces: frame n is due n deltas after the first.
+        if (played_ == 1) realStart_ = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(realStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(static_cast<double>(played_ - 1) *
+                                                                                     engine.fixedDeltaTime())));
+    }
     watch_->Poll();
     return true;
 }

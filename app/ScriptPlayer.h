@@ -102,6 +102,7 @@ private:
     bool pushArrived_ = false;
     bool failed_ = false;
     std::int64_t played_ = 0;
+    std::chrono::steady_clock::time_point realStart_;
     // The current command's state.
     std::int64_t began_ = 0;     // the played frame its wait began
     std::int64_t until_ = -1;    // advance: the played frame it ends at
