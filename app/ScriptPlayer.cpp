@@ -278,7 +278,7 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
         case Verb::ScenarioRead: RunSetup(command); return Result::Done;
         case Verb::ScenarioUntil: {
             if (!scenario_)
-                scenario_ = std::make_unique<ScenarioTaps>(trace_, words[0], command.Choose.empty() ? "Game_Talk" : command.Choose);
+                scenario_ = std::make_unique<ScenarioTaps>(trace_, words[0], command.Choose);
             std::size_t arrival = 0;
             if (!scenario_->Poll(*watch_, arrival)) return Result::Waiting;
             scenario_.reset();
