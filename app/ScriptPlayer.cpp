@@ -367,13 +367,13 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
     taps_ = std::make_unique<ScriptedTaps>(trace_);
     began_ = 0;
     while (next < script.Commands.size() && !failed_) {
-        if (!Frame()) continue;
-        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
-        if (reader_) reader_->Poll();
         if (engine.quitRequested()) {
             Fail(script.Commands[next], "the game quit");
             break;
         }
+        if (!Frame()) continue;
+        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
+        if (reader_) reader_->Poll();
         // Commands that are done go on in the same frame, up to one that touches the screen.
         while (next < script.Commands.size()) {
             const ScriptCommand& command = script.Commands[next];
