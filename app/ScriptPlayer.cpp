@@ -292,15 +292,24 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
 
 bool ScriptPlayer::Frame() {
     engine::Engine& engine = *setup_.Engine;
-    if (!setup_.RealTime && setup_.Client != nullptr && setup_.Client->InFlight() > 0) {
-        // Standstill: the transport is driven by the frame, the clock is not moved by it.
-        setup_.Client->WaitForActivity(std::chrono::milliseconds(2));
+    const bool posting = !setup_.RealTime && setup_.Client != nullptr && setup_.Client->InFlight() > 0;
+    // The push token comes from the messaging service's own thread: until it is in, time stands
+    // still too, so that its arrival sits at the same place of every trace (5 s of waits at most).
+    const bool tokenDue = !setup_.RealTime && setup_.Device && pushRaised_ && !pushArrived_ && tokenWaits_ < 5000;
+    if (posting || tokenDue) {
+        // Standstill: the frame drives the transport and the hand-offs; the clock is not moved by it.
+        if (posting) setup_.Client->WaitForActivity(std::chrono::milliseconds(2));
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto utc = engine.UtcNow();
         const float scale = engine.timeScale();
         engine.SetTimeScale(0);
         engine.RunFrame();
         if (engine.timeScale() == 0) engine.SetTimeScale(scale);
         engine.SetUtcNow(utc);
+        if (tokenDue) {
+            ++tokenWaits_;
+            pushArrived_ = PushTokenArrived(pushRaised_);
+        }
         return false;
     }
     // Whole seconds, with a microsecond's grace: the clock is a sum of frame deltas, and a sum a
