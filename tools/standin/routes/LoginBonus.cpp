@@ -49,10 +49,10 @@ boost::json::array LoginBonusOfTheDay(World& world, Account& account) {
     boost::json::array granted;
     const auto* campaigns = world.master.if_contains("LoginBonus");
     if (campaigns == nullptr || !campaigns->is_array()) return granted;
-    const std::int64_t day = JapanDay(world);
+    const std::int64_t day = GameDay(world);
     const bool newDay = account.loginBonusDay != day;
     account.loginBonusDay = day;
-    const std::string today = JapanTimeText(world).substr(0, 10);
+    const std::string today = GameDateText(world);
     for (const auto& value : campaigns->as_array()) {
         if (!value.is_object() || !Running(value.as_object(), today)) continue;
         const std::int64_t id = Int(value.as_object(), "ID");

@@ -7,8 +7,8 @@
 namespace qx::standin::routes {
 
 // The login's bonus rows ("UserLoginBonus"). A campaign of the master "LoginBonus" runs on the
-// Japan-time days from its "StartDays" to its "EndDays" (none: no end). The first login of a
-// Japan-time day counts one more day of every running campaign and puts that day's reward row
+// game days (turning at 05:00 Japan time) from its "StartDays" to its "EndDays" (none: no end).
+// The first login of a game day counts one more day of every running campaign and puts that day's reward row
 // (the campaign's "LoginBonusItems" in master order, round again after the last) into the box as a
 // present; later logins that day repeat the rows without counting or giving. "LoginCount" is the
 // number of days counted before today (0 on the first).

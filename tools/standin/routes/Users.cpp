@@ -5,6 +5,7 @@
 
 #include "tools/standin/Secrets.h"
 #include "tools/standin/routes/LoginBonus.h"
+#include "tools/standin/routes/RoadStart.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin::routes {
@@ -13,7 +14,6 @@ namespace {
 
 using namespace rules;
 
-constexpr std::size_t kTokenBytes = 16;
 constexpr std::int64_t kHistoryPage = 10;
 
 // The collections of the all-data answer, in its order.
@@ -47,8 +47,10 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
     std::int64_t id = 1;
     for (const auto& [known, account] : world.accounts) id = std::max(id, known + 1);
     Account account;
+    const std::string uid = NewUid();
+    account.secrets.push_back(uid);
     account.data["User"] = boost::json::object{{"ID", id},
-                                               {"Uid", "uid-" + std::to_string(world.random())},
+                                               {"Uid", uid},
                                                {"Name", name},
                                                {"CharacterID", characterId},
                                                {"UrageCharacterID", characterId},
@@ -59,8 +61,9 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
                                                {"TicketConsumptionTime", ""},
                                                {"PuzzleNum", 0},
                                                {"PuzzleConsumptionTime", ""},
-                                               {"OnetimeToken", RandomText(kTokenBytes)},
+                                               {"OnetimeToken", ""},
                                                {"TutorialFlg", 0}};
+    account.IssueToken();
     for (std::string_view key : kAllData) account.data[key] = boost::json::array();
     if (characterId > 0) {
         Rows(account, "UserCharacters")
@@ -84,12 +87,18 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
 }
 
 // What a player made from the tutorial starts with: the first master staff member, one item of
-// the first work-time-saving kind and the money of the first work, so the tutorial's work and puzzle
-// steps can run, and one character ticket for its first club visit; the tutorial flag then stands
-// at 1 (the account is made) and moves on by the tutorial's table (routes/Tutorial.h).
+// the first work-time-saving kind and the money of the first work and of that member's first
+// level-up, so the tutorial's work, growth and puzzle steps can run, and one character ticket for
+// its first club visit; the tutorial flag then stands at 1 (the account is made) and moves on by
+// the tutorial's table (routes/Tutorial.h), whose end hands over the rest (routes/RoadStart.h).
 void StartTutorial(World& world, Account& account) {
+    std::int64_t levelUpMoney = 0;
     if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array())
-        if (!staffs->as_array().empty()) AddStaff(account, Int(staffs->as_array().front().as_object(), "ID"));
+        if (!staffs->as_array().empty()) {
+            const boost::json::object& first = staffs->as_array().front().as_object();
+            AddStaff(account, Int(first, "ID"));
+            levelUpMoney = LevelUpMoney(world, Int(first, "Rare"), 1);
+        }
     if (const auto* types = world.master.if_contains("ItemTypes"); types != nullptr && types->is_array())
         for (const boost::json::value& type : types->as_array())
             if (const auto* typeName = type.as_object().if_contains("Name");
@@ -99,7 +108,7 @@ void StartTutorial(World& world, Account& account) {
                 break;
             }
     if (const boost::json::object* work = MasterRow(world, "Works", "ID", 1))
-        account.Profile()["Money"] = Int(*work, "ReleaseMoney");
+        account.Profile()["Money"] = Int(*work, "ReleaseMoney") + levelUpMoney;
     account.Profile()["CharaTicket"] = 1;
     account.Profile()["TutorialFlg"] = 1;
 }
@@ -141,7 +150,8 @@ Answer Login(World& world, const Request& request) {
     const std::optional<std::string> uid = Field(request, "uid");
     if (account == nullptr || !uid || *uid != account->Profile()["Uid"].as_string())
         return Refusal("unknown player");
-    account->loginDay = JapanDay(world);
+    account->loginDay = GameDay(world);
+    road::Done(world, *account, "Login");
     boost::json::array bonus = LoginBonusOfTheDay(world, *account);
     return Success({{"UserPresents", Rows(*account, "UserPresents")},
                     {"UserLoginBonus", std::move(bonus)},
@@ -164,6 +174,7 @@ Answer TakeOverSetting(World& world, const Request& request) {
     }());
     account->takeoverCode = code;
     account->takeoverPass = *pass;
+    account->secrets.push_back(*pass);
     return Success({{"TakeoverCode", code}}, true);
 }
 
@@ -207,17 +218,6 @@ Answer NameEdit(World& world, const Request& request) {
     if (account == nullptr || !name || name->empty()) return Refusal("a name is needed");
     account->Profile()["Name"] = *name;
     return Success({}, true);
-}
-
-// The first master item of the item type of that name, or null.
-const boost::json::object* ItemOfType(const World& world, std::string_view typeName) {
-    const auto* types = world.master.if_contains("ItemTypes");
-    if (types == nullptr || !types->is_array()) return nullptr;
-    for (const boost::json::value& type : types->as_array())
-        if (const auto* name = type.as_object().if_contains("Name");
-            name != nullptr && name->is_string() && name->as_string() == typeName)
-            return MasterRow(world, "Items", "ItemTypeID", Int(type.as_object(), "ID"));
-    return nullptr;
 }
 
 // A held character becomes the club's; one not held is released first, for one item of type
@@ -302,7 +302,7 @@ Answer BillingData(World& world, const Request& request) {
 Answer CheckDateChange(World& world, const Request& request) {
     Account* account = Caller(world, request);
     if (account == nullptr) return Refusal("unknown player");
-    const bool dayChanged = account->loginDay < 0 || account->loginDay != JapanDay(world);
+    const bool dayChanged = account->loginDay < 0 || account->loginDay != GameDay(world);
     return Success({{"Banners", Banners()}, {"Gachas", Gachas()}, {"LoginFlg", dayChanged}}, false);
 }
 
