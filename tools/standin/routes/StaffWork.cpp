@@ -223,12 +223,14 @@ Answer Recompense(World& world, const Request& request) {
     return Reply(body, true);
 }
 
-// The work is done at once: its end becomes its start.
+// The work is done at once: its end becomes its start. One time-saving item is taken when held
+// (a test's member may be hurried without one).
 Answer WorkUseItem(World& world, const Request& request) {
     Account& account = *Player(world, request);
     boost::json::object* staff = HeldStaff(account, request);
     if (staff == nullptr || IntOf(*staff, "UserWorkID") == 0)
         return Refusal("the staff member is not working");
+    if (const boost::json::object* item = rules::ItemOfType(world, "WorkTimeSaving")) TakeItem(account, IntOf(*item, "ID"), 1);
     (*staff)["EndDays"] = (*staff)["StartDays"];
     return Reply(Success(account, {"UserItems", "UserStaffs"}), true);
 }

@@ -86,9 +86,33 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
     return world.accounts.emplace(id, std::move(account)).first->second;
 }
 
+// The materials of the costume the atelier offers first: that of the last episode of the
+// character's first chapter.
+void GiveFirstCostumeMaterials(World& world, Account& account, std::int64_t characterId) {
+    const boost::json::object* step = MasterRow(world, "ScenarioLevels", "ID", 1);
+    const auto* episodes = world.master.if_contains("Episodes");
+    if (step == nullptr || episodes == nullptr || !episodes->is_array()) return;
+    std::int64_t lastEpisode = 0, episodeId = 0;
+    for (const boost::json::value& row : episodes->as_array()) {
+        const boost::json::object& episode = row.as_object();
+        if (Int(episode, "CharacterID") == characterId && Int(episode, "Chapter") == Int(*step, "Chapter") &&
+            Int(episode, "Episode") > lastEpisode) {
+            lastEpisode = Int(episode, "Episode");
+            episodeId = Int(episode, "ID");
+        }
+    }
+    const boost::json::object* costume = MasterRow(world, "EpisodeAvatars", "EpisodeBaseID", episodeId);
+    const auto* materials = world.master.if_contains("EpisodeAvatarMaterials");
+    if (episodeId == 0 || costume == nullptr || materials == nullptr || !materials->is_array()) return;
+    for (const boost::json::value& row : materials->as_array())
+        if (Int(row.as_object(), "EpisodeAvatarID") == Int(*costume, "ID"))
+            AddItem(account, Int(row.as_object(), "ItemID"), Int(row.as_object(), "Value"));
+}
+
 // What a player made from the tutorial starts with: the first master staff member, one item of
-// the first work-time-saving kind and the money of the first work and of that member's first
-// level-up, so the tutorial's work, growth and puzzle steps can run, and one character ticket for
+// the first work-time-saving kind, the money of the first work and of that member's first
+// level-up and the materials of the atelier's first costume, so the tutorial's work, growth,
+// atelier and puzzle steps can run, and one character ticket for
 // its first club visit; the tutorial flag then stands at 1 (the account is made) and moves on by
 // the tutorial's table (routes/Tutorial.h), whose end hands over the rest (routes/RoadStart.h).
 void StartTutorial(World& world, Account& account) {
@@ -109,6 +133,7 @@ void StartTutorial(World& world, Account& account) {
             }
     if (const boost::json::object* work = MasterRow(world, "Works", "ID", 1))
         account.Profile()["Money"] = Int(*work, "ReleaseMoney") + levelUpMoney;
+    GiveFirstCostumeMaterials(world, account, Int(account.Profile(), "CharacterID"));
     account.Profile()["CharaTicket"] = 1;
     account.Profile()["TutorialFlg"] = 1;
 }

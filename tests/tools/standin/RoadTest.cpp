@@ -1,0 +1,167 @@
+// A new player's whole game on the sample world, call by call through the stand-in's rules: the
+// tutorial's start and end, then each paid or growing step the game's road takes.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <string>
+
+#include "tools/standin/Routes.h"
+#include "tools/standin/routes/RoadStart.h"
+
+namespace qx::standin {
+namespace {
+
+// 2024-01-01 09:00 in Japan.
+constexpr std::int64_t kMorning = 1704067200;
+
+class RoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = World::Load(QX_SAMPLE_MASTER_JSON, "");
+        world.utcNowSeconds = kMorning;
+        const Answer made = Post("api/users/add", {{"name", "Mika"}, {"character_id", "1"}, {"version", "1"},
+                                                   {"os", "t"}, {"lang", "ja"}});
+        ASSERT_EQ(Status(made), "Success") << made.body;
+        account = &world.accounts.begin()->second;
+    }
+
+    Answer Post(const std::string& path, FormFields form) {
+        if (account != nullptr) form.insert(form.begin(), {"user_id", std::to_string(account->Id())});
+        return KnownRoutes().at(path)(world, Request{path, std::move(form)});
+    }
+    static std::string Status(const Answer& answer) {
+        return std::string(boost::json::parse(answer.body).at("Result").at("Status").as_string());
+    }
+    // Posts and expects a success; the answer's body.
+    boost::json::object Step(const std::string& path, FormFields form) {
+        const Answer answer = Post(path, std::move(form));
+        EXPECT_EQ(Status(answer), "Success") << path << ": " << answer.body;
+        return boost::json::parse(answer.body).as_object();
+    }
+    std::int64_t Profile(const char* key) { return account->Profile().at(key).to_number<std::int64_t>(); }
+    std::int64_t Held(std::int64_t itemId) {
+        for (const auto& row : account->data["UserItems"].as_array())
+            if (row.at("ItemID").to_number<std::int64_t>() == itemId) return row.at("Value").to_number<std::int64_t>();
+        return 0;
+    }
+    boost::json::object& Staff(std::size_t place) { return account->data["UserStaffs"].as_array().at(place).as_object(); }
+    static std::int64_t Of(const boost::json::object& row, const char* key) { return row.at(key).to_number<std::int64_t>(); }
+
+    // The tutorial's steps as the stand-in sees them: the first work, its dispatch, time saved,
+    // the reward, a level-up, the atelier's costume, the club step and its mission.
+    void PlayTheTutorial() {
+        Step("api/works/buy", {{"work_id", "1"}, {"buy_type", "money"}});
+        Step("api/works/consign", {{"Dispatch", R"({"Dispatch" : [{"StaffID":1,"WorkID":1}]})"}});
+        Step("api/works/use_item", {{"staff_id", "1"}});
+        Step("api/works/recompense", {{"mode", "One"}, {"staff_id", "1"}});
+        Step("api/staffs/level_up", {{"staff_id", "1"}, {"up_level", "1"}});
+        Step("api/avatars/creating", {{"avatar_id", "1"}});
+        Step("api/puzzle_games/game_start", {{"staff_id", "1"}});
+        Step("api/clubs/enter_shop", {});
+        Step("api/clubs/exit_shop", {});
+        Step("api/clubs/exit_shop", {});
+        Step("api/missions/order_mission_comp", {{"order_mission_id", "1"}});
+    }
+
+    World world;
+    Account* account = nullptr;
+};
+
+TEST_F(RoadTest, TheTutorialsStartPaysItsWorkItsLevelUpAndItsCostume) {
+    PlayTheTutorial();
+    EXPECT_EQ(Profile("TutorialFlg"), 99);
+    EXPECT_EQ(Of(Staff(0), "Level"), 2);
+}
+
+TEST_F(RoadTest, TheStartAtTheTutorialsEndCoversWhatTheRoadSpends) {
+    PlayTheTutorial();
+    // Ten draws of 300 dia, an item (at most 200), a costume (at most 180) and a work slot (at most
+    // 90) for dia.
+    EXPECT_GE(Profile("DiaFree") + Profile("DiaToll"), 3000 + 200 + 180 + 90);
+    EXPECT_EQ(Profile("CharaTicket"), 3);
+    EXPECT_GE(Held(22), 300) << "a draw with tickets";
+    EXPECT_GE(Held(7), 1) << "a time-saving item";
+    for (std::int64_t kind : {14, 15, 16, 17}) EXPECT_GE(Held(kind), 1) << "characteristic item " << kind;
+    ASSERT_EQ(account->data["UserStaffs"].as_array().size(), 2u);
+    EXPECT_EQ(Of(Staff(1), "Level"), 40) << "staff 2 (rarity 2) at its cap of 40, ready for a break";
+    // A blow of a three-chain beats an enemy of level 1 (1120 hp) at once.
+    for (std::size_t place : {0u, 1u})
+        EXPECT_GE(Of(Staff(place), "Power") * Of(Staff(place), "CharacteristicPow") / 100, 1120) << place;
+    EXPECT_FALSE(account->data["UserPresents"].as_array().empty());
+    EXPECT_FALSE(account->data["UserFixedMessages"].as_array().empty());
+}
+
+TEST_F(RoadTest, EveryPaidAndGrowingStepOfTheRoadIsAccepted) {
+    PlayTheTutorial();
+    world.utcNowSeconds += 3 * 3600;  // the tutorial's battle rest is over
+    Step("api/users/login", {{"uid", std::string(account->Profile().at("Uid").as_string())}});
+    Step("api/clubs/enter_shop", {});
+    Step("api/clubs/exit_shop", {});
+
+    Step("api/works/consign", {{"Dispatch", R"({"Dispatch" : [{"StaffID":1,"WorkID":1}]})"}});
+    const std::int64_t savers = Held(7);
+    Step("api/works/use_item", {{"staff_id", "1"}});
+    EXPECT_EQ(Held(7), savers - 1);
+    Step("api/works/recompense", {{"mode", "All"}});
+    Step("api/works/consign", {{"Dispatch", R"({"Dispatch" : [{"StaffID":1,"WorkID":1}]})"}});
+    Step("api/works/ad_comp", {{"staff_id", "1"}});
+    Step("api/works/recompense", {{"mode", "All"}});
+    Step("api/works/buy", {{"work_id", "1"}, {"buy_type", "dia"}});  // the second slot
+    const std::int64_t money = Profile("Money");
+    Step("api/staffs/level_up", {{"staff_id", "1"}, {"up_level", "1"}});
+    EXPECT_EQ(Profile("Money"), money - (100 * 2 + 50)) << "level 2 of rarity 1";
+    // Staff 2's first break takes two of item 131 and one of item 132.
+    ASSERT_EQ(Held(131), 2);
+    ASSERT_EQ(Held(132), 1);
+    Step("api/staffs/limit_break", {{"staff_id", "2"}});
+    EXPECT_EQ(Of(Staff(1), "LimitBreakNum"), 1);
+    EXPECT_EQ(Held(131) + Held(132), 0) << "the break takes its materials";
+    const std::int64_t pow = Of(Staff(0), "CharacteristicPow");
+    Step("api/staffs/use_item", {{"staff_id", "1"}, {"item_id", "14"}});
+    EXPECT_EQ(Of(Staff(0), "CharacteristicPow"), pow + 5) << "item 14 adds its UpPoint";
+
+    Step("api/puzzle_games/game_start", {{"staff_id", "2"}});
+    EXPECT_EQ(std::string(Staff(1).at("PuzzleStartDays").as_string()), "2024-01-01 12:00:00") << "the rest starts";
+    const std::int64_t coins = Held(1);
+    Step("api/puzzle_games/game_clear", {{"value", "2"}});
+    EXPECT_EQ(Held(1), coins + 20);
+    Step("api/puzzle_games/ad_comp", {});
+    EXPECT_EQ(Held(1), coins + 40) << "the double-up video gives the battle's reward again";
+    Step("api/puzzle_games/ad_comp", {});
+    EXPECT_EQ(Held(1), coins + 40) << "once";
+
+    const auto tapped = Step("api/tap_games/game_end", {{"work_exp", "30"}, {"GetItems", ""}, {"tap_count", "6"}});
+    EXPECT_EQ(Of(tapped, "LevelUpCount"), 1);
+    const auto idle = Step("api/tap_games/game_end", {{"work_exp", "0"}, {"GetItems", ""}, {"tap_count", "0"}});
+    EXPECT_EQ(Of(idle, "LevelUpCount"), 0);
+
+    Step("api/gachas/index", {{"gacha_type_id", "1"}, {"type", "Ticket"}, {"mode", "One"}});
+    Step("api/gachas/index", {{"gacha_type_id", "1"}, {"type", "Dia"}, {"mode", "Continuous"}});
+    Step("api/exchanges/get_item", {{"exchange_id", "1"}, {"exchange_item_id", "1"}});
+    Step("api/items/buy", {{"buy_type", "dia"}, {"value", "1"}, {"item_id", "4"}});
+    Step("api/avatars/buy", {{"avatar_id", "61"}});
+    Step("api/items/get_present", {{"mode", "All"}});
+    EXPECT_TRUE(account->data["UserPresents"].as_array().empty());
+
+    // The road's play readied missions of its kinds; each can be received.
+    int ready = 0;
+    for (const auto& row : boost::json::array(account->data["UserOrderMissions"].as_array()))
+        if (Of(row.as_object(), "ReceiptFlg") == 1) {
+            ++ready;
+            Step("api/missions/order_mission_comp",
+                 {{"order_mission_id", std::to_string(Of(row.as_object(), "OrderMissionID"))}});
+        }
+    EXPECT_GE(ready, 4) << "login, order or work, puzzle, tap, gacha";
+}
+
+TEST_F(RoadTest, APlayerWhoDidNotFinishTheTutorialHereReadiesNoMissions) {
+    World sample = World::Load(QX_SAMPLE_MASTER_JSON, QX_SAMPLE_PLAYER_JSON);
+    Account& player = *sample.Find(1001);
+    const std::string before = boost::json::serialize(player.data["UserOrderMissions"]);
+    for (const char* kind : {"Login", "Work", "Tap", "Puzzle", "Gacha", "Order"}) road::Done(sample, player, kind);
+    EXPECT_EQ(boost::json::serialize(player.data["UserOrderMissions"]), before);
+}
+
+}  // namespace
+}  // namespace qx::standin
