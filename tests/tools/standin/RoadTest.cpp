@@ -17,11 +17,15 @@ constexpr std::int64_t kMorning = 1704067200;
 
 class RoadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        world = World::Load(QX_SAMPLE_MASTER_JSON, "");
+    void SetUp() override { Start(QX_SAMPLE_MASTER_JSON, 1); }
+    // A new player of the world of that master, with that character (0: the first).
+    void Start(const char* masterPath, std::int64_t characterId) {
+        world = World::Load(masterPath, "");
         world.utcNowSeconds = kMorning;
-        const Answer made = Post("api/users/add", {{"name", "Mika"}, {"character_id", "1"}, {"version", "1"},
-                                                   {"os", "t"}, {"lang", "ja"}});
+        account = nullptr;
+        if (characterId == 0) characterId = Of(world.master.at("Characters").as_array().at(0).as_object(), "ID");
+        const Answer made = Post("api/users/add", {{"name", "Mika"}, {"character_id", std::to_string(characterId)},
+                                                   {"version", "1"}, {"os", "t"}, {"lang", "ja"}});
         ASSERT_EQ(Status(made), "Success") << made.body;
         account = &world.accounts.begin()->second;
     }
@@ -48,20 +52,41 @@ protected:
     boost::json::object& Staff(std::size_t place) { return account->data["UserStaffs"].as_array().at(place).as_object(); }
     static std::int64_t Of(const boost::json::object& row, const char* key) { return row.at(key).to_number<std::int64_t>(); }
 
+    // The id of the row at `place` (from 1) of a master table, or of its first row that `fits`.
+    std::string MasterId(const char* table, std::size_t place) {
+        return std::to_string(Of(world.master.at(table).as_array().at(place - 1).as_object(), "ID"));
+    }
+    template <class Fits>
+    std::string FirstId(const char* table, Fits fits) {
+        for (const auto& row : world.master.at(table).as_array())
+            if (fits(row.as_object())) return std::to_string(Of(row.as_object(), "ID"));
+        return "none";
+    }
+    std::string ItemOfType(const char* typeName) {
+        const std::string type = FirstId("ItemTypes", [&](const boost::json::object& row) {
+            return row.at("Name").as_string() == typeName;
+        });
+        return FirstId("Items", [&](const boost::json::object& row) { return std::to_string(Of(row, "ItemTypeID")) == type; });
+    }
+    std::string FirstStaff() { return MasterId("Staffs", 1); }
+    std::string Dispatch(const std::string& staffId) {
+        return R"({"Dispatch" : [{"StaffID":)" + staffId + R"(,"WorkID":1}]})";
+    }
+
     // The tutorial's steps as the stand-in sees them: the first work, its dispatch, time saved,
     // the reward, a level-up, the atelier's costume, the club step and its mission.
     void PlayTheTutorial() {
         Step("api/works/buy", {{"work_id", "1"}, {"buy_type", "money"}});
-        Step("api/works/consign", {{"Dispatch", R"({"Dispatch" : [{"StaffID":1,"WorkID":1}]})"}});
-        Step("api/works/use_item", {{"staff_id", "1"}});
-        Step("api/works/recompense", {{"mode", "One"}, {"staff_id", "1"}});
-        Step("api/staffs/level_up", {{"staff_id", "1"}, {"up_level", "1"}});
+        Step("api/works/consign", {{"Dispatch", Dispatch(FirstStaff())}});
+        Step("api/works/use_item", {{"staff_id", FirstStaff()}});
+        Step("api/works/recompense", {{"mode", "One"}, {"staff_id", FirstStaff()}});
+        Step("api/staffs/level_up", {{"staff_id", FirstStaff()}, {"up_level", "1"}});
         Step("api/avatars/creating", {{"avatar_id", "1"}});
-        Step("api/puzzle_games/game_start", {{"staff_id", "1"}});
+        Step("api/puzzle_games/game_start", {{"staff_id", FirstStaff()}});
         Step("api/clubs/enter_shop", {});
         Step("api/clubs/exit_shop", {});
         Step("api/clubs/exit_shop", {});
-        Step("api/missions/order_mission_comp", {{"order_mission_id", "1"}});
+        Step("api/missions/order_mission_comp", {{"order_mission_id", MasterId("OrderMissions", 1)}});
     }
 
     World world;
@@ -153,6 +178,43 @@ TEST_F(RoadTest, EveryPaidAndGrowingStepOfTheRoadIsAccepted) {
                  {{"order_mission_id", std::to_string(Of(row.as_object(), "OrderMissionID"))}});
         }
     EXPECT_GE(ready, 4) << "login, order or work, puzzle, tap, gacha";
+}
+
+// The second world's other ids and prices, read from its master as a script reads the screens.
+TEST_F(RoadTest, TheSecondWorldsPlayerGetsThroughTheSamePaidSteps) {
+    Start(QX_SECOND_MASTER_JSON, 0);
+    ASSERT_NE(account, nullptr);
+    ASSERT_NE(FirstStaff(), "1") << "a world of its own";
+    PlayTheTutorial();
+    EXPECT_EQ(Profile("TutorialFlg"), 99);
+    const std::string second = MasterId("Staffs", 2);
+    Step("api/staffs/level_up", {{"staff_id", FirstStaff()}, {"up_level", "1"}});
+    Step("api/staffs/limit_break", {{"staff_id", second}});
+    Step("api/staffs/use_item", {{"staff_id", FirstStaff()}, {"item_id", ItemOfType("CharacteristicRed")}});
+    Step("api/puzzle_games/game_start", {{"staff_id", second}});
+    Step("api/gachas/index", {{"gacha_type_id", "1"}, {"type", "Ticket"}, {"mode", "One"}});
+    Step("api/gachas/index", {{"gacha_type_id", "1"}, {"type", "Dia"}, {"mode", "Continuous"}});
+    Step("api/exchanges/get_item", {{"exchange_id", "1"}, {"exchange_item_id", "1"}});
+    const std::string item = FirstId("Items", [](const boost::json::object& row) { return Of(row, "Dia") > 0; });
+    Step("api/items/buy", {{"buy_type", "dia"}, {"value", "1"}, {"item_id", item}});
+    const std::string costume = FirstId("Avatars", [](const boost::json::object& row) {
+        return Of(row, "ShopFlg") == 1 && Of(row, "Dia") > 0;
+    });
+    Step("api/avatars/buy", {{"avatar_id", costume}});
+    Step("api/items/get_present", {{"mode", "All"}});
+}
+
+TEST_F(RoadTest, ACreditedReceiptCountsTowardsTheMonthsSpendingOnce) {
+    auto spent = [&] { return Of(Step("api/users/billing_data", {}), "UserMonthlyPrice"); };
+    EXPECT_EQ(spent(), 0);
+    // Pack 2: 300 dia for 600.
+    const std::string receipt = R"({"orderId":"o-1","productId":"club.dia.pack02","purchaseToken":"p-1"})";
+    Step("api/billings/android_check_receipt", {{"dia_id", "2"}, {"receipts", receipt}});
+    EXPECT_EQ(spent(), 600);
+    EXPECT_EQ(Profile("DiaToll"), 300);
+    Step("api/billings/android_check_receipt", {{"dia_id", "2"}, {"receipts", receipt}});
+    EXPECT_EQ(spent(), 600) << "a receipt credited before pays nothing more";
+    EXPECT_EQ(Profile("DiaToll"), 300);
 }
 
 TEST_F(RoadTest, APlayerWhoDidNotFinishTheTutorialHereReadiesNoMissions) {

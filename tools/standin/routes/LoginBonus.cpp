@@ -49,7 +49,7 @@ boost::json::array LoginBonusOfTheDay(World& world, Account& account) {
     boost::json::array granted;
     const auto* campaigns = world.master.if_contains("LoginBonus");
     if (campaigns == nullptr || !campaigns->is_array()) return granted;
-    const std::int64_t day = GameDay(world);
+    const std::int64_t day = JapanDay(world);
     const bool newDay = account.loginBonusDay != day;
     account.loginBonusDay = day;
     const std::string today = GameDateText(world);

@@ -171,7 +171,7 @@ std::int64_t UtcNow(const World& world) {
     return world.utcNowSeconds != 0 ? world.utcNowSeconds : static_cast<std::int64_t>(std::time(nullptr));
 }
 
-std::int64_t GameDay(const World& world) {
+std::int64_t JapanDay(const World& world) {
     const std::int64_t local = UtcNow(world) + kJapanOffset - kDayTurn;
     return local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
 }

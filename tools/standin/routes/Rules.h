@@ -53,9 +53,9 @@ bool SpendDia(World& world, Account& account, std::int64_t dia, std::int64_t tar
 // UTC seconds of the world's clock, Japan time as the server writes it.
 std::int64_t UtcNow(const World& world);
 std::string JapanTimeText(const World& world, std::int64_t offsetSeconds = 0);
-// The game day turns at 05:00 Japan time, as the client's own day does: its number, and its date
-// ("yyyy-MM-dd", the Japan date of the day's 05:00).
-std::int64_t GameDay(const World& world);
+// The game day in Japan, which turns at 05:00 Japan time as the client's own day does: its number,
+// and its date ("yyyy-MM-dd", the Japan date of the day's 05:00).
+std::int64_t JapanDay(const World& world);
 std::string GameDateText(const World& world);
 
 // The id of the `n`-th row (from 1) of a master table, so the fixed tables below can name a row by

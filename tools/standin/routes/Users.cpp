@@ -175,7 +175,7 @@ Answer Login(World& world, const Request& request) {
     const std::optional<std::string> uid = Field(request, "uid");
     if (account == nullptr || !uid || *uid != account->Profile()["Uid"].as_string())
         return Refusal("unknown player");
-    account->loginDay = GameDay(world);
+    account->loginDay = JapanDay(world);
     road::Done(world, *account, "Login");
     boost::json::array bonus = LoginBonusOfTheDay(world, *account);
     return Success({{"UserPresents", Rows(*account, "UserPresents")},
@@ -315,8 +315,8 @@ Answer DiaHistory(World& world, const Request& request) {
         false);
 }
 
-// Store purchases are not the stand-in's: the month's spending is 0 unless a test or a
-// play-through has set the account's "UserMonthlyPrice".
+// The month's spending: what the credited receipts paid ("Price" of their packs), or what a test
+// has set as the account's "UserMonthlyPrice"; 0 before either.
 Answer BillingData(World& world, const Request& request) {
     Account* account = Caller(world, request);
     if (account == nullptr) return Refusal("unknown player");
@@ -327,7 +327,7 @@ Answer BillingData(World& world, const Request& request) {
 Answer CheckDateChange(World& world, const Request& request) {
     Account* account = Caller(world, request);
     if (account == nullptr) return Refusal("unknown player");
-    const bool dayChanged = account->loginDay < 0 || account->loginDay != GameDay(world);
+    const bool dayChanged = account->loginDay < 0 || account->loginDay != JapanDay(world);
     return Success({{"Banners", Banners()}, {"Gachas", Gachas()}, {"LoginFlg", dayChanged}}, false);
 }
 
