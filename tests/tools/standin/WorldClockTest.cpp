@@ -77,6 +77,21 @@ TEST_F(WorldClockTest, TheGameDayTurnsAtFiveInJapanForTheDayCheckAndTheLoginBonu
     }
 }
 
+TEST_F(WorldClockTest, TheLoginsVideoGivesTheDaysBonusAgainAndOtherVideosTheAdItem) {
+    auto lastPresent = [&] { return Player().data["UserPresents"].as_array().back().as_object(); };
+    Login();
+    // Campaign 1's first day: ten of item 22; campaign 2 starts in February.
+    const struct {
+        const char* category;
+        std::int64_t item, value;
+    } cases[] = {{"5", 22, 10}, {"1", 22, 1}, {"8", 22, 1}};
+    for (const auto& c : cases) {
+        Post("api/ads/play", {{"ad_category_id", c.category}});
+        EXPECT_EQ(lastPresent().at("ItemID").to_number<std::int64_t>(), c.item) << c.category;
+        EXPECT_EQ(lastPresent().at("Value").to_number<std::int64_t>(), c.value) << c.category;
+    }
+}
+
 TEST_F(WorldClockTest, TheTappingGamesWorkLevelRisesAtTwentyTimesTheLevelSquared) {
     const struct {
         std::int64_t level, exp, gained;

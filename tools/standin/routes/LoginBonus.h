@@ -14,4 +14,8 @@ namespace qx::standin::routes {
 // number of days counted before today (0 on the first).
 boost::json::array LoginBonusOfTheDay(World& world, Account& account);
 
+// The reward row ("ItemID", "StaffID", "Value") of the first running campaign's day counted last,
+// which the login's double-up video gives again; null before the player's first counted day.
+const boost::json::object* LastLoginBonusReward(const World& world, const Account& account);
+
 }  // namespace qx::standin::routes
