@@ -156,7 +156,8 @@ TEST_F(RoadTest, EveryPaidAndGrowingStepOfTheRoadIsAccepted) {
     Step("api/puzzle_games/ad_comp", {});
     EXPECT_EQ(Held(1), coins + 40) << "once";
 
-    const auto tapped = Step("api/tap_games/game_end", {{"work_exp", "30"}, {"GetItems", ""}, {"tap_count", "6"}});
+    // Whatever the tutorial's visit scored, the first scoring visit after it levels up.
+    const auto tapped = Step("api/tap_games/game_end", {{"work_exp", "1"}, {"GetItems", ""}, {"tap_count", "1"}});
     EXPECT_EQ(Of(tapped, "LevelUpCount"), 1);
     const auto idle = Step("api/tap_games/game_end", {{"work_exp", "0"}, {"GetItems", ""}, {"tap_count", "0"}});
     EXPECT_EQ(Of(idle, "LevelUpCount"), 0);

@@ -1,6 +1,6 @@
 #include "tools/standin/routes/RoadStart.h"
 
-#include <array>
+#include <algorithm>
 
 #include "tools/standin/routes/Rules.h"
 
@@ -13,6 +13,7 @@ using namespace rules;
 constexpr std::int64_t kReady = 1;
 constexpr std::int64_t kReceived = -1;
 constexpr std::int64_t kStrongHp = 1'000;
+constexpr std::int64_t kWorkLevelStep = 20;
 
 void Strengthen(boost::json::object& staff) {
     for (const char* stat : {"Power", "Intelligence", "Charm", "Technology"}) staff[stat] = Attack;
@@ -57,6 +58,13 @@ void HandOver(World& world, Account& account) {
     HireCappedMember(world, account);
     for (boost::json::value& staff : Rows(account, "UserStaffs"))
         if (staff.is_object()) Strengthen(staff.as_object());
+    // One point short of the next work level, so the road's first scoring visit of the tapping
+    // game comes back with a level-up whatever it scored (routes/MiniGames.cpp: 20 x level^2).
+    if (boost::json::array& levels = Rows(account, "UserLevels"); !levels.empty() && levels[0].is_object()) {
+        boost::json::object& level = levels[0].as_object();
+        const std::int64_t workLevel = std::max<std::int64_t>(1, Int(level, "WorkLevel"));
+        level["WorkExp"] = std::max(Int(level, "WorkExp"), kWorkLevelStep * workLevel * workLevel - 1);
+    }
     if (const boost::json::array* gachas = &Gachas(); !gachas->empty())
         AddExCoin(account, Int((*gachas)[0].as_object(), "ID"), ExchangeCoins);
 

@@ -23,9 +23,10 @@ inline constexpr std::int64_t Characteristic = 100;
 
 // Run once, when the tutorial's last step sets the flag to 99: adds the money, dia, tickets and
 // items above; makes every held member strong; hires the second master staff member at its
-// level cap with its first limit break's materials; puts one present in the box and one message
-// in the list; readies the first "Work" mission; and marks the account as one whose play readies
-// missions (below).
+// level cap with its first limit break's materials; sets the work experience one point short of
+// the next work level (the tapping game's next scoring visit levels up); puts one present in the
+// box and one message in the list; readies the first "Work" mission; and marks the account as one
+// whose play readies missions (below).
 void HandOver(World& world, Account& account);
 
 // For an account handed over: the first master order mission of the mission type of that name

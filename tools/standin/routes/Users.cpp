@@ -112,9 +112,9 @@ void GiveFirstCostumeMaterials(World& world, Account& account, std::int64_t char
 // What a player made from the tutorial starts with: the first master staff member, one item of
 // the first work-time-saving kind, the money of the first work and of that member's first
 // level-up and the materials of the atelier's first costume, so the tutorial's work, growth,
-// atelier and puzzle steps can run, and one character ticket for
-// its first club visit; the tutorial flag then stands at 1 (the account is made) and moves on by
-// the tutorial's table (routes/Tutorial.h), whose end hands over the rest (routes/RoadStart.h).
+// atelier and puzzle steps can run, and one character ticket for its first club visit; the
+// tutorial flag then stands at 1 (the account is made) and moves on by the tutorial's table
+// (routes/Tutorial.h), whose end hands over the rest (routes/RoadStart.h).
 void StartTutorial(World& world, Account& account) {
     std::int64_t levelUpMoney = 0;
     if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array())
