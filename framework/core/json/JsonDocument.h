@@ -35,8 +35,14 @@ public:
         if (size == 0) return "";
         auto* copy = static_cast<char*>(Allocate(size, 1));
         const char* from = text.data();
-        // Most texts are short: two overlapping moves instead of a call.
-        if (size >= 8 && size <= 16) {
+        // Most texts are short: two overlapping moves instead of a call (a time text takes 19 bytes).
+        if (size > 16 && size <= 32) {
+            char head[16], tail[16];
+            std::memcpy(head, from, 16);
+            std::memcpy(tail, from + size - 16, 16);
+            std::memcpy(copy, head, 16);
+            std::memcpy(copy + size - 16, tail, 16);
+        } else if (size >= 8 && size <= 16) {
             std::uint64_t head, tail;
             std::memcpy(&head, from, 8);
             std::memcpy(&tail, from + size - 8, 8);
@@ -48,6 +54,10 @@ public:
             std::memcpy(&tail, from + size - 4, 4);
             std::memcpy(copy, &head, 4);
             std::memcpy(copy + size - 4, &tail, 4);
+        } else if (size < 4) {
+            copy[0] = from[0];
+            copy[size / 2] = from[size / 2];
+            copy[size - 1] = from[size - 1];
         } else {
             std::memcpy(copy, from, size);
         }
@@ -83,11 +93,23 @@ private:
 // Keys are short: their first and last eight bytes and their length spread well enough.
 inline std::uint32_t KeyHash(std::string_view key) {
     std::uint64_t head = 0, tail = 0;
-    if (key.size() >= 8) {
-        std::memcpy(&head, key.data(), 8);
-        std::memcpy(&tail, key.data() + key.size() - 8, 8);
-    } else if (!key.empty()) {
-        std::memcpy(&head, key.data(), key.size());
+    const char* text = key.data();
+    const std::size_t size = key.size();
+    // Fixed-width loads only: a copy of a variable width would be a call per key.
+    if (size >= 8) {
+        std::memcpy(&head, text, 8);
+        std::memcpy(&tail, text + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, text, 4);
+        std::memcpy(&high, text + size - 4, 4);
+        head = low;
+        tail = high;
+    } else if (size > 0) {
+        const auto byte = [text](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(text[i])};
+        };
+        head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
     }
     const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
                                 (key.size() * 0x165667B19E3779F9ULL);
@@ -115,6 +137,18 @@ public:
         return key;
     }
 
+    // The document's key with this text, null when no object of the document has it.
+    const Key* Find(std::string_view text) const {
+        if (slots_.empty()) return nullptr;
+        const std::uint32_t hash = KeyHash(text);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (const Key* held = slots_[slot]) {
+            if (held->hash == hash && held->Is(text)) return held;
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        return nullptr;
+    }
+
 private:
     // 256 slots from the start: an answer's keys (about a hundred in the all-data answer) then
     // never grow the table.
@@ -140,6 +174,8 @@ struct Document : DocumentHolders {
         : arena(std::max<std::size_t>(textSize, 256), std::max<std::size_t>(textSize / 4, 256)) {}
 
     Arena arena;
+    // Kept with the tree: a lookup of a key no member has then ends without a walk of the members.
+    KeyTable keys;
     Value root;
 };
 

@@ -482,14 +482,14 @@ private:
             if (predicted != nullptr && predicted->size == size && SameText(predicted->text, p, size)) {
                 key = predicted;
             } else {
-                key = keys_.Intern({p, size}, doc_.arena);
+                key = doc_.keys.Intern({p, size}, doc_.arena);
             }
             return stop + 1;
         }
         escaped = true;
         stop = ReadEscaped(p, stop);
         if (stop == nullptr) return nullptr;
-        key = keys_.Intern(scratch_, doc_.arena);
+        key = doc_.keys.Intern(scratch_, doc_.arena);
         return stop;
     }
 
@@ -787,7 +787,6 @@ private:
     const char* const begin_;
     const char* const end_;
     Document& doc_;
-    KeyTable keys_;
     Pending<Member> members_;
     Pending<Value> elements_;
     int depth_ = 0;

@@ -70,7 +70,7 @@ public:
     }
     bool on_key(boost::json::string_view last, std::size_t, boost::system::error_code&) {
         Member member;
-        member.key = keys_.Intern(Whole(last), doc_.arena);
+        member.key = doc_.keys.Intern(Whole(last), doc_.arena);
         stack_.push_back(member);
         partial_.clear();
         return true;
@@ -147,7 +147,6 @@ private:
     }
 
     Document& doc_;
-    KeyTable keys_;
     std::vector<Member> stack_;
     std::vector<Frame> frames_;
     std::string partial_;
