@@ -26,9 +26,7 @@ std::int64_t DaysBeforeYear(int y) {
     return p * 365 + p / 4 - p / 100 + p / 400;
 }
 
-// Inline: the fixed form's reading is most of a record's time texts.
-[[gnu::always_inline]] inline std::optional<std::int64_t> TicksOf(int year, int month, int day, int hour,
-                                                                  int minute, int second, int ms) {
+std::optional<std::int64_t> TicksOf(int year, int month, int day, int hour, int minute, int second, int ms) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
     if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
@@ -38,6 +36,20 @@ std::int64_t DaysBeforeYear(int y) {
     days += day - 1;
     return days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
            second * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
+}
+
+// TicksOf for the fixed form, whose fields are digits (never negative, the year at most 9999) and
+// whose seconds are whole; -1 where TicksOf has no time. Most of a record's time texts come here.
+std::int64_t FixedTicks(int year, int month, int day, int hour, int minute, int second) {
+    if (year == 0 || month == 0 || month > 12 || day == 0 || hour > 23 || minute > 59 || second > 59)
+        return -1;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = IsLeap(year);
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return -1;
+    const std::int64_t days =
+        DaysBeforeYear(year) + kDaysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0) + day - 1;
+    return (((days * 24 + hour) * 60 + minute) * 60 + second) * TimeSpan::TicksPerSecond;
 }
 
 struct Ymd {
@@ -123,9 +135,9 @@ std::int64_t DateTime::ToUnixMilliseconds() const { return (ticks_ - kUnixEpochT
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     int fixed[6];
     if (ReadFixedForm(text, fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5])) {
-        const auto ticks = TicksOf(fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5], 0);
-        if (!ticks) return std::nullopt;
-        return DateTime(*ticks);
+        const std::int64_t ticks = FixedTicks(fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5]);
+        if (ticks < 0) return std::nullopt;
+        return DateTime(ticks);
     }
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;

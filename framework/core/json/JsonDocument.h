@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,17 @@ public:
         return copy;
     }
 
+    // An object's members behind the mask of its keys (KeyMask).
+    Member* CopyMembers(const Member* from, std::size_t count, std::uint64_t keys) {
+        if (count == 0) return nullptr;
+        auto* block =
+            static_cast<std::byte*>(Allocate(sizeof keys + sizeof(Member) * count, alignof(Member)));
+        std::memcpy(block, &keys, sizeof keys);
+        auto* copy = reinterpret_cast<Member*>(block + sizeof keys);
+        std::memcpy(static_cast<void*>(copy), from, sizeof(Member) * count);
+        return copy;
+    }
+
     template <class T>
     T* CopyAll(const T* from, std::size_t count) {
         if (count == 0) return nullptr;
@@ -116,6 +128,24 @@ inline std::uint32_t KeyHash(std::string_view key) {
     return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
 }
 
+// A key as the key table holds it: with its bit of the key mask (the hash's top six bits; the table
+// uses its low ones), worked out once as the key is first held.
+struct HeldKey : Key {
+    std::uint64_t bit = 0;
+};
+
+// Every key of a document is a HeldKey (KeyTable::Intern makes them all).
+inline std::uint64_t KeyBit(const Key* key) { return static_cast<const HeldKey*>(key)->bit; }
+
+// The keys an object has, one KeyBit each, held just before its members: a key whose bit is clear
+// is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
+inline std::uint64_t KeyMask(const Value& object) {
+    std::uint64_t keys = 0;
+    if (object.size > 0)
+        std::memcpy(&keys, reinterpret_cast<const std::byte*>(object.members) - sizeof keys, sizeof keys);
+    return keys;
+}
+
 // The document's keys, each held once: rows of one table repeat the same few keys thousands of
 // times. Open addressing over a power-of-two table.
 class KeyTable {
@@ -128,10 +158,11 @@ public:
             if (held->hash == hash && held->Is(text)) return held;
             slot = (slot + 1) & (slots_.size() - 1);
         }
-        auto* key = static_cast<Key*>(arena.Allocate(sizeof(Key), alignof(Key)));
+        auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
         key->size = static_cast<std::uint32_t>(text.size());
         key->hash = hash;
         key->text = arena.Copy(text);
+        key->bit = std::uint64_t{1} << (hash >> 26);
         slots_[slot] = key;
         ++count_;
         return key;

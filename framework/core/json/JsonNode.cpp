@@ -29,7 +29,7 @@ const detail::Value* JsonNode::Search(std::string_view key) const {
     // Keys are held once per document: a key no object has is absent here without a walk (the
     // optional keys a row leaves out), and one it has is found by its address.
     const detail::Key* held = static_cast<const detail::Document*>(doc_)->keys.Find(key);
-    if (held == nullptr) return nullptr;
+    if (held == nullptr || (detail::KeyMask(*value_) & detail::KeyBit(held)) == 0) return nullptr;
     const std::uint32_t start = next_ < count ? next_ : 0;
     for (std::uint32_t i = start; i < count; ++i) {
         if (members[i].key == held) {

@@ -280,6 +280,9 @@ private:
     // pending children (a container's value is only known once it ends, and its children may move
     // the slots).
     [[gnu::always_inline]] const char* ReadScalar(const char* p, Value& out) {
+        // Numbers and texts are nearly every scalar: two compares before the table of the rest.
+        if (IsDigit(*p)) return ReadNumber(p, out);
+        if (*p == '"') return ReadString(p + 1, out);
         switch (*p) {
             case '"':
                 return ReadString(p + 1, out);
@@ -323,10 +326,13 @@ private:
         ++depth_;
         const Shape shape = shapes_[depth_];
         const std::size_t start = members_.Size();
-        std::uint32_t index = 0;
+        // Bit i of the plain mask for the member at position i: shifted along, gone after 64.
+        std::uint64_t bit = 1;
+        const std::uint32_t known = std::min<std::uint32_t>(shape.count, 64);  // positions with a plain bit
         std::uint32_t next = 0;  // the shape's position the next key is expected at
         bool predicted = true;   // every key so far was the shape's, at rising positions
         std::uint64_t plain = 0;
+        std::uint64_t keys = 0;  // the object's key mask
         p = SkipSpace(p + 1);
         if (p == end_) return nullptr;
         if (*p != '}') {
@@ -334,20 +340,21 @@ private:
                 if (*p != '"') return nullptr;
                 ++p;
                 const Key* key = nullptr;
-                const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
                 // The expected key, or the one after it: rows may leave out an optional key.
-                for (std::uint32_t at = next; at < next + 2 && at < shape.count && at < 64; ++at) {
+                const auto written = [&](std::uint32_t at) {
                     const Key* candidate = shape.members[at].key;
-                    if ((shape.plain >> at & 1U) != 0 &&
-                        static_cast<std::size_t>(end_ - p) > candidate->size && p[candidate->size] == '"' &&
-                        SameText(p, candidate->text, candidate->size)) {
-                        key = candidate;
-                        next = at + 1;
-                        p += candidate->size + 1;
-                        plain |= bit;
-                        break;
+                    if ((shape.plain >> at & 1U) == 0 ||
+                        static_cast<std::size_t>(end_ - p) <= candidate->size || p[candidate->size] != '"' ||
+                        !SameText(p, candidate->text, candidate->size)) {
+                        return false;
                     }
-                }
+                    key = candidate;
+                    next = at + 1;
+                    p += candidate->size + 1;
+                    plain |= bit;
+                    return true;
+                };
+                if (next < known && !written(next) && next + 1 < known) written(next + 1);
                 if (key == nullptr) {
                     bool escaped = false;
                     p = ReadKey(p, next < shape.count ? shape.members[next].key : nullptr, key, escaped);
@@ -360,10 +367,17 @@ private:
                     else
                         predicted = false;  // a key the shape does not have (where it stays)
                 }
-                p = SkipSpace(p);
-                if (p == end_ || *p != ':') return nullptr;
-                p = SkipSpace(p + 1);
-                if (p == end_) return nullptr;
+                keys |= KeyBit(key);
+                // Compact text has no blanks between tokens: the next byte is tested before any skip.
+                if (p == end_ || *p != ':') {
+                    p = SkipSpace(p);
+                    if (p == end_ || *p != ':') return nullptr;
+                }
+                ++p;
+                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                    p = SkipSpace(p);
+                    if (p == end_) return nullptr;
+                }
                 if (*p == '{' || *p == '[') {
                     Value value;
                     p = ReadValue(p, value);
@@ -377,12 +391,17 @@ private:
                     p = ReadScalar(p, member.value);
                     if (p == nullptr) return nullptr;
                 }
-                ++index;
-                p = SkipSpace(p);
-                if (p == end_) return nullptr;
-                if (*p == ',') {
-                    p = SkipSpace(p + 1);
+                bit <<= 1;
+                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                    p = SkipSpace(p);
                     if (p == end_) return nullptr;
+                }
+                if (*p == ',') {
+                    ++p;
+                    if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                        p = SkipSpace(p);
+                        if (p == end_) return nullptr;
+                    }
                     continue;
                 }
                 if (*p == '}') break;
@@ -396,7 +415,7 @@ private:
         if (!predicted) count = MergeDuplicates(members, count);
         out.kind = Kind::Object;
         out.size = static_cast<std::uint32_t>(count);
-        out.members = doc_.arena.CopyAll(members, count);
+        out.members = doc_.arena.CopyMembers(members, count, keys);
         members_.Shrink(start);
         // Merging moved members away from what the bits say.
         if (count > 0)
@@ -422,11 +441,16 @@ private:
                     p = ReadScalar(p, elements_.Add());
                     if (p == nullptr) return nullptr;
                 }
-                p = SkipSpace(p);
-                if (p == end_) return nullptr;
-                if (*p == ',') {
-                    p = SkipSpace(p + 1);
+                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                    p = SkipSpace(p);
                     if (p == end_) return nullptr;
+                }
+                if (*p == ',') {
+                    ++p;
+                    if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                        p = SkipSpace(p);
+                        if (p == end_) return nullptr;
+                    }
                     continue;
                 }
                 if (*p == ']') break;

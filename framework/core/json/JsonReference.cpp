@@ -39,7 +39,9 @@ public:
         Value object;
         object.kind = Kind::Object;
         object.size = static_cast<std::uint32_t>(kept);
-        object.members = doc_.arena.CopyAll(stack_.data() + start, kept);
+        std::uint64_t keys = 0;
+        for (std::size_t i = start; i < start + kept; ++i) keys |= KeyBit(stack_[i].key);
+        object.members = doc_.arena.CopyMembers(stack_.data() + start, kept, keys);
         stack_.resize(start);
         return Deliver(object);
     }
