@@ -249,7 +249,7 @@ std::unique_ptr<Document> Read(std::string_view json);
 std::unique_ptr<Document> ReadWithBoost(std::string_view json);
 
 // Whether two trees hold the same: kinds, texts and keys byte for byte, numbers bit for bit, members
-// and elements in the same order.
+// and elements in the same order, and the same key masks.
 bool SameTree(const Value& a, const Value& b);
 
 }  // namespace Dravo::Json::detail

@@ -186,7 +186,8 @@ bool SameTree(const Value& a, const Value& b) {
             }
             return true;
         case Kind::Object:
-            if (a.size != b.size) return false;
+            // The key masks as well: a lookup of a key whose bit is clear ends without a walk.
+            if (a.size != b.size || KeyMask(a) != KeyMask(b)) return false;
             for (std::uint32_t i = 0; i < a.size; ++i) {
                 const Key& left = *a.members[i].key;
                 const Key& right = *b.members[i].key;
