@@ -132,6 +132,9 @@ inline std::uint32_t KeyHash(std::string_view key) {
 // uses its low ones), worked out once as the key is first held.
 struct HeldKey : Key {
     std::uint64_t bit = 0;
+    // Where MergeDuplicates last kept the key: in which object, at which place.
+    mutable std::uint64_t mergedIn = 0;
+    mutable std::size_t keptAt = 0;
 };
 
 // Every key of a document is a HeldKey (KeyTable::Intern makes them all).
@@ -205,36 +208,27 @@ struct Document : DocumentHolders {
         : arena(std::max<std::size_t>(textSize, 256), std::max<std::size_t>(textSize / 4, 256)) {}
 
     Arena arena;
+    std::uint64_t merged = 0;  // objects MergeDuplicates has seen (their stamps)
     // Kept with the tree: a lookup of a key no member has then ends without a walk of the members.
     KeyTable keys;
     Value root;
 };
 
 // A key seen before in one object keeps its first position and takes the later value. Compacts
-// members[0, count) in place and returns how many remain. Keys are held once, so equal keys are the
-// same pointer.
-inline std::size_t MergeDuplicates(Member* members, std::size_t count) {
-    std::uint64_t seen[2] = {0, 0};
+// members[0, count) in place and returns how many remain. `stamp` is new for every object merged
+// (never 0): a key marked with it was kept earlier in this object, at the place it notes, so each
+// member costs one compare whatever the object's size.
+inline std::size_t MergeDuplicates(Member* members, std::size_t count, std::uint64_t stamp) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Member& member = members[i];
-        const std::uint32_t bit = member.key->hash & 127U;
-        std::uint64_t& word = seen[bit >> 6];
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63U);
-        if ((word & mask) != 0) {
-            Member* earlier = nullptr;
-            for (std::size_t j = 0; j < kept; ++j) {
-                if (members[j].key == member.key) {
-                    earlier = &members[j];
-                    break;
-                }
-            }
-            if (earlier != nullptr) {
-                earlier->value = member.value;
-                continue;
-            }
+        const HeldKey& key = *static_cast<const HeldKey*>(member.key);
+        if (key.mergedIn == stamp) {
+            members[key.keptAt].value = member.value;
+            continue;
         }
-        word |= mask;
+        key.mergedIn = stamp;
+        key.keptAt = kept;
         if (kept != i) members[kept] = member;
         ++kept;
     }

@@ -412,7 +412,7 @@ private:
         std::size_t count = members_.Size() - start;
         // The shape's keys are all different, so keys that all matched it need no merging.
         const std::size_t read = count;
-        if (!predicted) count = MergeDuplicates(members, count);
+        if (!predicted) count = MergeDuplicates(members, count, ++doc_.merged);
         out.kind = Kind::Object;
         out.size = static_cast<std::uint32_t>(count);
         out.members = doc_.arena.CopyMembers(members, count, keys);

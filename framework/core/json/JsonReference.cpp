@@ -35,7 +35,7 @@ public:
     bool on_object_end(std::size_t, boost::system::error_code&) {
         const std::size_t start = frames_.back().start;
         frames_.pop_back();
-        const std::size_t kept = MergeDuplicates(stack_.data() + start, stack_.size() - start);
+        const std::size_t kept = MergeDuplicates(stack_.data() + start, stack_.size() - start, ++doc_.merged);
         Value object;
         object.kind = Kind::Object;
         object.size = static_cast<std::uint32_t>(kept);
