@@ -198,32 +198,40 @@ const char* FindSpecial(const char* p, const char* end) {
 }
 
 // Growable scratch for the children of the containers still open: slots are added at the end
-// and filled in place, so adding costs a compare; what they hold is trivially copyable.
-template <class T>
+// and filled in place, so adding costs a compare; what they hold is trivially copyable. The first
+// `Inline` slots are the reader's own, so a document of few open children takes no heap for them.
+template <class T, std::size_t Inline>
 class Pending {
 public:
+    Pending() = default;
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
     // A slot at the end, to be filled in place before the next is added.
     T& Add() {
         if (size_ == capacity_) [[unlikely]]
             Grow();
         return data_[size_++];
     }
-    T* At(std::size_t index) { return data_.get() + index; }
+    T* At(std::size_t index) { return data_ + index; }
     std::size_t Size() const { return size_; }
     void Shrink(std::size_t size) { size_ = size; }
 
 private:
     void Grow() {
-        const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
+        const std::size_t capacity = capacity_ * 2;
         auto data = std::make_unique_for_overwrite<T[]>(capacity);
-        if (size_ > 0) std::memcpy(static_cast<void*>(data.get()), data_.get(), sizeof(T) * size_);
-        data_ = std::move(data);
+        std::memcpy(static_cast<void*>(data.get()), data_, sizeof(T) * size_);
+        heap_ = std::move(data);
+        data_ = heap_.get();
         capacity_ = capacity;
     }
 
-    std::unique_ptr<T[]> data_;
+    T inline_[Inline];
+    std::unique_ptr<T[]> heap_;
+    T* data_ = inline_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::size_t capacity_ = Inline;
 };
 
 // Every Read* step takes the position of its first byte and returns the position after what it
@@ -811,8 +819,8 @@ private:
     const char* const begin_;
     const char* const end_;
     Document& doc_;
-    Pending<Member> members_;
-    Pending<Value> elements_;
+    Pending<Member, 256> members_;
+    Pending<Value, 256> elements_;
     int depth_ = 0;
     Shape shapes_[MaxDepth + 1];
     std::string scratch_;
