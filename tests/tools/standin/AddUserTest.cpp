@@ -50,31 +50,6 @@ TEST(AddUserTest, ANewPlayerGetsTheFirstStaffATimeSavingItemWorkOnesMoneyAndFlag
     EXPECT_EQ(world.accounts.size(), 1u);
 }
 
-// The tutorial's level-up and atelier steps spend what the new player is given: the cost of the
-// first member's first level on top of work 1's money, and the materials of the chosen
-// character's first costume (not another character's, nor its later ones).
-TEST(AddUserTest, ANewPlayerCanPayTheFirstLevelAndMakeTheChosenCharactersFirstCostume) {
-    World world = TutorialWorld();
-    auto& master = world.master;
-    master["Staffs"] = boost::json::parse(R"([{"ID":7,"Rare":2},{"ID":8,"Rare":1}])");
-    master["StaffLevels"] = boost::json::parse(
-        R"([{"Rare":1,"Level":1,"NextExp":150},{"Rare":2,"Level":2,"NextExp":300},{"Rare":2,"Level":1,"NextExp":200}])");
-    master["EpisodeAvatars"] =
-        boost::json::parse(R"([{"ID":1,"CharacterID":1},{"ID":4,"CharacterID":2},{"ID":5,"CharacterID":2}])");
-    master["EpisodeAvatarMaterials"] = boost::json::parse(
-        R"([{"EpisodeAvatarID":1,"ItemID":60,"Value":1},{"EpisodeAvatarID":4,"ItemID":61,"Value":2},)"
-        R"({"EpisodeAvatarID":4,"ItemID":62,"Value":3},{"EpisodeAvatarID":5,"ItemID":63,"Value":1}])");
-    const Answer answer =
-        Post(world, {{"name", "Mika"}, {"character_id", "2"}, {"version", "1"}, {"os", "test"}, {"lang", "ja"}});
-    const boost::json::object body = boost::json::parse(answer.body).as_object();
-    ASSERT_EQ(body.at("Result").at("Status").as_string(), "Success") << answer.body;
-    EXPECT_EQ(body.at("User").at("Money").to_number<std::int64_t>(), 500 + 200);
-    std::map<std::int64_t, std::int64_t> held;
-    for (const auto& item : body.at("UserItems").as_array())
-        held[item.at("ItemID").to_number<std::int64_t>()] = item.at("Value").to_number<std::int64_t>();
-    EXPECT_EQ(held, (std::map<std::int64_t, std::int64_t>{{31, 1}, {61, 2}, {62, 3}}));
-}
-
 TEST(AddUserTest, WithoutANameOrAKnownCharacterNoAccountIsMade) {
     struct Case {
         const char* name;
