@@ -204,11 +204,33 @@ settings::KeyValueStore& Engine::Prefs() {
 // --- components ---
 
 std::int32_t Engine::AllocateId() {
+    ++liveCount_;
+    if (!idsWrapped_) {
+        if (nextId_ < INT32_MAX) return ++nextId_;
+        idsWrapped_ = true;
+        CollectLiveIds();
+    }
     do {
         nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
     } while (liveIds_.contains(nextId_));
     liveIds_.insert(nextId_);
     return nextId_;
+}
+
+void Engine::CollectLiveIds() {
+    // Every live object is in some scene's tree; one being made has its id assigned only after it
+    // is in place, and reads 0 (never issued) until then.
+    std::vector<const GameObject*> stack;
+    for (const auto& [handle, record] : scenes_->records_)
+        for (const auto& root : record->Roots) stack.push_back(root.get());
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->instanceId_ != 0) liveIds_.insert(o->instanceId_);
+        for (const auto& c : o->components_)
+            if (c->instanceId_ != 0) liveIds_.insert(c->instanceId_);
+        for (const auto& child : o->children_) stack.push_back(child.get());
+    }
 }
 
 void Engine::Register(Component& component) {

@@ -127,7 +127,7 @@ public:
     // end) and gone again when the call returns. A build that throws reaches the caller.
     void Inspect(const Template& source, const std::function<void(const GameObject& root)>& look);
     // Live objects and components, for leak checks in tests.
-    std::size_t liveInstanceCount() const { return liveIds_.size(); }
+    std::size_t liveInstanceCount() const { return liveCount_; }
 
 private:
     friend class Component;
@@ -142,7 +142,11 @@ private:
     };
 
     std::int32_t AllocateId();
-    void ReleaseId(std::int32_t id) { liveIds_.erase(id); }
+    void ReleaseId(std::int32_t id) {
+        --liveCount_;
+        if (idsWrapped_) liveIds_.erase(id);
+    }
+    void CollectLiveIds();
     void Register(Component& component);
     void Unregister(Component& component);
     void Invoke(Component& component, Callback callback);
@@ -177,11 +181,17 @@ private:
     double utcBaseUnscaled_ = 0;
     bool quitRequested_ = false;
 
+    // Ids count up and are unique by that alone until they wrap; only then does the engine keep
+    // the set of live ones to skip, gathered from the scenes at the wrap.
     std::int32_t nextId_ = 0;
+    std::size_t liveCount_ = 0;
+    bool idsWrapped_ = false;
     std::unordered_set<std::int32_t> liveIds_;
     std::vector<Component*> updateList_;
     bool updateListHasGaps_ = false;
     std::vector<Handle<Component>> pendingStart_;
+    // Buffers that GameObject::Refresh borrows and gives back, one per nested refresh.
+    std::vector<std::vector<Handle<Component>>> spareComponentLists_;
     std::vector<DestroyRequest> pendingDestroy_;
     // Immediate destroys asked for while another destroy runs wait until it has finished, so that
     // no subtree is freed under a destroy in progress.
