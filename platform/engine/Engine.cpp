@@ -204,31 +204,19 @@ settings::KeyValueStore& Engine::Prefs() {
 // --- components ---
 
 std::int32_t Engine::AllocateId() {
-    ++liveCount_;
-    if (!idsWrapped_) {
-        if (nextId_ < INT32_MAX) return ++nextId_;
-        idsWrapped_ = true;
-        CollectLiveIds();
-    }
-    do {
-        nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
-    } while (liveIds_.contains(nextId_));
-    liveIds_.insert(nextId_);
-    return nextId_;
+    return ids_.Allocate([this](std::unordered_set<std::int32_t>& live) { CollectLiveIds(live); });
 }
 
-void Engine::CollectLiveIds() {
-    // Every live object is in some scene's tree; one being made has its id assigned only after it
-    // is in place, and reads 0 (never issued) until then.
+void Engine::CollectLiveIds(std::unordered_set<std::int32_t>& live) const {
+    // Every live object is in some scene's tree: one being made gets its ids once it is in place.
     std::vector<const GameObject*> stack;
     for (const auto& [handle, record] : scenes_->records_)
         for (const auto& root : record->Roots) stack.push_back(root.get());
     while (!stack.empty()) {
         const GameObject* o = stack.back();
         stack.pop_back();
-        if (o->instanceId_ != 0) liveIds_.insert(o->instanceId_);
-        for (const auto& c : o->components_)
-            if (c->instanceId_ != 0) liveIds_.insert(c->instanceId_);
+        live.insert(o->instanceId_);
+        for (const auto& c : o->components_) live.insert(c->instanceId_);
         for (const auto& child : o->children_) stack.push_back(child.get());
     }
 }
@@ -371,10 +359,13 @@ void Engine::DestroyImmediate(GameObject& object) {
     }
     ++destroyDepth_;
     std::vector<GameObject*> tree;
+    tree.reserve(32);  // a list row's subtree in one block
     object.CollectSubtree(tree);
-    std::vector<bool> wasActive;
-    for (GameObject* o : tree) {
-        wasActive.push_back(o->activeInHierarchy_);
+    // Whether each was active, before all are marked inactive at once.
+    std::vector<bool> wasActive(tree.size());
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        GameObject* o = tree[i];
+        wasActive[i] = o->activeInHierarchy_;
         o->destroying_ = true;
         o->activeInHierarchy_ = false;
     }
