@@ -338,9 +338,12 @@ void Engine::Destroy(GameObject& object, double delaySeconds) {
 }
 
 void Engine::RunDestroys() {
+    // The batch's buffer comes back as the next frame's list: a list cleared every frame grows
+    // once, not every frame.
+    std::vector<DestroyRequest> batch;
     while (!pendingDestroy_.empty()) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
+        batch.clear();
+        batch.swap(pendingDestroy_);
         for (const auto& request : batch) {
             if (GameObject* o = request.Object.Get()) {
                 DestroyImmediate(*o);
@@ -349,6 +352,8 @@ void Engine::RunDestroys() {
             }
         }
     }
+    batch.clear();
+    if (batch.capacity() > pendingDestroy_.capacity()) batch.swap(pendingDestroy_);
 }
 
 void Engine::DestroyImmediate(GameObject& object) {
