@@ -13,12 +13,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <optional>
 #include <utility>
 
 #include "app/MainJob.h"
 #include "app/PlayWatch.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StderrCopy.h"
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
 #include "app/DataSummary.h"
@@ -383,7 +385,7 @@ struct FreshFolder {
 // A script played on the game's boot scene, with its trace on standard output (and in a file).
 int PlayScript(engine::Engine& engine, const Options& options, const qx::client::Script& script,
                qx::standin::Server* standin, const std::shared_ptr<qx::client::PostedLines>& serverLines,
-               const http::IHttpClient& client) {
+               const http::IHttpClient& client, const qx::client::StderrCopy* errors) {
     std::ofstream traceFile;
     if (!options.TraceFile.empty()) {
         traceFile.open(options.TraceFile, std::ios::binary | std::ios::trunc);
@@ -398,6 +400,7 @@ int PlayScript(engine::Engine& engine, const Options& options, const qx::client:
     setup.Standin = standin;
     setup.ServerLines = serverLines;
     setup.RealTime = options.RealTime;
+    if (errors != nullptr) setup.ErrorOutput = [errors] { return errors->Text(); };
     setup.Out = [&traceFile](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -461,6 +464,9 @@ int main(int argc, char** argv) {
         for (const auto& error : script.Errors) std::fprintf(stderr, "qx-client: %s\n", error.Describe().c_str());
         if (!script.Ok()) return 2;
     }
+    // A script's play searches its own standard error for secrets at its end: kept in memory.
+    std::optional<qx::client::StderrCopy> errorCopy;
+    if (scripted) errorCopy.emplace();
 
     // A script plays on a fresh data folder of its own unless one is given; it goes after the
     // engine (declared before it), which saves the stored settings there as it ends.
@@ -497,7 +503,8 @@ int main(int argc, char** argv) {
     auto stamp = [&engine] {
         std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);
     };
-    if (scripted) return PlayScript(engine, options, script, standin.get(), serverLines, *serverConnection->Client());
+    if (scripted) return PlayScript(engine, options, script, standin.get(), serverLines, *serverConnection->Client(),
+                                      errorCopy ? &*errorCopy : nullptr);
     auto logSink = engine.Logger().AddSink([&](const engine::LogEntry& entry) {
         stamp();
         std::printf("%s %s\n", TypeName(entry.Type), entry.Text.c_str());

@@ -14,6 +14,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/graphics/RichText.h"
 
 namespace Content::Shell::Missions {
@@ -23,8 +24,10 @@ namespace {
 using namespace Layout;
 namespace Ui = Selvora::Scripts::Ui;
 
+inline constexpr engine::Vector2 MissionRowSize{1000, 300};
+
 void OrderMissionRow(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 300});
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta(MissionRowSize);
     root.AddComponent<ui::Image>();
     Ui::OrderMissionRow::Widgets w;
     w.TxtTitle = Label(root, "Title", {-150, 80}, {660, 100});
@@ -63,6 +66,9 @@ void Register(engine::Engine& engine) {
             auto& root = engine::GameObject::Create("MissionScene");
             CameraCanvas(root, 0);
             auto& list = Child(root, "Contents", {0, 0}, {1000, 1500});
+            // One row to a line: stacked rows would cover the open row's button with the next
+            // row's cover.
+            list.AddComponent<ui::GridLayoutGroup>()->SetCellSize(MissionRowSize);
             root.AddComponent<Selvora::Scripts::Scene::MissionScene>()->SetWidgets(
                 &list.transform(), engine::Resources::Current().Load(OrderMissionRowPath));
             // Back to the screen the player came from, under the header; the tutorial leaves the
