@@ -24,16 +24,17 @@ namespace {
 using namespace Layout;
 namespace Ui = Selvora::Scripts::Ui;
 
-inline constexpr engine::Vector2 MissionRowSize{1000, 300};
+// Ten rows (the most the list shows) fit the list's height, above the footer.
+inline constexpr engine::Vector2 MissionRowSize{1000, 150};
 
 void OrderMissionRow(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>()->SetSizeDelta(MissionRowSize);
     root.AddComponent<ui::Image>();
     Ui::OrderMissionRow::Widgets w;
-    w.TxtTitle = Label(root, "Title", {-150, 80}, {660, 100});
-    w.ContentsParent = &Child(root, "Rewards", {-150, -60}, {660, 160}).transform();
+    w.TxtTitle = Label(root, "Title", {-150, 35}, {660, 60});
+    w.ContentsParent = &Child(root, "Rewards", {-150, -35}, {660, 70}).transform();
     w.BtnReceipt = Button(root, Selvora::Scripts::ObjectNames::ReceiptButton, {350, 0}, {240, 120});
-    w.FrameCover = &Child(root, "Cover", {0, 0}, {1000, 300});
+    w.FrameCover = &Child(root, "Cover", {0, 0}, MissionRowSize);
     w.FrameCover->AddComponent<ui::Image>();
     w.OrderMissionRewardRow = engine::Resources::Current().Load(OrderMissionRewardRowPath);
     root.AddComponent<Ui::OrderMissionRow>()->SetWidgets(w);
