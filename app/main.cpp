@@ -59,6 +59,8 @@ constexpr const char* kUsage =
     "                 main-job.play); see docs/PLAYTHROUGH.md\n"
     "  --fresh-device the same as --script fresh-device.play (the tutorial from a new account)\n"
     "  --club-visit   the same as --script club-visit.play (a seeded account's login, one visit)\n"
+    "  --world DIR    the embedded stand-in's world from DIR/master.json and DIR/player.json (a\n"
+    "                 seeded world of tools/sample-data) instead of the sample one\n"
     "  --set NAME=VALUE  a value for ${NAME} in the script's lines (repeatable)\n"
     "  --trace FILE   also write the script's trace to FILE\n"
     "  --frames N     stop after N frames (default 600; a script has no limit but its time-outs;\n"
@@ -117,6 +119,8 @@ struct Options {
     // Empty: the game's boot scene.
     std::string StartScene;
     bool DebugBuild = false;
+    // The embedded stand-in's world: a folder with master.json and player.json; empty: the sample.
+    std::filesystem::path World;
 #ifdef QX_SAMPLE_MASTER_JSON
     std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
     std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
@@ -190,6 +194,9 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--master" || arg == "--player") {
             if (!value(v)) return false;
             (arg == "--master" ? options.Master : options.Player) = std::string(v);
+        } else if (arg == "--world") {
+            if (!value(v)) return false;
+            options.World = std::string(v);
         } else if (arg == "--scenario") {
             if (!value(v)) return false;
             options.ScenarioLabel = std::string(v);
@@ -306,6 +313,10 @@ bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
         standinOptions.masterJsonPath = QX_SAMPLE_MASTER_JSON;
         standinOptions.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
 #endif
+        if (!options.World.empty()) {
+            standinOptions.masterJsonPath = (options.World / "master.json").string();
+            standinOptions.playerJsonPath = (options.World / "player.json").string();
+        }
         if (serverLines)
             standinOptions.onRequest = [serverLines](const qx::standin::LoggedRequest& entry) {
                 serverLines->Post("SERVER " + qx::standin::Describe(entry));
@@ -456,6 +467,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.World.empty())
+        for (const char* document : {"master.json", "player.json"}) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(options.World / document, ec)) {
+                std::fprintf(stderr, "qx-client: --world: no %s in '%s'\n", document, options.World.string().c_str());
+                return 2;
+            }
+        }
     // A script is read whole before anything starts: a bad line is an argument error.
     const bool scripted = !options.ScriptFile.empty();
     qx::client::Script script;
