@@ -17,6 +17,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Exchange {
 
@@ -82,7 +83,10 @@ void ExchangeItemScene::UpdateList() {
     if (parent == nullptr || _exchangeItemRow == nullptr) return;
     const auto& all = *lines->ExchangeItems();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        auto* row = engine::Instantiate(*_exchangeItemRow, parent).GetComponentInChildren<ExchangeItemRow>(true);
+        auto& made = engine::Instantiate(*_exchangeItemRow, parent);
+        // One row to a line: rows stacked on one spot would take one another's taps.
+        ui::PlaceInGrid(*parent, made, static_cast<std::int32_t>(i));
+        auto* row = made.GetComponentInChildren<ExchangeItemRow>(true);
         if (row == nullptr) continue;
         row->ExchangeItemProperty.SetValueAndForceNotify(Db::Held<Db::ExchangeItem>(lines, &all[i]));
         if (auto* button = row->ExchangeButton())

@@ -13,6 +13,7 @@
 #include "game/shop/exchange/ExchangeListRow.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Exchange {
 
@@ -76,8 +77,12 @@ void ExchangeScene::ShowList() {
     }
     auto* parent = _contentsParent.Get();
     if (parent == nullptr || _exchangeListRow == nullptr) return;
+    std::int32_t index = 0;
     for (const auto& shop : *data->Exchanges()) {
-        auto* row = engine::Instantiate(*_exchangeListRow, parent).GetComponentInChildren<ExchangeListRow>(true);
+        auto& made = engine::Instantiate(*_exchangeListRow, parent);
+        // One row to a line: rows stacked on one spot would take one another's taps.
+        ui::PlaceInGrid(*parent, made, index++);
+        auto* row = made.GetComponentInChildren<ExchangeListRow>(true);
         if (row == nullptr) continue;
         row->ExchangeProperty.SetValueAndForceNotify(Db::Held<Db::Exchange>(data, &shop));
         if (auto* button = row->ExchangeButton())

@@ -13,6 +13,7 @@
 #include "game/shop/ShopScreens.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Gacha {
 
@@ -88,8 +89,12 @@ void GachaListScene::ShowList() {
     const auto data = NuvelaData::MasterDataManager().GachaData();
     auto* parent = _contentsParent.Get();
     if (!data || !data->Gachas() || parent == nullptr || _gachaListRow == nullptr) return;
+    std::int32_t index = 0;
     for (const auto& gacha : *data->Gachas()) {
-        auto* row = engine::Instantiate(*_gachaListRow, parent).GetComponentInChildren<GachaListRow>(true);
+        auto& made = engine::Instantiate(*_gachaListRow, parent);
+        // One row to a line: rows stacked on one spot would take one another's taps.
+        ui::PlaceInGrid(*parent, made, index++);
+        auto* row = made.GetComponentInChildren<GachaListRow>(true);
         if (row == nullptr) continue;
         row->GachaProperty.SetValueAndForceNotify(Db::Held<Db::Gacha>(data, &gacha));
         if (auto* button = row->GachaButton())
