@@ -41,5 +41,8 @@ PlayStep PushTokenArrives(std::int64_t frameLimit = 600);
 void MakeEventSystem();
 // The device the road plays on: the event system, and a video ready on the ads stand-in.
 void PrepareDevice();
+// The store stand-in sells the dia packs the server's master lists, under the store's product
+// ids for the running platform and priced as the master says, so the dia shop can buy them.
+void StockStore(standin::Server& standin);
 
 }  // namespace qx::client

@@ -408,6 +408,7 @@ int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Ser
     Content::RegisterAll(engine);
     if (!engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) return 1;
     qx::client::PrepareDevice();
+    if (standin != nullptr) qx::client::StockStore(*standin);
     qx::client::Play play(engine, trace, serverLines);
     qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play, options.Character)
                                                   : qx::client::MainRoad(play);
@@ -488,6 +489,9 @@ int main(int argc, char** argv) {
     engineOptions.PersistentDataPath = options.Data;
     engineOptions.Clock = options.RealTime ? engine::ClockMode::RealTime : engine::ClockMode::Fixed;
     engineOptions.RandomSeed = options.Seed;
+    // The headless device is an Android phone: its store purchases go through the server's
+    // receipt check, as the store stand-in's receipts expect.
+    engineOptions.Platform = engine::RuntimePlatform::Android;
     engineOptions.DebugBuild = options.DebugBuild && !options.MainJob;
     engine::Engine engine(engineOptions);
 
