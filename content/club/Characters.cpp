@@ -210,7 +210,7 @@ void Character(engine::Scene) {
     panel.VoiceContentsRow = Load(CharacterVoiceRowPath);
     w.Panel = contents.AddComponent<Ui::CharacterContentsPanel>();
     w.Panel->SetWidgets(panel);
-    w.BtnRelease = Button(root, "ReleaseButton", {0, -800});
+    w.BtnRelease = Button(root, "ReleaseButton", {0, -690});  // above the footer
     w.MenuCanvas = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     w.CharacterReleasePanel = Load(CharacterReleasePanelPath);
     root.AddComponent<Scene::CharacterScene>()->SetWidgets(w);

@@ -86,7 +86,8 @@ void DressUp(engine::Scene) {
     grid->SetSpacing({30, 30});
     w.DressContents = &contents.transform();
     w.DressListRow = Load(DressListRowPath);
-    w.BtnDone = Button(root, "DoneButton", {380, -820}, {240, 120});
+    // Above the footer, which draws over the scene.
+    w.BtnDone = Button(root, "DoneButton", {380, -730}, {240, 100});
     root.AddComponent<Scene::DressUpScene>()->SetWidgets(w);
 }
 
