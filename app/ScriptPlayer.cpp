@@ -463,6 +463,7 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
     }
     booted_ = true;
     if (setup_.Device) PrepareDevice();
+    if (setup_.Device && setup_.Standin != nullptr) StockStore(*setup_.Standin);
     watch_ = std::make_unique<PlayWatch>(engine, trace_, setup_.ServerLines);
     taps_ = std::make_unique<ScriptedTaps>(trace_);
     began_ = 0;

@@ -516,6 +516,9 @@ int main(int argc, char** argv) {
     engineOptions.PersistentDataPath = options.Data;
     engineOptions.Clock = options.RealTime ? engine::ClockMode::RealTime : engine::ClockMode::Fixed;
     engineOptions.RandomSeed = options.Seed;
+    // The headless device is an Android phone: its store purchases go through the server's
+    // receipt check, as the store stand-in's receipts expect.
+    engineOptions.Platform = engine::RuntimePlatform::Android;
     engineOptions.DebugBuild = options.DebugBuild && !scripted;
     engine::Engine engine(engineOptions);
 

@@ -82,9 +82,7 @@ void ExchangeScene(engine::Scene) {
     auto& root = engine::GameObject::Create("ExchangeScene");
     CameraCanvas(root, 0);
     Ex::ExchangeScene::Widgets w;
-    auto& list = Child(root, "Contents", {0, 100}, {1000, 1300});
-    list.AddComponent<ui::GridLayoutGroup>()->SetCellSize({1000, 300});
-    w.ContentsParent = &list.transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, 100}, {1000, 1300}), {1000, 300}).transform();
     w.ExchangeListRow = Load(ExchangeListRowPath);
     w.PrecautionButton = Button(root, "PrecautionButton", {0, -700});
     w.TermPanel = Load(Content::Shell::Title::TermsPanelPath);
@@ -99,9 +97,7 @@ void ExchangeItemScene(engine::Scene) {
     w.Banner = Picture(root, "Banner", {0, 760}, {1000, 240});
     w.UserExIcon = Picture(root, "UserExIcon", {-200, 600}, {80, 80});
     w.UserExValue = Label(root, "UserExValue", {60, 600}, {400, 80});
-    auto& lines = Child(root, "Contents", {0, -100}, {1000, 1300});
-    lines.AddComponent<ui::GridLayoutGroup>()->SetCellSize({1000, 200});
-    w.ContentsParent = &lines.transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, -100}, {1000, 1300}), {1000, 200}, {0, 10}).transform();
     w.ExchangeItemRow = Load(ExchangeItemRowPath);
     w.ContentsMenuParent = &Child(root, "Menu", {0, 0}, {1080, 1920}).transform();
     w.ExchangeDeteilPanel = Load(ExchangeDeteilPanelPath);

@@ -145,9 +145,8 @@ void GachaListRow(engine::GameObject& root) {
 void GachaListScene(engine::Scene) {
     auto& root = engine::GameObject::Create("GachaListScene");
     CameraCanvas(root, 0);
-    auto& list = Child(root, "Contents", {0, 100}, {1000, 1300});
-    list.AddComponent<ui::GridLayoutGroup>()->SetCellSize({1000, 300});
-    root.AddComponent<G::GachaListScene>()->SetWidgets(Button(root, "ExchangeButton", {0, -700}), &list.transform(),
+    root.AddComponent<G::GachaListScene>()->SetWidgets(Button(root, "ExchangeButton", {0, -700}),
+                                                       &RowGrid(Child(root, "Contents", {0, 100}, {1000, 1300}), {1000, 300}).transform(),
                                                        Load(GachaListRowPath));
 }
 

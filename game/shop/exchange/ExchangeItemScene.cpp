@@ -83,10 +83,9 @@ void ExchangeItemScene::UpdateList() {
     if (parent == nullptr || _exchangeItemRow == nullptr) return;
     const auto& all = *lines->ExchangeItems();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        auto& made = engine::Instantiate(*_exchangeItemRow, parent);
-        // One row to a line: rows stacked on one spot would take one another's taps.
-        ui::PlaceInGrid(*parent, made, static_cast<std::int32_t>(i));
-        auto* row = made.GetComponentInChildren<ExchangeItemRow>(true);
+        auto& placed = engine::Instantiate(*_exchangeItemRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<ExchangeItemRow>(true);
         if (row == nullptr) continue;
         row->ExchangeItemProperty.SetValueAndForceNotify(Db::Held<Db::ExchangeItem>(lines, &all[i]));
         if (auto* button = row->ExchangeButton())

@@ -77,12 +77,10 @@ void ExchangeScene::ShowList() {
     }
     auto* parent = _contentsParent.Get();
     if (parent == nullptr || _exchangeListRow == nullptr) return;
-    std::int32_t index = 0;
     for (const auto& shop : *data->Exchanges()) {
-        auto& made = engine::Instantiate(*_exchangeListRow, parent);
-        // One row to a line: rows stacked on one spot would take one another's taps.
-        ui::PlaceInGrid(*parent, made, index++);
-        auto* row = made.GetComponentInChildren<ExchangeListRow>(true);
+        auto& placed = engine::Instantiate(*_exchangeListRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<ExchangeListRow>(true);
         if (row == nullptr) continue;
         row->ExchangeProperty.SetValueAndForceNotify(Db::Held<Db::Exchange>(data, &shop));
         if (auto* button = row->ExchangeButton())

@@ -89,12 +89,10 @@ void GachaListScene::ShowList() {
     const auto data = NuvelaData::MasterDataManager().GachaData();
     auto* parent = _contentsParent.Get();
     if (!data || !data->Gachas() || parent == nullptr || _gachaListRow == nullptr) return;
-    std::int32_t index = 0;
     for (const auto& gacha : *data->Gachas()) {
-        auto& made = engine::Instantiate(*_gachaListRow, parent);
-        // One row to a line: rows stacked on one spot would take one another's taps.
-        ui::PlaceInGrid(*parent, made, index++);
-        auto* row = made.GetComponentInChildren<GachaListRow>(true);
+        auto& placed = engine::Instantiate(*_gachaListRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<GachaListRow>(true);
         if (row == nullptr) continue;
         row->GachaProperty.SetValueAndForceNotify(Db::Held<Db::Gacha>(data, &gacha));
         if (auto* button = row->GachaButton())
