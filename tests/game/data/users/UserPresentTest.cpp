@@ -68,6 +68,7 @@ TEST_F(UserPresentTest, ItsOwnReadingFailsWhereverTheRewardRowDoesOrNot) {
     const std::string missing = "Object reference not set to an instance of an object.";
     const std::string cast = "Specified cast is not valid.";
     const std::string range = "Value was either too large or too small for an Int32.";
+    const std::string badDate = "String 'soon' was not recognized as a valid DateTime.";
     const Case cases[] = {
         {R"({"ID":0,"ItemID":2,"StaffID":3,"AvatarID":4,"Value":5})", true, 0, 2, 3, 4, 5, {}},
         {R"({"ItemID":2,"StaffID":3,"AvatarID":4,"Value":5})", false, 0, 0, 0, 0, 0, {missing}},
@@ -77,7 +78,7 @@ TEST_F(UserPresentTest, ItsOwnReadingFailsWhereverTheRewardRowDoesOrNot) {
         {R"({"ID":7,"ItemID":2.5,"AvatarID":4,"Value":5})", false, 7, 0, 0, 0, 0, {cast, cast}},
         {R"({"ID":7,"StaffID":3,"AvatarID":4})", false, 7, 0, 3, 4, 0, {missing, missing}},
         {R"({"ID":4294967296,"Value":5})", false, 0, 0, 0, 0, 0, {range, range}},
-        {R"({"ID":7,"Value":5,"ReceiptDays":"soon"})", false, 7, 0, 0, 0, 5, {"String 'soon' was not recognized as a valid DateTime."}},
+        {R"({"ID":7,"Value":5,"ReceiptDays":"soon"})", false, 7, 0, 0, 0, 5, {badDate}},
     };
     for (const Case& c : cases) {
         ClearLog();
