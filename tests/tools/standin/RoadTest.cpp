@@ -205,6 +205,30 @@ TEST_F(RoadTest, TheSecondWorldsPlayerGetsThroughTheSamePaidSteps) {
     Step("api/items/get_present", {{"mode", "All"}});
 }
 
+// The mission screen opens only the first master mission not received yet; after the tutorial
+// that one is ready, whatever its type, on either world.
+TEST_F(RoadTest, TheFirstOpenMissionInMasterOrderIsReadyAfterTheTutorial) {
+    for (const char* master : {QX_SAMPLE_MASTER_JSON, QX_SECOND_MASTER_JSON}) {
+        SCOPED_TRACE(master);
+        Start(master, 0);
+        ASSERT_NE(account, nullptr);
+        PlayTheTutorial();
+        std::string first = "none";
+        std::int64_t flag = 0;
+        for (const auto& mission : world.master.at("OrderMissions").as_array()) {
+            const std::int64_t id = Of(mission.as_object(), "ID");
+            flag = 0;
+            for (const auto& row : account->data["UserOrderMissions"].as_array())
+                if (Of(row.as_object(), "OrderMissionID") == id) flag = Of(row.as_object(), "ReceiptFlg");
+            if (flag == -1) continue;
+            first = std::to_string(id);
+            break;
+        }
+        EXPECT_EQ(flag, 1) << "mission " << first << " is not ready";
+        Step("api/missions/order_mission_comp", {{"order_mission_id", first}});
+    }
+}
+
 TEST_F(RoadTest, ACreditedReceiptCountsTowardsTheMonthsSpendingOnce) {
     auto spent = [&] { return Of(Step("api/users/billing_data", {}), "UserMonthlyPrice"); };
     EXPECT_EQ(spent(), 0);

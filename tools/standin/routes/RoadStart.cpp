@@ -42,6 +42,25 @@ void HireCappedMember(World& world, Account& account) {
                 AddItem(account, Int(row.as_object(), "ItemID"), Int(row.as_object(), "Value"));
 }
 
+// Readies the first master order mission not received yet, of the type of that id (0: of any type).
+void ReadyFirst(World& world, Account& account, std::int64_t typeId) {
+    const boost::json::array* missions = Table(world, "OrderMissions");
+    if (missions == nullptr) return;
+    boost::json::array& rows = Rows(account, "UserOrderMissions");
+    for (const boost::json::value& mission : *missions) {
+        if (!mission.is_object()) continue;
+        if (typeId != 0 && Int(mission.as_object(), "MissionTypeID") != typeId) continue;
+        const std::int64_t missionId = Int(mission.as_object(), "ID");
+        boost::json::object* row = FindRow(rows, "OrderMissionID", missionId);
+        if (row != nullptr && Int(*row, "ReceiptFlg") == kReceived) continue;
+        if (row == nullptr)
+            rows.push_back(boost::json::object{{"ID", NextId(rows)}, {"OrderMissionID", missionId}, {"ReceiptFlg", kReady}});
+        else
+            (*row)["ReceiptFlg"] = kReady;
+        return;
+    }
+}
+
 }  // namespace
 
 void HandOver(World& world, Account& account) {
@@ -81,31 +100,21 @@ void HandOver(World& world, Account& account) {
                                            {"Message", "部長就任おめでとう!プレゼントボックスを確認してね。"},
                                            {"SendDays", JapanTimeText(world)}});
     Done(world, account, "Work");
+    // The mission screen opens only the first mission in master order not received yet: the
+    // player finds that one ready, whatever its type.
+    ReadyFirst(world, account, 0);
 }
 
 void Done(World& world, Account& account, std::string_view missionType) {
     if (!account.roadMissions) return;
     const boost::json::array* types = Table(world, "MissionTypes");
-    const boost::json::array* missions = Table(world, "OrderMissions");
-    if (types == nullptr || missions == nullptr) return;
+    if (types == nullptr) return;
     std::int64_t typeId = 0;
     for (const boost::json::value& type : *types)
         if (const auto* name = type.as_object().if_contains("Name"); name && name->is_string() && name->as_string() == missionType)
             typeId = Int(type.as_object(), "ID");
     if (typeId == 0) return;
-    boost::json::array& rows = Rows(account, "UserOrderMissions");
-    for (const boost::json::value& mission : *missions) {
-        if (!mission.is_object() || Int(mission.as_object(), "MissionTypeID") != typeId) continue;
-        const std::int64_t missionId = Int(mission.as_object(), "ID");
-        boost::json::object* row = FindRow(rows, "OrderMissionID", missionId);
-        if (row != nullptr && Int(*row, "ReceiptFlg") == kReceived) continue;
-        if (row == nullptr) {
-            rows.push_back(boost::json::object{{"ID", NextId(rows)}, {"OrderMissionID", missionId}, {"ReceiptFlg", kReady}});
-        } else {
-            (*row)["ReceiptFlg"] = kReady;
-        }
-        return;
-    }
+    ReadyFirst(world, account, typeId);
 }
 
 }  // namespace qx::standin::road

@@ -25,7 +25,8 @@ inline constexpr std::int64_t Characteristic = 100;
 // items above; makes every held member strong; hires the second master staff member at its
 // level cap with its first limit break's materials; sets the work experience one point short of
 // the next work level (the tapping game's next scoring visit levels up); puts one present in the
-// box and one message in the list; readies the first "Work" mission; and marks the account as one
+// box and one message in the list; readies the first "Work" mission and the first master mission
+// not received yet (the one the mission screen opens); and marks the account as one
 // whose play readies missions (below).
 void HandOver(World& world, Account& account);
 
