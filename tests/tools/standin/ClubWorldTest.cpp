@@ -67,6 +67,8 @@ TEST(ClubWorldTest, AnEpisodeIsDueOnceAtTheNextStepAndEntrySpendsOneTicket) {
     ASSERT_TRUE(due);
     EXPECT_EQ(due->chapter, 1);
     EXPECT_EQ(due->episode, 2);
+    EXPECT_EQ(account.data.at("UserCharacters").as_array()[0].at("PlayScenarioList").as_string(), "1,2")
+        << "the episode counts as played, so its chapter can be replayed";
     EXPECT_FALSE(club::TakeDueEpisode(world, account, 1)) << "the step has advanced: no step 3";
 
     EXPECT_TRUE(club::SpendCharaTicket(account));

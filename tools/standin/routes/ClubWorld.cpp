@@ -119,6 +119,11 @@ std::optional<Episode> TakeDueEpisode(World& world, Account& account, std::int64
         feature::IntOf(*row, "DegreeOfContribution") < feature::IntOf(*next, "DegreeOfContribution"))
         return std::nullopt;
     (*row)["ScenarioLevelID"] = nextId;
+    // Every step up to the one reached counts as played (a new player stands on the first): the
+    // character page offers a chapter's replay from that list.
+    std::string played;
+    for (std::int64_t step = 1; step <= nextId; ++step) played += (step > 1 ? "," : "") + std::to_string(step);
+    (*row)["PlayScenarioList"] = played;
     return Episode{feature::IntOf(*next, "Chapter"), feature::IntOf(*next, "Episode")};
 }
 
