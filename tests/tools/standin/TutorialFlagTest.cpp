@@ -98,8 +98,10 @@ TEST(TutorialFlagTest, EachCallMovesOnlyTheFlagsOfItsRow) {
         {Exit, 0, 0, false},        {Exit, 1, 11, false},       {Exit, 10, 11, false},
         {Exit, 11, 111, true},      {Exit, 12, 12, false},      {Exit, 111, 111, false},
         {Exit, 99, 99, false},      {Exit, -1, -1, false},      {Receipt, 1, 1, false},
-        {Receipt, 11, 11, false},   {Receipt, 111, 99, false},  {Receipt, 99, 99, false},
+        {Receipt, 11, 11, false},   {Receipt, 111, 99, true},   {Receipt, 99, 99, false},
     };
+    // The receipt at 111 ends the tutorial, and the end readies the first master mission not
+    // received yet (the one the mission screen opens): here the club's, never made before.
     for (const Case& c : cases) {
         World world = TutorialWorld();
         Account& account = Player(world, c.before);
