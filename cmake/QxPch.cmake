@@ -6,7 +6,13 @@
 #
 # GCC only: clang's precompiled headers carry a timestamp that ccache needs switched off, and the
 # clang preset (fuzz) is small enough to go without.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+#
+# GCC 12 drops the standard library's own '#pragma GCC diagnostic' lines (bits/char_traits.h) when
+# they come from a precompiled header, so its optimiser checks (array bounds, string overflow)
+# would misjudge every string copy; an optimised build on GCC 12 goes without the header rather
+# than without those checks. Unoptimised builds never reach them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND
+   (CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13 OR CMAKE_BUILD_TYPE STREQUAL "Debug"))
   set(qx_pch_default ON)
 else()
   set(qx_pch_default OFF)
@@ -29,14 +35,6 @@ function(qx_pch_target name header)
 endfunction()
 
 if(QX_PCH)
-  # The standard library silences three of GCC's optimiser checks around its own string copies
-  # (bits/char_traits.h), which they misjudge; GCC 12 drops such pragmas from a precompiled header,
-  # so every optimised unit would report those copies. The code built is the same either way.
-  # Unoptimised builds never reach these checks and keep them.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
-     AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    list(APPEND QX_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-  endif()
   qx_pch_target(qx_pch cmake/pch/Std.h)
   if(QX_BUILD_TESTS)
     qx_pch_target(qx_pch_test cmake/pch/Test.h GTest::gtest)
