@@ -4,6 +4,7 @@
 
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/camera/Camera.h"
 #include "platform/ui/core/Canvas.h"
 #include "platform/ui/core/CanvasScaler.h"
 #include "platform/ui/core/GraphicRaycaster.h"
@@ -25,6 +26,14 @@ void CameraCanvas(engine::GameObject& root, int sortingOrder) {
     scaler->SetReferenceResolution(ReferenceResolution);
     scaler->SetMatchWidthOrHeight(0.5f);
     root.AddComponent<ui::GraphicRaycaster>();
+}
+
+void SceneCamera(engine::GameObject& root) {
+    auto& eye = engine::GameObject::Create("SceneCamera", &root.transform());
+    eye.transform().SetLocalPosition({0, 0, -10});
+    auto* camera = eye.AddComponent<ui::Camera>();
+    camera->SetDepth(0);
+    if (auto* canvas = root.GetComponent<ui::Canvas>()) canvas->SetWorldCamera(camera);
 }
 
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 position,
