@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Play.h"
-
 namespace qx::standin {
 class Server;
 }
@@ -24,22 +22,12 @@ void SeedAccount(const StoredAccount& account);
 // server's side, with two distribution notices waiting for it. False when it has no player.
 bool StandinAccount(standin::Server& standin, StoredAccount& account);
 
-// The main road, played as a player with an account would: the scenario content check (its
-// download question answered yes), the master download and the title, the start tap once the
-// title shows and the push token has arrived, the login, the records download and the move home.
-// It ends at home's arrival; the home's login chain continues it with further steps.
-Road MainRoad(Play& play);
-// A fresh device: the same start, then terms, privacy policy, the move to the tutorial scene and
-// the whole tutorial by taps, into home and its login popups (see TutorialSteps in MainJob.cpp).
-// `character` is the name the picked row shows; empty for the first sample character.
-Road FreshDeviceRoad(Play& play, const std::string& character = {});
-
-// What the main road's start-up shares: the event system the taps go through (the game's
-// scenes carry none of their own) and the push stand-in's token, raised once the push manager
-// listens and awaited before the start tap.
-PlayStep PushTokenArrives(std::int64_t frameLimit = 600);
+// The device a play runs on: the event system the taps go through (the game's scenes carry none
+// of their own), and a video ready on the ads stand-in.
 void MakeEventSystem();
-// The device the road plays on: the event system, and a video ready on the ads stand-in.
 void PrepareDevice();
+// The push stand-in's token, raised once the push manager listens (called once a frame until it
+// has arrived; `raised` keeps whether it was raised): true once the manager holds it.
+bool PushTokenArrived(bool& raised);
 
 }  // namespace qx::client

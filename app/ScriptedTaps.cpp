@@ -64,4 +64,45 @@ bool ScriptedTaps::TryTap(const std::string& name) {
     return false;
 }
 
+bool ScriptedTaps::TryTapAt(const std::string& name, int index) {
+    ui::EventSystem* events = ui::EventSystem::current();
+    if (events == nullptr) {
+        lastRefusal_ = "no event system";
+        return false;
+    }
+    engine::GameObject* object = nullptr;
+    int seen = 0;
+    for (engine::GameObject* candidate : engine::Engine::Current().Scenes().AllObjects(false)) {
+        if (candidate->name() != name || candidate->isDestroyPending()) continue;
+        if (seen++ == index) {
+            object = candidate;
+            break;
+        }
+    }
+    if (object == nullptr) {
+        lastRefusal_ = std::to_string(seen) + " of the name exist";
+        indexedSettled_ = 0;
+        return false;
+    }
+    if (object->GetInstanceID() != indexed_) {
+        indexed_ = object->GetInstanceID();
+        indexedSettled_ = 0;
+    }
+    const ui::TapResult probe = events->Probe(*object);
+    if (!probe.reached()) {
+        lastRefusal_ = probe.Describe();
+        indexedSettled_ = 0;
+        return false;
+    }
+    if (++indexedSettled_ < SettleFrames) {
+        lastRefusal_ = "shown, not yet settled";
+        return false;
+    }
+    indexedSettled_ = 0;
+    tapped_.insert(object->GetInstanceID());
+    const ui::TapResult tap = events->Tap(*object);
+    trace_("TAP " + name + " index " + std::to_string(index) + ": " + tap.Describe());
+    return true;
+}
+
 }  // namespace qx::client

@@ -37,6 +37,9 @@ public:
     // taps long enough; false (nothing tapped) otherwise. Without an event system nothing is
     // tapped.
     bool TryTap(const std::string& name);
+    // The same for the object at `index` among those of the name up now, in the scenes' order:
+    // rows sharing a name are told apart by position. Tapped objects count and may be tapped again.
+    bool TryTapAt(const std::string& name, int index);
     // Why the latest TryTap of a name tapped nothing ("blocked by 'Cover'", "none exists").
     const std::string& LastRefusal() const { return lastRefusal_; }
 
@@ -55,6 +58,9 @@ private:
     std::map<std::int32_t, Probed> probed_;  // the untapped objects of the name asked last
     std::string name_;                        // the name asked last
     std::int64_t calls_ = 0;
+    // TryTapAt: the object last found at the index and the calls in a row it has taken taps.
+    std::int32_t indexed_ = 0;
+    int indexedSettled_ = 0;
     std::string lastRefusal_;
 };
 

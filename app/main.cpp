@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,9 +15,10 @@
 #include <system_error>
 #include <utility>
 
-#include "app/ClubVisit.h"
 #include "app/MainJob.h"
-#include "app/Play.h"
+#include "app/PlayWatch.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
 #include "app/DataSummary.h"
@@ -47,25 +49,20 @@ constexpr const char* kUsage =
     "activations, and every log line, each stamped with its frame and game time.\n"
     "\n"
     "Options:\n"
-    "  --main-job     play the main road and print its trace: the game's boot scene, the scenario\n"
-    "                 content check (its download answered yes), the master download, the title, the\n"
-    "                 start tap, the login with the push stand-in's token, the records download and\n"
-    "                 the move home; exit 0 once the road has ended. By default on a fresh data\n"
-    "                 folder (removed afterwards) seeded with the stand-in's account: stored\n"
-    "                 identity, consent given, tutorial finished. With --data DIR, a folder without\n"
-    "                 stored settings is seeded and one with them is played as it stands\n"
-    "  --fresh-device the main job on a fresh device instead: nothing seeded; terms, privacy policy,\n"
-    "                 then the whole tutorial by taps (the name typed, the character picked, the\n"
-    "                 account made, the town, the club base and the club step, the club's mission)\n"
-    "                 and the move home with its login popups\n"
-    "  --character NAME  with --fresh-device, the character the tutorial's picker is tapped on, by\n"
-    "                 the name its row shows (default the first sample character, 水無瀬 あおい)\n"
-    "  --club-visit   the main job, then one club visit: from home through the town to the club\n"
-    "                 base, Enter, one pass of the club scenario by taps (its talk), the exit back to\n"
-    "                 the club base; exit 0 once back there\n"
-    "  --frames N     stop after N frames (default 600, for the main job no limit but each step's;\n"
+    "  --main-job     play the whole game from a new device: content/scripts/default.play against\n"
+    "                 the embedded stand-in, on a fresh data folder (removed afterwards), on the\n"
+    "                 virtual clock from 2026-01-05 12:00:00 UTC as fast as it can; prints the trace\n"
+    "                 and its summary; exit 0 once every line of the script has been played\n"
+    "  --script FILE  play another script (a path, or a name under content/scripts such as\n"
+    "                 main-job.play); see docs/PLAYTHROUGH.md\n"
+    "  --fresh-device the same as --script fresh-device.play (the tutorial from a new account)\n"
+    "  --club-visit   the same as --script club-visit.play (a seeded account's login, one visit)\n"
+    "  --set NAME=VALUE  a value for ${NAME} in the script's lines (repeatable)\n"
+    "  --trace FILE   also write the script's trace to FILE\n"
+    "  --frames N     stop after N frames (default 600; a script has no limit but its time-outs;\n"
     "                 0 or less: run until the game quits)\n"
-    "  --realtime     pace frames to real time instead of running as fast as possible\n"
+    "  --realtime     pace frames to real time instead of running as fast as possible (a script's\n"
+    "                 clock then follows the wall clock and its trace is no longer repeatable)\n"
     "  --data DIR     persistent data folder (stored settings, sound settings; default ./persistent)\n"
     "  --seed N       seed of the engine's random generator (default 0)\n"
     "  --sample-data  load a master document and a player's all-data answer into the data manager\n"
@@ -109,11 +106,10 @@ struct Options {
     std::string Timeout;
     std::string Config;
     bool DownloadMaster = false;
-    bool MainJob = false;
-    bool FreshDevice = false;
-    // The fresh device's pick; empty for the road's own.
-    std::string Character;
-    bool ClubVisit = false;
+    // A script to play (the main job's is default.play); empty: none.
+    std::string ScriptFile;
+    std::map<std::string, std::string> Values;
+    std::string TraceFile;
     bool FramesGiven = false;
     bool DataGiven = false;
     // Empty: the game's boot scene.
@@ -166,17 +162,22 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
                 return false;
             }
             options.FramesGiven = true;
-        } else if (arg == "--main-job") {
-            options.MainJob = true;
-        } else if (arg == "--club-visit") {
-            options.MainJob = true;
-            options.ClubVisit = true;
-        } else if (arg == "--fresh-device") {
-            options.MainJob = true;
-            options.FreshDevice = true;
-        } else if (arg == "--character") {
+        } else if (arg == "--main-job" || arg == "--fresh-device" || arg == "--club-visit") {
+            options.ScriptFile = arg == "--main-job" ? "default.play" : arg == "--fresh-device" ? "fresh-device.play" : "club-visit.play";
+        } else if (arg == "--script") {
             if (!value(v)) return false;
-            options.Character = std::string(v);
+            options.ScriptFile = std::string(v);
+        } else if (arg == "--trace") {
+            if (!value(v)) return false;
+            options.TraceFile = std::string(v);
+        } else if (arg == "--set") {
+            if (!value(v)) return false;
+            const auto equals = v.find('=');
+            if (equals == std::string_view::npos || equals == 0) {
+                std::fprintf(stderr, "qx-client: --set takes NAME=VALUE\n");
+                return false;
+            }
+            options.Values[std::string(v.substr(0, equals))] = std::string(v.substr(equals + 1));
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.Seed)) {
                 std::fprintf(stderr, "qx-client: --seed takes a whole number from 0\n");
@@ -318,7 +319,8 @@ bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
         settings.Client.CaFile = standin->CaFile();
         settings.UserName = standin->User();
         settings.Password = standin->Password();
-        std::printf("SERVER embedded stand-in at %s\n", settings.BaseAddress.c_str());
+        // The port differs from run to run: a script's trace names none.
+        std::printf("SERVER embedded stand-in on loopback\n");
         return true;
     }
     settings.BaseAddress = options.Server;
@@ -378,56 +380,48 @@ struct FreshFolder {
     }
 };
 
-// The main job: the game's boot scene and the road played on it, with its trace.
-template <class Stamp>
-int PlayMainJob(engine::Engine& engine, const Options& options, qx::standin::Server* standin,
-                const std::shared_ptr<qx::client::PostedLines>& serverLines, const http::IHttpClient& client,
-                const Stamp& stamp) {
-    auto trace = [&stamp](const std::string& line) {
-        stamp();
+// A script played on the game's boot scene, with its trace on standard output (and in a file).
+int PlayScript(engine::Engine& engine, const Options& options, const qx::client::Script& script,
+               qx::standin::Server* standin, const std::shared_ptr<qx::client::PostedLines>& serverLines,
+               const http::IHttpClient& client) {
+    std::ofstream traceFile;
+    if (!options.TraceFile.empty()) {
+        traceFile.open(options.TraceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            std::fprintf(stderr, "qx-client: cannot write the trace to %s\n", options.TraceFile.c_str());
+            return 2;
+        }
+    }
+    qx::client::ScriptPlayer::Setup setup;
+    setup.Engine = &engine;
+    setup.Client = &client;
+    setup.Standin = standin;
+    setup.ServerLines = serverLines;
+    setup.RealTime = options.RealTime;
+    setup.Out = [&traceFile](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+        if (traceFile) traceFile << line << '\n';
     };
-    namespace Prefs = Selvora::Scripts::Settings;
-    if (!options.FreshDevice && !engine::PlayerPrefs::HasKey(Prefs::PrefKey::UserId)) {
-        qx::client::StoredAccount account;
-        if (standin == nullptr || !qx::client::StandinAccount(*standin, account)) {
-            trace("SEED nothing: the stand-in's account seeds only a play against the embedded stand-in");
-        } else {
-            qx::client::SeedAccount(account);
-            trace("SEED the stand-in's account: identity stored, consent given, tutorial finished, two "
-                  "distribution notices waiting");
-        }
-    } else if (options.FreshDevice) {
-        trace("SEED nothing: a fresh device");
-    }
+    qx::client::ScriptPlayer player(std::move(setup));
     // The sample download is a few bytes: paced at 8 a frame, its progress shows step by step.
     assets::CatalogSettings catalogSettings;
     catalogSettings.BytesPerFrame = 8;
     assets::Catalog catalog(catalogSettings);
-    Content::RegisterAll(engine);
-    if (!engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize))) return 1;
-    qx::client::PrepareDevice();
-    qx::client::Play play(engine, trace, serverLines);
-    qx::client::Road road = options.FreshDevice ? qx::client::FreshDeviceRoad(play, options.Character)
-                                                  : qx::client::MainRoad(play);
-    if (options.ClubVisit && !options.FreshDevice) {
-        qx::client::Road visit = qx::client::ClubVisitRoad(play);
-        road.Name += " and a " + visit.Name;
-        for (auto& step : visit.Steps) road.Steps.push_back(std::move(step));
-    }
-    // The transfers run in wall time and the frames only drive them: while a post is in flight
-    // the loop waits on its sockets, up to a millisecond a frame, which keeps the steps' frame
-    // limits above a loopback answer's time even under sanitizers; the rest of the road runs as
-    // fast as the frames do.
-    const auto outcome = play.Run(
-        road, options.FramesGiven ? options.Frames : 0, [&client] { return client.InFlight() > 0; },
-        [&client](std::chrono::microseconds limit) {
-            client.WaitForActivity(std::chrono::ceil<std::chrono::milliseconds>(limit));
-        });
+    const std::string name = std::filesystem::path(options.ScriptFile).filename().string();
+    const int status = player.Play(script, name, [&engine] {
+        Content::RegisterAll(engine);
+        return engine.Boot(SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Initialize)) != nullptr;
+    });
     std::fflush(stdout);
-    if (outcome == qx::client::Play::Outcome::Ended) return 0;
-    return engine.App().exitCode() != 0 ? engine.App().exitCode() : 1;
+    return status;
+}
+
+// The script of the option: a path as given, else a name under the game's scripts.
+std::filesystem::path ScriptPath(const std::string& given) {
+    std::error_code ec;
+    if (std::filesystem::exists(given, ec)) return given;
+    return qx::client::ScriptFolder() / given;
 }
 
 const char* TypeName(engine::LogType type) {
@@ -459,10 +453,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The main job plays on a fresh data folder of its own unless one is given; it goes after
-    // the engine (declared before it), which saves the stored settings there as it ends.
+    // A script is read whole before anything starts: a bad line is an argument error.
+    const bool scripted = !options.ScriptFile.empty();
+    qx::client::Script script;
+    if (scripted) {
+        script = qx::client::LoadScript(ScriptPath(options.ScriptFile), options.Values);
+        for (const auto& error : script.Errors) std::fprintf(stderr, "qx-client: %s\n", error.Describe().c_str());
+        if (!script.Ok()) return 2;
+    }
+
+    // A script plays on a fresh data folder of its own unless one is given; it goes after the
+    // engine (declared before it), which saves the stored settings there as it ends.
     FreshFolder freshFolder;
-    if (options.MainJob && !options.DataGiven) {
+    if (scripted && !options.DataGiven) {
         if (!freshFolder.Make()) {
             std::fprintf(stderr, "qx-client: no fresh data folder could be made\n");
             return 1;
@@ -473,7 +476,7 @@ int main(int argc, char** argv) {
     // The game server first: its connection outlives the engine, whose Api manager posts through it.
     Net::ServerSettings serverSettings;
     std::unique_ptr<qx::standin::Server> standin;
-    auto serverLines = options.MainJob ? std::make_shared<qx::client::PostedLines>() : nullptr;
+    auto serverLines = scripted ? std::make_shared<qx::client::PostedLines>() : nullptr;
     if (!ServerSettingsFrom(options, serverSettings, standin, serverLines)) return 2;
     std::unique_ptr<Net::ServerConnection> serverConnection;
     try {
@@ -488,13 +491,13 @@ int main(int argc, char** argv) {
     engineOptions.PersistentDataPath = options.Data;
     engineOptions.Clock = options.RealTime ? engine::ClockMode::RealTime : engine::ClockMode::Fixed;
     engineOptions.RandomSeed = options.Seed;
-    engineOptions.DebugBuild = options.DebugBuild && !options.MainJob;
+    engineOptions.DebugBuild = options.DebugBuild && !scripted;
     engine::Engine engine(engineOptions);
 
     auto stamp = [&engine] {
         std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);
     };
-    if (options.MainJob) return PlayMainJob(engine, options, standin.get(), serverLines, *serverConnection->Client(), stamp);
+    if (scripted) return PlayScript(engine, options, script, standin.get(), serverLines, *serverConnection->Client());
     auto logSink = engine.Logger().AddSink([&](const engine::LogEntry& entry) {
         stamp();
         std::printf("%s %s\n", TypeName(entry.Type), entry.Text.c_str());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the release preset and runs the headless client.
-# Arguments go to the client (see --help); with none it plays the main job: the main road against
-# the embedded stand-in, with its trace (--fresh-device and --club-visit are main jobs too).
+# Arguments go to the client (see --help); with none it plays the main job: the default script
+# (content/scripts/default.play) against the embedded stand-in, with its trace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Counts an idle frame at home in instructions with callgrind: builds the release benchmark, plays
-# the main road to the end of home's login chain uninstrumented, then collects only inside
+# the main-job script to the end of home's login chain uninstrumented, then collects only inside
 # CountedFrame over its fixed frames and prints the count a frame against the budget. The count is
 # the same on every run. Exits 1 over the budget. With --annotate it also lists where the
 # instructions go (callgrind_annotate, inclusive).
@@ -19,7 +19,7 @@ valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrame*'
   cat "$out/log" "$out/bench" >&2
   exit 2
 }
-grep -q "the main road did not end" "$out/bench" && { cat "$out/bench" >&2; exit 2; }
+grep -q "the main-job script did not end" "$out/bench" && { cat "$out/bench" >&2; exit 2; }
 total=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/log")
 per=$((total / FRAMES))
 echo "idle frame at home: $per instructions (callgrind, $FRAMES frames, $total in all; budget $BUDGET)"

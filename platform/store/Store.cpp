@@ -36,6 +36,8 @@ void Store::ScriptPurchase(const std::string& productId, PurchaseOutcome outcome
     scripts_[productId].push_back(outcome);
 }
 
+void Store::ScriptNextPurchase(PurchaseOutcome outcome) { nextScripts_.push_back(outcome); }
+
 void Store::SimulateRestart() {
     ++generation_;
     listener_.reset();
@@ -129,6 +131,9 @@ void Store::InitiatePurchase(const ProductPtr& product, const std::optional<std:
     if (script != scripts_.end() && !script->second.empty()) {
         outcome = script->second.front();
         script->second.erase(script->second.begin());
+    } else if (!nextScripts_.empty()) {
+        outcome = nextScripts_.front();
+        nextScripts_.erase(nextScripts_.begin());
     }
     Deliver(outcome.afterFrames, [this, product, outcome] {
         auto listener = listener_.lock();

@@ -123,6 +123,9 @@ public:
                               InitializationFailureReason reason = InitializationFailureReason::PurchasingUnavailable);
     // Outcomes consumed one per purchase of the id, in order; an unscripted purchase succeeds.
     void ScriptPurchase(const std::string& productId, PurchaseOutcome outcome);
+    // The outcome of the next purchase of any id that has none scripted of its own: a player who
+    // picks the product from the screen knows no id.
+    void ScriptNextPurchase(PurchaseOutcome outcome);
     // The process ends: the listener and the initialisation are gone, pending purchases stay.
     void SimulateRestart();
 
@@ -149,6 +152,7 @@ private:
     };
     std::map<std::string, CatalogEntry> catalog_;
     std::map<std::string, std::vector<PurchaseOutcome>> scripts_;
+    std::vector<PurchaseOutcome> nextScripts_;
     bool initSucceeds_ = true;
     int initAfterFrames_ = 1;
     InitializationFailureReason initFailure_ = InitializationFailureReason::PurchasingUnavailable;

@@ -733,4 +733,20 @@ void Server::WithWorld(const std::function<void(World&)>& visit) {
     visit(impl_->world);
 }
 
+void Server::SetUtcNow(std::int64_t utcSeconds) {
+    std::lock_guard lock(impl_->state);
+    impl_->world.utcNowSeconds = utcSeconds;
+}
+
+std::optional<std::string> Server::Query(const std::string& jsonPointer) const {
+    std::lock_guard lock(impl_->state);
+    Account* account = impl_->world.First();
+    if (account == nullptr) return std::nullopt;
+    boost::system::error_code ec;
+    const boost::json::value data(account->data);
+    const boost::json::value* found = data.find_pointer(jsonPointer, ec);
+    if (found == nullptr || ec) return std::nullopt;
+    return boost::json::serialize(*found);
+}
+
 }  // namespace qx::standin

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,13 @@ public:
     std::string IssueTokenFor(std::int64_t userId);
     // Runs `visit` on the world under the server's lock.
     void WithWorld(const std::function<void(World&)>& visit);
+
+    // The world's clock (World::utcNowSeconds), so a client on a virtual clock keeps the server
+    // in step with it: works end and days turn when the client's time says, not the wall's.
+    void SetUtcNow(std::int64_t utcSeconds);
+    // Read-only: the JSON text of the value at `jsonPointer` ("/User/Money") in the first
+    // account's data; nullopt when there is no account or nothing at the pointer.
+    std::optional<std::string> Query(const std::string& jsonPointer) const;
 
 private:
     struct Impl;

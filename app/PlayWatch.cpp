@@ -1,7 +1,6 @@
-#include "app/Play.h"
+#include "app/PlayWatch.h"
 
 #include <cstdio>
-#include <thread>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -85,8 +84,7 @@ void PlayWatch::OnLog(const engine::LogEntry& entry) {
     if (entry.Text.rfind(call, 0) == 0) {
         // The stand-in posts its line before it answers, so whatever it posted precedes this
         // answer: shown first, the trace keeps that order however soon the answer lands.
-        if (posted_)
-            for (const auto& line : posted_->Drain()) trace_(line);
+        Flush();
         const std::string rest = entry.Text.substr(call.size());
         ++calls_[rest.substr(0, rest.find(','))];
         trace_("CALL " + rest);
@@ -115,9 +113,12 @@ const PlayWatch::Watched& PlayWatch::Classify(const engine::Component& component
     return types_.emplace(&type, std::move(watched)).first->second;
 }
 
-void PlayWatch::Poll() {
+void PlayWatch::Flush() {
     if (posted_)
         for (const auto& line : posted_->Drain()) trace_(line);
+}
+
+void PlayWatch::Poll() {
     // Dialog screens and panels (by the game's naming, "...Panel") that are up now. Each
     // component type is named and cast once, and each object's components are looked through
     // again only when they change; the casts below run only on the types watched.
@@ -186,21 +187,9 @@ void PlayWatch::Poll() {
         }
         if (!it->second.Reported) Report(it->second, "open");
         Report(it->second, "closed");
-        closedMessages_.push_back(it->second.Message);
+        closed_.push_back(it->second.Title + "\n" + it->second.Message);
         it = shown_.erase(it);
     }
-}
-
-bool PlayWatch::HasArrivedAt(const std::string& sceneName) const {
-    for (const auto& arrival : arrivals_)
-        if (arrival == sceneName) return true;
-    return false;
-}
-
-int PlayWatch::ArrivalCount(const std::string& sceneName) const {
-    int count = 0;
-    for (const auto& arrival : arrivals_) count += arrival == sceneName;
-    return count;
 }
 
 int PlayWatch::CallCount(const std::string& path) const {
@@ -208,85 +197,11 @@ int PlayWatch::CallCount(const std::string& path) const {
     return it == calls_.end() ? 0 : it->second;
 }
 
-bool PlayWatch::HasClosed(const std::string& message) const {
-    for (const auto& closed : closedMessages_)
-        if (closed == message) return true;
+bool PlayWatch::IsShown(const std::string& text) const {
+    for (const auto& [id, shown] : shown_)
+        if (shown.Reported && (shown.Title.find(text) != std::string::npos || shown.Message.find(text) != std::string::npos))
+            return true;
     return false;
-}
-
-// ---- Play
-
-Play::Play(engine::Engine& engine, TraceLine trace, std::shared_ptr<PostedLines> posted)
-    : engine_(engine), trace_(trace), watch_(std::make_unique<PlayWatch>(engine, trace, std::move(posted))),
-      taps_(trace) {}
-
-PlayStep Play::Tap(const std::string& name, std::int64_t frameLimit) {
-    PlayStep step;
-    step.Description = "tap " + name;
-    step.Ready = [this, name] { return taps_.TryTap(name); };
-    step.FrameLimit = frameLimit;
-    return step;
-}
-
-PlayStep Play::ArriveAt(const std::string& sceneName, std::int64_t frameLimit) {
-    PlayStep step;
-    step.Description = "arrive at " + sceneName;
-    step.Ready = [this, sceneName] { return watch_->HasArrivedAt(sceneName); };
-    step.FrameLimit = frameLimit;
-    return step;
-}
-
-PlayStep Play::Called(const std::string& path, std::int64_t frameLimit) {
-    PlayStep step;
-    step.Description = "call " + path + " answered";
-    step.Ready = [this, path] { return watch_->CallCount(path) > 0; };
-    step.FrameLimit = frameLimit;
-    return step;
-}
-
-Play::Outcome Play::Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding,
-                        std::chrono::microseconds pause) {
-    return Run(road, maxFrames, outstanding,
-               [](std::chrono::microseconds limit) { std::this_thread::sleep_for(limit); }, pause);
-}
-
-Play::Outcome Play::Run(const Road& road, std::int64_t maxFrames, const Outstanding& outstanding,
-                        const WaitForAnswer& wait, std::chrono::microseconds limit) {
-    trace_("PLAY " + road.Name);
-    std::size_t next = 0;
-    std::int64_t waited = 0;
-    for (std::int64_t frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
-        engine_.RunFrame();
-        watch_->Poll();
-        if (limit.count() > 0 && wait && outstanding && outstanding()) wait(limit);
-        // Steps that are ready run in the same frame, one after another.
-        while (next < road.Steps.size()) {
-            const PlayStep& step = road.Steps[next];
-            if (step.Ready && !step.Ready()) break;
-            if (step.Act) step.Act();
-            trace_("STEP " + step.Description);
-            ++next;
-            waited = 0;
-        }
-        if (next == road.Steps.size()) {
-            trace_("END " + road.Name + " has ended");
-            return Outcome::Ended;
-        }
-        if (engine_.quitRequested()) {
-            trace_("END the game quit before: " + road.Steps[next].Description);
-            return Outcome::Quit;
-        }
-        if (++waited > road.Steps[next].FrameLimit) {
-            const std::string refusal = road.Steps[next].Description.rfind("tap ", 0) == 0
-                                            ? " (" + taps_.LastRefusal() + ")"
-                                            : std::string();
-            trace_("END stalled: " + road.Steps[next].Description + refusal + " did not happen within " +
-                   std::to_string(road.Steps[next].FrameLimit) + " frames");
-            return Outcome::Stalled;
-        }
-    }
-    trace_("END out of frames before: " + road.Steps[next].Description);
-    return Outcome::OutOfFrames;
 }
 
 }  // namespace qx::client

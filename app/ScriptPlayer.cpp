@@ -1,0 +1,398 @@
+#include "app/ScriptPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+#include "app/ClubVisit.h"
+#include "app/MainJob.h"
+#include "app/PlayWatch.h"
+#include "app/ScenarioReader.h"
+#include "game/data/facade/NuvelaData.h"
+#include "game/data/manager/UserDataManager.h"
+#include "game/data/shared/PrefKey.h"
+#include "game/minigames/puzzle/board/Block.h"
+#include "game/minigames/puzzle/system/LinkMatch.h"
+#include "platform/ads/Ads.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/scenes/SceneManager.h"
+#include "platform/http/IHttpClient.h"
+#include "platform/store/Store.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/RichText.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/widgets/InputField.h"
+#include "tools/standin/Server.h"
+
+namespace qx::client {
+
+namespace {
+
+using Verb = ScriptCommand::Verb;
+using Selvora::Scripts::Settings::PrefKey;
+
+// The stored-settings keys the summary looks for (the store lists none): names only, never values.
+constexpr std::string_view kStoredKeys[] = {
+    PrefKey::UserId,          PrefKey::UserUid,           PrefKey::UserToken,         PrefKey::UrgeSelectedCharacterD,
+    PrefKey::ApprovalContentsTerms, PrefKey::TutorialName, PrefKey::ActionCount,      PrefKey::PuzzleSelectStaffID,
+    PrefKey::PuzzleDefeatCount, PrefKey::SelectCharacterProf, PrefKey::SelectPlayType, PrefKey::SelectPlayChapter,
+    PrefKey::SelectPlayEpisode, PrefKey::PlayNextEpisode, PrefKey::BillingEpisodeLabel, PrefKey::SelectPlayStory,
+};
+
+std::string Point(double x, double y) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f)", x, y);
+    return text;
+}
+
+double Number(const std::string& text) { return std::stod(text); }
+
+// The object of the name up now at `index` in the scenes' order; null when there is none.
+engine::GameObject* Nth(const std::string& name, int index) {
+    int seen = 0;
+    for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false))
+        if (object->name() == name && !object->isDestroyPending() && seen++ == index) return object;
+    return nullptr;
+}
+
+// The text a widget on the object shows, else the first one among its children; nullopt: none.
+std::optional<std::string> ShownText(engine::GameObject& object) {
+    if (auto* rich = object.GetComponent<ui::RichText>()) return rich->text();
+    if (auto* text = object.GetComponent<ui::Text>()) return text->text();
+    if (auto* input = object.GetComponent<ui::InputField>()) return input->text();
+    for (auto* rich : object.GetComponentsInChildren<ui::RichText>(false)) return rich->text();
+    for (auto* text : object.GetComponentsInChildren<ui::Text>(false)) return text->text();
+    return std::nullopt;
+}
+
+store::PurchaseOutcome PurchaseOf(const std::string& word) {
+    store::PurchaseOutcome outcome;
+    using Kind = store::PurchaseOutcome::Kind;
+    using Reason = store::PurchaseFailureReason;
+    if (word == "duplicate") outcome.kind = Kind::Duplicate;
+    if (word == "cancelled" || word == "declined" || word == "failed") {
+        outcome.kind = Kind::Failure;
+        outcome.reason = word == "cancelled" ? Reason::UserCancelled : word == "declined" ? Reason::PaymentDeclined : Reason::Unknown;
+    }
+    return outcome;
+}
+
+ads::ShowResult VideoOf(const std::string& word) {
+    return word == "skipped" ? ads::ShowResult::Skipped : word == "failed" ? ads::ShowResult::Failed : ads::ShowResult::Finished;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Setup setup) : setup_(std::move(setup)) {
+    trace_ = [this](const std::string& line) { Trace(line); };
+}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+void ScriptPlayer::Trace(const std::string& line) {
+    const double seconds = static_cast<double>(played_) * (setup_.Engine != nullptr ? setup_.Engine->fixedDeltaTime() : 0);
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[%6lld %8.3fs] ", static_cast<long long>(played_), seconds);
+    std::string stamped = stamp + line;
+    if (setup_.Out) setup_.Out(stamped);
+    last_.push_back(std::move(stamped));
+    if (last_.size() > ReportedLines) last_.pop_front();
+}
+
+std::int64_t ScriptPlayer::FramesFor(double seconds) const {
+    return static_cast<std::int64_t>(std::llround(seconds / setup_.Engine->fixedDeltaTime()));
+}
+
+std::string ScriptPlayer::Header() const {
+    if (!booted_ || !setup_.Device) return "money 0, dia 0, level 0";
+    auto& user = Selvora::Scripts::Utility::NuvelaData::UserDataManager();
+    return "money " + std::to_string(user.MoneyProperty().Value()) + ", dia " + std::to_string(user.DiaProperty().Value()) +
+           ", level " + std::to_string(user.LevelProperty().Value());
+}
+
+bool ScriptPlayer::Acts(const ScriptCommand& command) const {
+    switch (command.What) {
+        case Verb::Tap:
+        case Verb::TapPoint:
+        case Verb::Press:
+        case Verb::Move:
+        case Verb::Release:
+        case Verb::Type: return true;
+        default: return false;
+    }
+}
+
+bool ScriptPlayer::RunSetup(const ScriptCommand& command) {
+    switch (command.What) {
+        case Verb::SeedAccount: {
+            StoredAccount account;
+            if (setup_.Standin == nullptr || !StandinAccount(*setup_.Standin, account)) {
+                Trace("SEED nothing: the stand-in's account seeds only a play against the embedded stand-in");
+                return true;
+            }
+            if (engine::PlayerPrefs::HasKey(PrefKey::UserId)) {
+                Trace("SEED nothing: the data folder holds an account already");
+                return true;
+            }
+            SeedAccount(account);
+            Trace("SEED the stand-in's account: identity stored, consent given, tutorial finished, two "
+                  "distribution notices waiting");
+            return true;
+        }
+        case Verb::StoreNext: store::Store::Instance().ScriptNextPurchase(PurchaseOf(command.Words[0])); return true;
+        case Verb::VideoNext: ads::VideoAds::Instance().ScriptShow(VideoOf(command.Words[0])); return true;
+        case Verb::ScenarioRead:
+            if (command.Words[0] == "off") reader_.reset();
+            else if (!reader_) reader_ = std::make_unique<ScenarioReader>(trace_);
+            return true;
+        default: return false;
+    }
+}
+
+ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
+    const auto& words = command.Words;
+    ui::EventSystem* events = ui::EventSystem::current();
+    switch (command.What) {
+        case Verb::WaitScene:
+            for (std::size_t i = arrivalCursor_; i < watch_->Arrivals().size(); ++i)
+                if (watch_->Arrivals()[i] == words[0]) {
+                    arrivalCursor_ = i + 1;
+                    return Result::Done;
+                }
+            return Result::Waiting;
+        case Verb::WaitObject: return Nth(words[0], command.Index.value_or(0)) != nullptr ? Result::Done : Result::Waiting;
+        case Verb::WaitDialog: return watch_->IsShown(words[0]) ? Result::Done : Result::Waiting;
+        case Verb::WaitClosed:
+            for (std::size_t i = closedCursor_; i < watch_->Closed().size(); ++i)
+                if (watch_->Closed()[i].find(words[0]) != std::string::npos) {
+                    closedCursor_ = i + 1;
+                    return Result::Done;
+                }
+            return Result::Waiting;
+        case Verb::WaitCall:
+            if (watch_->CallCount(words[0]) > callsWaited_[words[0]]) {
+                ++callsWaited_[words[0]];
+                return Result::Done;
+            }
+            return Result::Waiting;
+        case Verb::Tap:
+            return (command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0])) ? Result::Done
+                                                                                                       : Result::Waiting;
+        case Verb::TapPoint: {
+            if (events == nullptr) return Result::Waiting;
+            const double x = Number(words[0]), y = Number(words[1]);
+            const ui::TapResult tap = events->Tap(engine::Vector2{static_cast<float>(x), static_cast<float>(y)});
+            Trace("TAP point " + Point(x, y) + ": " + tap.Describe());
+            return Result::Done;
+        }
+        case Verb::Press:
+        case Verb::Move:
+        case Verb::Release: {
+            if (events == nullptr) return Result::Waiting;
+            double x = 0, y = 0;
+            std::string where;
+            if (command.Cell) {
+                auto* battle = engine::FindObjectOfType<Puzzle::Scripts::LinkMatch>();
+                if (battle == nullptr || !battle->TileUi() || !battle->UiView.Camera || !battle->UiView.Panel)
+                    return Result::Waiting;
+                const engine::Vector2 local = battle->TileUi()->TilePos(std::stoi(words[0]), std::stoi(words[1]));
+                const engine::Vector3 world = battle->UiView.Panel->transform().TransformPoint({local.x, local.y, 0});
+                const engine::Vector3 screen = battle->UiView.Camera->WorldToScreenPoint(world);
+                x = screen.x;
+                y = screen.y;
+                where = "cell " + words[0] + " " + words[1] + " at ";
+            } else {
+                x = Number(words[0]);
+                y = Number(words[1]);
+            }
+            const engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+            const char* verb = command.What == Verb::Press ? "down" : command.What == Verb::Move ? "move" : "up";
+            if (command.What == Verb::Press) events->PointerDown(at);
+            else if (command.What == Verb::Move) events->PointerMove(at);
+            else events->PointerUp(at);
+            Trace("POINTER " + std::string(verb) + " " + where + Point(x, y));
+            return Result::Done;
+        }
+        case Verb::Type: {
+            if (events == nullptr) return Result::Waiting;
+            engine::GameObject* focused = events->currentSelectedGameObject();
+            ui::InputField* input = focused != nullptr ? focused->GetComponent<ui::InputField>() : nullptr;
+            if (input == nullptr) return Result::Waiting;
+            const std::int32_t typed = input->Type(words[0]);
+            input->EndEdit();
+            Trace("TYPE " + focused->name() + ": \"" + input->text() + "\", " + std::to_string(typed) + " characters");
+            return Result::Done;
+        }
+        case Verb::AdvanceFrames:
+        case Verb::AdvanceSeconds:
+            if (until_ < 0)
+                until_ = played_ + (command.What == Verb::AdvanceFrames ? std::stoll(words[0]) : FramesFor(Number(words[0])));
+            if (played_ < until_) return Result::Waiting;
+            until_ = -1;
+            return Result::Done;
+        case Verb::ExpectScene: {
+            const std::string now = watch_->Arrivals().empty() ? "(none)" : watch_->Arrivals().back();
+            if (now == words[0]) return Result::Done;
+            Fail(command, "the scene is " + now);
+            return Result::Failed;
+        }
+        case Verb::ExpectLabel: {
+            engine::GameObject* object = Nth(words[0], 0);
+            const std::optional<std::string> text = object != nullptr ? ShownText(*object) : std::nullopt;
+            if (text && *text == words[1]) return Result::Done;
+            Fail(command, object == nullptr ? "no object " + words[0] + " is up"
+                          : text         ? "it shows \"" + *text + "\""
+                                         : words[0] + " shows no text");
+            return Result::Failed;
+        }
+        case Verb::ExpectStored:
+            if (engine::PlayerPrefs::HasKey(words[0])) return Result::Done;
+            Fail(command, "no stored " + words[0]);
+            return Result::Failed;
+        case Verb::ExpectServer: {
+            if (setup_.Standin == nullptr) {
+                Trace("NOTE " + command.Text + ": skipped, the server is not the embedded stand-in");
+                return Result::Done;
+            }
+            const std::optional<std::string> value = setup_.Standin->Query(words[0]);
+            const bool same = value && (*value == words[1] || *value == "\"" + words[1] + "\"");
+            if (same) return Result::Done;
+            Fail(command, value ? "the server holds " + *value : "the server holds nothing at " + words[0]);
+            return Result::Failed;
+        }
+        case Verb::Milestone:
+            milestones_.push_back(words[0]);
+            Trace("MILESTONE " + words[0] + ": " + Header());
+            return Result::Done;
+        case Verb::SeedAccount:
+            Fail(command, "seed account must come before the first command that needs a frame");
+            return Result::Failed;
+        case Verb::StoreNext:
+        case Verb::VideoNext:
+        case Verb::ScenarioRead: RunSetup(command); return Result::Done;
+        case Verb::ScenarioUntil: {
+            if (!scenario_)
+                scenario_ = std::make_unique<ScenarioTaps>(trace_, words[0], command.Choose.empty() ? "Game_Talk" : command.Choose);
+            std::size_t arrival = 0;
+            if (!scenario_->Poll(*watch_, arrival)) return Result::Waiting;
+            scenario_.reset();
+            arrivalCursor_ = std::max(arrivalCursor_, arrival + 1);
+            return Result::Done;
+        }
+        case Verb::Stop: return Result::Done;
+    }
+    return Result::Waiting;
+}
+
+bool ScriptPlayer::Frame() {
+    engine::Engine& engine = *setup_.Engine;
+    if (!setup_.RealTime && setup_.Client != nullptr && setup_.Client->InFlight() > 0) {
+        // Standstill: the transport is driven by the frame, the clock is not moved by it.
+        setup_.Client->WaitForActivity(std::chrono::milliseconds(2));
+        const auto utc = engine.UtcNow();
+        const float scale = engine.timeScale();
+        engine.SetTimeScale(0);
+        engine.RunFrame();
+        if (engine.timeScale() == 0) engine.SetTimeScale(scale);
+        engine.SetUtcNow(utc);
+        return false;
+    }
+    // Whole seconds, with a microsecond's grace: the clock is a sum of frame deltas, and a sum a
+    // hair short of a second's end must not hold the server's clock a whole second back.
+    if (setup_.Standin != nullptr)
+        setup_.Standin->SetUtcNow(
+            std::chrono::floor<std::chrono::seconds>(engine.UtcNow().time_since_epoch() + std::chrono::microseconds(1))
+                .count());
+    engine.RunFrame();
+    ++played_;
+    watch_->Poll();
+    return true;
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
+    failed_ = true;
+    Trace("FAILED " + command.File + ":" + std::to_string(command.Line) + ": " + command.Text + ": " + why);
+    const std::deque<std::string> last = last_;
+    if (setup_.Out) {
+        setup_.Out("The last " + std::to_string(last.size()) + " lines of the trace:");
+        for (const auto& line : last) setup_.Out("  " + line);
+    }
+    std::fprintf(stderr, "qx-client: %s:%d: %s: %s\n", command.File.c_str(), command.Line, command.Text.c_str(), why.c_str());
+}
+
+void ScriptPlayer::Summary() {
+    if (watch_) watch_->Flush();
+    std::string milestones;
+    for (const auto& name : milestones_) milestones += (milestones.empty() ? "" : ", ") + name;
+    Trace("SUMMARY milestones reached: " + (milestones.empty() ? std::string("none") : milestones));
+    if (watch_)
+        for (const auto& [path, count] : watch_->Calls()) Trace("SUMMARY calls " + path + ": " + std::to_string(count));
+    Trace("SUMMARY header: " + Header());
+    std::string keys;
+    for (const std::string_view key : kStoredKeys)
+        if (engine::PlayerPrefs::HasKey(key)) keys += (keys.empty() ? "" : ", ") + std::string(key);
+    Trace("SUMMARY stored keys: " + (keys.empty() ? std::string("none") : keys));
+}
+
+int ScriptPlayer::Play(const Script& script, const std::string& name, const std::function<bool()>& boot) {
+    Trace("PLAY " + name);
+    engine::Engine& engine = *setup_.Engine;
+    std::size_t next = 0;
+    while (next < script.Commands.size() && RunSetup(script.Commands[next])) {
+        Trace("STEP " + script.Commands[next].Text);
+        ++next;
+    }
+    engine.SetUtcNow(std::chrono::system_clock::time_point(std::chrono::seconds(StartUtc)));
+    if (!boot()) {
+        Trace("END the game did not boot");
+        Summary();
+        return 1;
+    }
+    booted_ = true;
+    if (setup_.Device) PrepareDevice();
+    watch_ = std::make_unique<PlayWatch>(engine, trace_, setup_.ServerLines);
+    taps_ = std::make_unique<ScriptedTaps>(trace_);
+    began_ = 0;
+    while (next < script.Commands.size() && !failed_) {
+        if (!Frame()) continue;
+        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
+        if (reader_) reader_->Poll();
+        if (engine.quitRequested()) {
+            Fail(script.Commands[next], "the game quit");
+            break;
+        }
+        // Commands that are done go on in the same frame, up to one that touches the screen.
+        while (next < script.Commands.size()) {
+            const ScriptCommand& command = script.Commands[next];
+            const Result result = Poll(command);
+            if (result == Result::Failed) break;
+            if (result == Result::Waiting) {
+                const double limit = command.Timeout.value_or(command.What == Verb::ScenarioUntil ? DefaultScenarioTimeout
+                                                                                                  : DefaultTimeout);
+                const bool advancing = command.What == Verb::AdvanceFrames || command.What == Verb::AdvanceSeconds;
+                if (!advancing && played_ - began_ > FramesFor(limit)) {
+                    const std::string refusal = command.What == Verb::Tap ? " (" + taps_->LastRefusal() + ")" : "";
+                    char within[48];
+                    std::snprintf(within, sizeof within, "did not happen within %g s", limit);
+                    Fail(command, within + refusal);
+                }
+                break;
+            }
+            Trace("STEP " + command.Text);
+            ++next;
+            began_ = played_;
+            if (command.What == Verb::Stop) next = script.Commands.size();
+            if (Acts(command)) break;
+        }
+    }
+    if (!failed_) Trace("END " + name + " has ended");
+    Summary();
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace qx::client
