@@ -24,6 +24,7 @@ struct ScriptCommand {
         Press,          // press X Y | press cell COL ROW
         Move,           // move X Y | move cell COL ROW
         Release,        // release X Y | release cell COL ROW
+        DragChain,      // drag chain
         Type,           // type TEXT
         AdvanceFrames,  // advance frames N
         AdvanceSeconds, // advance seconds S
@@ -46,6 +47,7 @@ struct ScriptCommand {
     std::optional<double> Timeout;   // virtual seconds, for the commands that wait
     std::optional<int> Index;        // among objects sharing a name
     std::string Choose;              // scenario until: the menu's label
+    std::string Showing;             // tap: only objects with a shown child of this name
     std::string Text;
     std::string File;
     int Line = 0;

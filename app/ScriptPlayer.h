@@ -15,6 +15,9 @@
 namespace engine {
 class Engine;
 }
+namespace ui {
+class EventSystem;
+}
 namespace http {
 class IHttpClient;
 }
@@ -82,6 +85,7 @@ private:
 
     bool RunSetup(const ScriptCommand& command);
     Result Poll(const ScriptCommand& command);
+    Result DragChain(ui::EventSystem* events);
     bool Acts(const ScriptCommand& command) const;
     // One frame: played, or a standstill while a post is in flight. True when it was played.
     bool Frame();
@@ -110,6 +114,9 @@ private:
     std::size_t closedCursor_ = 0;
     std::map<std::string, int> callsWaited_;
     std::vector<std::string> milestones_;
+    // drag chain: the cells of the chain being drawn and the next pointer step along them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> chain_;
+    std::size_t chainStep_ = 0;
 };
 
 }  // namespace qx::client

@@ -1052,8 +1052,11 @@ TEST_F(PuzzleScreensTest, EachRowOnScreenTakesTapsOfItsOwn) {
     auto expectEachReached = [events](const std::vector<engine::GameObject*>& rows, const char* list) {
         ASSERT_GE(rows.size(), 2u) << list;
         for (std::size_t i = 0; i < rows.size(); ++i) {
+            // A locked row refuses the finger itself; nothing else may stand over it.
             const ui::TapResult probe = events->Probe(*rows[i]);
-            EXPECT_TRUE(probe.reached()) << list << " row " << i << ": " << probe.Describe();
+            const bool own = probe.reached() ||
+                             (probe.outcome == ui::TapOutcome::NotInteractable && probe.blocker.Get() == rows[i]);
+            EXPECT_TRUE(own) << list << " row " << i << ": " << probe.Describe();
         }
     };
     auto objects = [](auto rows) {
