@@ -91,7 +91,8 @@ void PlayWatch::OnLog(const engine::LogEntry& entry) {
         return;
     }
     if (entry.Type == engine::LogType::Warning) trace_("WARN " + entry.Text);
-    if (entry.Type == engine::LogType::Error) trace_("ERROR " + entry.Text);
+    else if (entry.Type == engine::LogType::Error) trace_("ERROR " + entry.Text);
+    else trace_("LOG " + entry.Text);
 }
 
 void PlayWatch::Report(const Shown& shown, const char* what) {

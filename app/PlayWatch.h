@@ -35,9 +35,9 @@ private:
 
 // What the trace shows besides the steps, from the game as it runs: each scene move, each
 // dialog and panel opened and closed (with its title and message), the progress of a progress
-// dialog, each server call (path, attempts, status) and what the game logs as a warning or an
-// error. Secrets stay out: the calls' own lines carry none, and texts are read from what a
-// player sees.
+// dialog, each server call (path, attempts, status) and every other line the game logs (as LOG,
+// WARN or ERROR). Secrets stay out: the calls' own lines carry none, the game logs none, and
+// texts are read from what a player sees.
 class PlayWatch {
 public:
     PlayWatch(engine::Engine& engine, TraceLine trace, std::shared_ptr<PostedLines> posted);

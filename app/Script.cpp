@@ -265,9 +265,9 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
     if (shape == nullptr) {
         bool known = false;
         for (const Shape& candidate : kShapes) known = known || (!words[0].Quoted && words[0].Text == candidate.Verb1);
-        error = known ? "'" + words[0].Text + "' cannot be followed by '" + (words.size() > 1 ? words[1].Text : "") + "'"
-                      : "unknown command '" + words[0].Text + "'";
-        if (known && words.size() == 1) error = "'" + words[0].Text + "' needs more words";
+        if (!known) error = "unknown command '" + words[0].Text + "'";
+        else if (words.size() == 1) error = "'" + words[0].Text + "' needs more words";
+        else error = "'" + words[0].Text + "' cannot be followed by '" + words[1].Text + "'";
         return std::nullopt;
     }
     ScriptCommand command;

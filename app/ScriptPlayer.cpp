@@ -5,6 +5,7 @@
 #include <functional>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "app/ClubVisit.h"
@@ -301,7 +302,7 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
         case Verb::ScenarioRead: RunSetup(command); return Result::Done;
         case Verb::ScenarioUntil: {
             if (!scenario_)
-                scenario_ = std::make_unique<ScenarioTaps>(trace_, words[0], command.Choose.empty() ? "Game_Talk" : command.Choose);
+                scenario_ = std::make_unique<ScenarioTaps>(trace_, words[0], command.Choose);
             std::size_t arrival = 0;
             if (!scenario_->Poll(*watch_, arrival)) return Result::Waiting;
             scenario_.reset();
@@ -407,15 +408,24 @@ ScriptPlayer::Result ScriptPlayer::DragChain(ui::EventSystem* events) {
 
 bool ScriptPlayer::Frame() {
     engine::Engine& engine = *setup_.Engine;
-    if (!setup_.RealTime && setup_.Client != nullptr && setup_.Client->InFlight() > 0) {
-        // Standstill: the transport is driven by the frame, the clock is not moved by it.
-        setup_.Client->WaitForActivity(std::chrono::milliseconds(2));
+    const bool posting = !setup_.RealTime && setup_.Client != nullptr && setup_.Client->InFlight() > 0;
+    // The push token comes from the messaging service's own thread: until it is in, time stands
+    // still too, so that its arrival sits at the same place of every trace (5 s of waits at most).
+    const bool tokenDue = !setup_.RealTime && setup_.Device && pushRaised_ && !pushArrived_ && tokenWaits_ < 5000;
+    if (posting || tokenDue) {
+        // Standstill: the frame drives the transport and the hand-offs; the clock is not moved by it.
+        if (posting) setup_.Client->WaitForActivity(std::chrono::milliseconds(2));
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto utc = engine.UtcNow();
         const float scale = engine.timeScale();
         engine.SetTimeScale(0);
         engine.RunFrame();
         if (engine.timeScale() == 0) engine.SetTimeScale(scale);
         engine.SetUtcNow(utc);
+        if (tokenDue) {
+            ++tokenWaits_;
+            pushArrived_ = PushTokenArrived(pushRaised_);
+        }
         return false;
     }
     // Whole seconds, with a microsecond's grace: the clock is a sum of frame deltas, and a sum a
@@ -426,6 +436,13 @@ bool ScriptPlayer::Frame() {
                 .count());
     engine.RunFrame();
     ++played_;
+    if (setup_.RealTime) {
+        // Paced as the engine's own loop paces: frame n is due n deltas after the first.
+        if (played_ == 1) realStart_ = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(realStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(static_cast<double>(played_ - 1) *
+                                                                                     engine.fixedDeltaTime())));
+    }
     watch_->Poll();
     return true;
 }
@@ -475,13 +492,13 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
     taps_ = std::make_unique<ScriptedTaps>(trace_);
     began_ = 0;
     while (next < script.Commands.size() && !failed_) {
-        if (!Frame()) continue;
-        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
-        if (reader_) reader_->Poll();
         if (engine.quitRequested()) {
             Fail(script.Commands[next], "the game quit");
             break;
         }
+        if (!Frame()) continue;
+        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
+        if (reader_) reader_->Poll();
         // Commands that are done go on in the same frame, up to one that touches the screen.
         while (next < script.Commands.size()) {
             const ScriptCommand& command = script.Commands[next];

@@ -34,12 +34,13 @@ class ScenarioTaps;
 
 // Plays a script (docs/PLAYTHROUGH.md) on the engine's frames and writes its trace.
 //
-// The clock: the play starts at `StartUtc` on the virtual clock. While a post is in flight the
-// clock stands still: frames then run only to drive the transport, with a time scale of 0 and
-// the UTC clock set back after each, and no command is looked at, so that no virtual time
-// depends on how fast the machine answers. Every other frame is "played": it advances the clock
-// by one fixed delta, sets the stand-in's clock from it first, and then the current command is
-// polled. The trace is stamped with played frames and their seconds only.
+// The clock: the play starts at `StartUtc` on the virtual clock. While a post is in flight (or the
+// push stand-in's token, once raised, has not yet come in from the service's thread) the clock
+// stands still: frames then run only to drive the transport and the hand-offs, with a time scale
+// of 0 and the UTC clock set back after each, and no command is looked at, so that no virtual
+// time depends on how fast the machine answers. Every other frame is "played": it advances the
+// clock by one fixed delta, sets the stand-in's clock from it first, and then the current command
+// is polled. The trace is stamped with played frames and their seconds only.
 class ScriptPlayer {
 public:
     // 2026-01-05 12:00:00 UTC (21:00 Japan time, a Monday).
@@ -104,8 +105,10 @@ private:
     bool booted_ = false;
     bool pushRaised_ = false;
     bool pushArrived_ = false;
+    int tokenWaits_ = 0;
     bool failed_ = false;
     std::int64_t played_ = 0;
+    std::chrono::steady_clock::time_point realStart_;
     // The current command's state.
     std::int64_t began_ = 0;     // the played frame its wait began
     std::int64_t until_ = -1;    // advance: the played frame it ends at

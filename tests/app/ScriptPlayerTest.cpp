@@ -6,7 +6,9 @@
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Objects.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/ui/graphics/RichText.h"
 #include "tools/standin/Server.h"
@@ -24,6 +26,18 @@ public:
         if (pending > 0) --pending;
     }
     mutable int pending = 0;
+};
+
+// A notice as the game names its panels: up for `Frames` frames, then gone.
+class NoticePanel final : public engine::Component {
+public:
+    static constexpr int Frames = 40;
+    void Update() override {
+        if (++frames_ == Frames) engine::Destroy(&gameObject());
+    }
+
+private:
+    int frames_ = 0;
 };
 
 class ScriptPlayerTest : public qx::testing::UiTest {
@@ -119,6 +133,20 @@ TEST_F(ScriptPlayerTest, TapsByPositionAndExpectationsThatFailSayWhatTheyFound) 
         ASSERT_LT(failed, out.size());
         EXPECT_NE(out[failed].find("FAILED test.play:1: " + c.Line + ": " + c.Why), std::string::npos) << out[failed];
     }
+}
+
+// A dialog is waited for by a part of its title or message while it is up, and its closing once:
+// a second wait for the same closing waits for another.
+TEST_F(ScriptPlayerTest, DialogsAreWaitedForByTheirTextWhileUpAndEachClosingOnce) {
+    auto& notice = engine::GameObject::Create("Notice");
+    notice.AddComponent<NoticePanel>();
+    engine::GameObject::Create("Message", &notice.transform()).AddComponent<ui::RichText>()->SetText("報酬を受け取りました。");
+    EXPECT_EQ(Play("wait dialog 受け取り\nmilestone up\nwait closed 報酬\nmilestone closed\nwait closed 報酬 timeout 1\n"), 1);
+    EXPECT_EQ(out[Find("MILESTONE up")].substr(0, 18), "[     1    0.017s]");
+    EXPECT_LT(Find("PANEL open"), Find("MILESTONE up"));
+    EXPECT_EQ(out[Find("PANEL closed")].substr(19), "PANEL closed NoticePanel message \"報酬を受け取りました。\"");
+    EXPECT_LT(Find("PANEL closed"), Find("MILESTONE closed"));
+    EXPECT_LT(Find("MILESTONE closed"), Find("FAILED test.play:5"));
 }
 
 // The stand-in's clock follows the played frames, and its world answers `expect server` by JSON

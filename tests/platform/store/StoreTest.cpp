@@ -151,5 +151,25 @@ TEST_F(StoreTest, ScriptedOutcomesInOrder) {
     EXPECT_EQ(store.PendingCount(), 0u) << "answered complete: consumed at once";
 }
 
+// An outcome for the next purchase of any product goes to the first purchase without one of its
+// own, once; a product's own outcome comes first.
+TEST_F(StoreTest, TheNextPurchasesOutcomeGoesToWhicheverProductIsBoughtNext) {
+    auto& store = Store::Instance();
+    store.AddCatalogProduct("pack.c", "Pack C", true, "¥360");
+    store.ScriptPurchase("pack.a", {PurchaseOutcome::Kind::Duplicate});
+    store.ScriptNextPurchase({PurchaseOutcome::Kind::Failure, PurchaseFailureReason::UserCancelled});
+    auto listener = std::make_shared<Listener>();
+    store.Initialize(listener, {{"pack.a"}, {"pack.c"}});
+    RunFrames(1);
+    listener->answer = PurchaseProcessingResult::Complete;
+    for (const char* id : {"pack.a", "pack.c", "pack.c"}) {
+        listener->controller->InitiatePurchase(listener->controller->products().WithID(id), std::nullopt);
+        RunFrames(2);
+    }
+    EXPECT_EQ(listener->failures, (std::vector{PurchaseFailureReason::DuplicateTransaction, PurchaseFailureReason::UserCancelled}));
+    ASSERT_EQ(listener->processed.size(), 1u);
+    EXPECT_EQ(listener->processed[0]->id, "pack.c");
+}
+
 }  // namespace
 }  // namespace store
