@@ -145,15 +145,12 @@ TEST_F(ScriptPlayerTest, TapsTheRowThatShowsAFrame) {
         row.onClick().AddListener([&clicks, i] { ++clicks[static_cast<std::size_t>(i)]; });
         engine::GameObject::Create("Working", &row.transform()).SetActive(i > 0);
     }
-    EXPECT_EQ(Play("tap Row showing Working
-"), 0);
+    EXPECT_EQ(Play("tap Row showing Working\n"), 0);
     EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(Play("tap Row showing Working index 1
-"), 0);
+    EXPECT_EQ(Play("tap Row showing Working index 1\n"), 0);
     EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1}));
     out.clear();
-    EXPECT_EQ(Play("tap Row showing Completed timeout 0.1
-"), 1);
+    EXPECT_EQ(Play("tap Row showing Completed timeout 0.1\n"), 1);
     EXPECT_NE(out[Find("FAILED")].find("did not happen within 0.1 s"), std::string::npos);
 }
 
