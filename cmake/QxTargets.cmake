@@ -74,9 +74,11 @@ function(qx_test lib folder)
 endfunction()
 
 # qx_use_sample_data(<target>): the target finds the sample server documents (written into the build
-# tree by tools/sample-data) through QX_SAMPLE_MASTER_JSON and QX_SAMPLE_PLAYER_JSON, and is built after
+# tree by tools/sample-data) through QX_SAMPLE_MASTER_JSON and QX_SAMPLE_PLAYER_JSON, those of the
+# second, seeded world through QX_SECOND_MASTER_JSON and QX_SECOND_PLAYER_JSON, and is built after
 # them. A target that does not exist (tests switched off) is left alone.
 set(QX_SAMPLE_DATA_DIR ${PROJECT_BINARY_DIR}/sample-data)
+set(QX_SECOND_DATA_DIR ${PROJECT_BINARY_DIR}/sample-data/second-world)
 function(qx_use_sample_data target)
   if(NOT TARGET ${target})
     return()
@@ -84,5 +86,7 @@ function(qx_use_sample_data target)
   add_dependencies(${target} sample_data_files)
   target_compile_definitions(${target} PRIVATE
     QX_SAMPLE_MASTER_JSON="${QX_SAMPLE_DATA_DIR}/master.json"
-    QX_SAMPLE_PLAYER_JSON="${QX_SAMPLE_DATA_DIR}/player.json")
+    QX_SAMPLE_PLAYER_JSON="${QX_SAMPLE_DATA_DIR}/player.json"
+    QX_SECOND_MASTER_JSON="${QX_SECOND_DATA_DIR}/master.json"
+    QX_SECOND_PLAYER_JSON="${QX_SECOND_DATA_DIR}/player.json")
 endfunction()

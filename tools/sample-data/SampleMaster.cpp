@@ -2,33 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "tools/sample-data/DocumentBuilder.h"
 #include "tools/sample-data/SampleTables.h"
+#include "tools/sample-data/WorldShape.h"
 
 namespace Tools::SampleData {
 
 namespace {
 
 using S = SampleMaster;
-
-struct CharacterSeed {
-    const char* name;
-    const char* nickname;
-    const char* spell;
-    const char* color;
-};
-
-constexpr std::array<CharacterSeed, S::Characters> kCharacters{{
-    {"水無瀬 あおい", "あおい", "Aoi", "4a7bd8"},
-    {"朝比奈 ひより", "ひより", "Hiyori", "ff8800"},
-    {"白鷺 るり", "るり", "Ruri", "7fd6f0"},
-    {"神楽 つむぎ", "つむぎ", "Tsumugi", "e2557a"},
-    {"七瀬 かのん", "かのん", "Kanon", "9c6ad8"},
-    {"桐生 みこと", "みこと", "Mikoto", "3cb371"},
-}};
 
 // Item type ids follow the order of the item-type names the game looks up.
 constexpr std::array<const char*, S::ItemTypes> kItemTypeNames{"Money",
@@ -94,6 +80,13 @@ int ItemTypeOf(int item) {
     return kTypeCharm;
 }
 
+// The comma list of the ids of the characters at these places.
+std::string Wearers(const WorldShape& v, std::initializer_list<int> places) {
+    std::string list;
+    for (int c : places) list += (list.empty() ? "" : ",") + std::to_string(v.Character(c));
+    return list;
+}
+
 // Writes one table: `rows` elements, each an object filled by `fill(i)` for i = 1..rows, the whole
 // run `repeat` times over.
 template <typename Fill>
@@ -109,24 +102,24 @@ void Table(DocumentBuilder& w, int repeat, std::string_view key, int rows, Fill 
     w.EndArray();
 }
 
-void CharacterTables(DocumentBuilder& w, int repeat) {
+void CharacterTables(DocumentBuilder& w, int repeat, const WorldShape& v) {
     Table(w, repeat, "Characters", S::Characters, [&](int c) {
-        const CharacterSeed& seed = kCharacters[c - 1];
-        w.Field("ID", c).Field("Name", seed.name).Field("Nickname", seed.nickname).Field("Spell", seed.spell);
-        w.Field("PrefabName", Format("Chara_%s", seed.spell)).Field("HtmlColor", seed.color);
+        const WorldShape::CharacterSeed& seed = v.characters[c - 1];
+        w.Field("ID", v.Character(c)).Field("Name", seed.name).Field("Nickname", seed.nickname).Field("Spell", seed.spell);
+        w.Field("PrefabName", Format("Chara_%s", seed.spell.c_str())).Field("HtmlColor", seed.color);
         w.Field("SelectablePeriod", 0).Field("StartDays", "2023-04-01 00:00:00");
         w.Field("EndDays", c == S::Characters ? "" : "2099-12-31 23:59:59");
     });
     Table(w, repeat, "CharacterProfiles", S::Characters * 8, [&](int i) {
         const int c = (i - 1) / 8 + 1, k = (i - 1) % 8 + 1;
-        w.Field("CharacterID", c).Field("TalkID", (c - 1) * kTalksPerCharacter + k * 2);
+        w.Field("CharacterID", v.Character(c)).Field("TalkID", (c - 1) * kTalksPerCharacter + k * 2);
         w.Field("Title", Format("プロフィール %d", k));
-        w.Field("Contents", Format("%s の話 %d: 放課後は衣装づくりに夢中。", kCharacters[c - 1].nickname, k));
+        w.Field("Contents", Format("%s の話 %d: 放課後は衣装づくりに夢中。", v.characters[c - 1].nickname.c_str(), k));
     });
     Table(w, repeat, "CharacterDetails", S::Characters, [&](int c) {
         // Each character's detail shows its first still-and-voice entry of category 3.
-        w.Field("ID", c).Field("CharacterID", c).Field("StillVoiceID", (c - 1) * 35 + 16);
-        w.Field("Detail", Format("%s の紹介文。部のムードメーカー。", kCharacters[c - 1].name));
+        w.Field("ID", c).Field("CharacterID", v.Character(c)).Field("StillVoiceID", (c - 1) * 35 + 16);
+        w.Field("Detail", Format("%s の紹介文。部のムードメーカー。", v.characters[c - 1].name.c_str()));
     });
     Table(w, repeat, "TalkPoints", S::Characters * kTalksPerCharacter,
           [&](int i) { w.Field("ID", i).Field("CharacterPoint", 5 + i % 10); });
@@ -139,7 +132,7 @@ void CharacterTables(DocumentBuilder& w, int repeat) {
           [&](int i) { w.Field("ID", i).Field("Scene", kScenes[static_cast<std::size_t>(i - 1)]); });
 }
 
-void MissionAndItemTables(DocumentBuilder& w, int repeat) {
+void MissionAndItemTables(DocumentBuilder& w, int repeat, const WorldShape& v) {
     static constexpr std::array<const char*, 6> kMissionTypes{"Login", "Order",  "Work",
                                                               "Tap",   "Puzzle", "Gacha"};
     Table(w, repeat, "MissionTypes", static_cast<int>(kMissionTypes.size()),
@@ -156,9 +149,9 @@ void MissionAndItemTables(DocumentBuilder& w, int repeat) {
         const int mission = i <= 200 ? i : i - 200;
         w.Field("ID", i);
         if (i > 200 && mission % 10 == 0) {
-            w.NullField("ItemID").Field("StaffID", mission / 10).Field("Value", 1);
+            w.NullField("ItemID").Field("StaffID", v.Staff(mission / 10)).Field("Value", 1);
         } else {
-            w.Field("ItemID", i <= 200 ? 1 + (i % 3) : kPresentFirst + mission % kPresentCount)
+            w.Field("ItemID", v.Item(i <= 200 ? 1 + (i % 3) : kPresentFirst + mission % kPresentCount))
                 .Field("Value", 10 * (i % 7 + 1));
         }
         w.Field("OrderMissionID", mission);
@@ -166,7 +159,7 @@ void MissionAndItemTables(DocumentBuilder& w, int repeat) {
     Table(w, repeat, "Dias", 8, [&](int i) {
         static constexpr std::array<int, 8> kToll{60, 300, 980, 1960, 3600, 6000, 120, 500};
         const int toll = kToll[static_cast<std::size_t>(i - 1)];
-        w.Field("ID", i).Field("Toll", toll).Field("Free", toll / 10).Field("Price", toll * 2);
+        w.Field("ID", i).Field("Toll", toll).Field("Free", toll / 10).Field("Price", v.Price(toll * 2));
         w.Field("Identifier", Format("club.dia.pack%02d", i)).Field("Special", i > 6 ? 1 : -1);
         w.Field("Description", Format("ダイヤ %d 個", toll)).Field("Label", i > 6 ? "初回限定" : "");
     });
@@ -175,12 +168,12 @@ void MissionAndItemTables(DocumentBuilder& w, int repeat) {
     Table(w, repeat, "Items", kItemCount, [&](int i) {
         const int type = ItemTypeOf(i);
         const bool shop = type >= 4 && type <= 9;
-        w.Field("ID", i).Field("Name",
-                               Format("%s %d", kItemTypeNames[static_cast<std::size_t>(type - 1)], i));
+        w.Field("ID", v.Item(i)).Field("Name",
+                               Format("%s %d", kItemTypeNames[static_cast<std::size_t>(type - 1)], v.Item(i)));
         w.Field("ImageID", Format("item_%03d", i))
             .Field("ItemTypeID", type)
             .Field("Value", shop ? 1 + i % 3 : 1);
-        w.Field("Dia", shop ? 50 * (1 + i % 4) : 0).Field("Money", type == kTypePresent ? 500 + 10 * i : 0);
+        w.Field("Dia", v.Price(shop ? 50 * (1 + i % 4) : 0)).Field("Money", v.Price(type == kTypePresent ? 500 + 10 * i : 0));
         w.Field("UpPoint", type >= kTypeCharacteristicRed && type <= kTypeCharacteristicRed + 3 ? 1 + i % 5
                            : type == 9                                                          ? 10
                                                                                                 : 0);
@@ -209,7 +202,7 @@ void MissionAndItemTables(DocumentBuilder& w, int repeat) {
     });
 }
 
-void LadderAndStaffTables(DocumentBuilder& w, int repeat) {
+void LadderAndStaffTables(DocumentBuilder& w, int repeat, const WorldShape& v) {
     // The top levels end beyond 2^31 total work.
     Table(w, repeat, "PositionLists", S::PlayerLevels, [&](int i) {
         w.Field("ID", i).Field("Level", i).Field("NextWork", static_cast<std::int64_t>(500) * i * i * i);
@@ -233,7 +226,7 @@ void LadderAndStaffTables(DocumentBuilder& w, int repeat) {
     });
     Table(w, repeat, "Staffs", S::Staffs, [&](int i) {
         const int rare = (i - 1) % S::Rares + 1, maxLevel = 20 + 10 * rare;
-        w.Field("ID", i).Field("Name", Format("スタッフ %d", i)).Field("ImageID", Format("staff_%03d", i));
+        w.Field("ID", v.Staff(i)).Field("Name", Format("スタッフ %d", v.Staff(i))).Field("ImageID", Format("staff_%03d", i));
         w.Field("StaffTypeID", (i - 1) / S::Rares % kStaffTypes + 1)
             .Field("Rare", rare)
             .Field("MaxLevel", maxLevel);
@@ -242,18 +235,19 @@ void LadderAndStaffTables(DocumentBuilder& w, int repeat) {
         w.Field("DefaultCharm", 10 + i % 25)
             .Field("Comment", Format("スタッフ %d のひとこと。よろしくお願いします!", i));
         // Only the shop's staff carry a price.
-        if (i % 4 == 0) w.Field("Dia", 100 * rare).Field("ShopFlg", 1);
+        if (i % 4 == 0) w.Field("Dia", v.Price(100 * rare)).Field("ShopFlg", 1);
     });
     // Two materials per limit break, four breaks per staff member.
     Table(w, repeat, "StaffLimitItems", S::Staffs * 4 * 2, [&](int i) {
         const int staff = (i - 1) / 8 + 1, limitBreak = (i - 1) / 2 % 4 + 1;
-        w.Field("ID", i).Field("ItemID", kLimitFirst + (i - 1) % kLimitCount).Field("StaffID", staff);
+        w.Field("ID", i).Field("ItemID", v.Item(kLimitFirst + (i - 1) % kLimitCount)).Field("StaffID", v.Staff(staff));
         w.Field("Value", limitBreak * (1 + i % 2)).Field("LimitBreakNum", limitBreak);
     });
-    Table(w, repeat, "ShopStaffs", 20, [&](int i) { w.Field("ID", i).Field("StaffID", i * 4).Field("Dia", 300); });
+    Table(w, repeat, "ShopStaffs", 20,
+          [&](int i) { w.Field("ID", i).Field("StaffID", v.Staff(i * 4)).Field("Dia", v.Price(300)); });
 }
 
-void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
+void BonusWorkAndGameTables(DocumentBuilder& w, int repeat, const WorldShape& v) {
     Table(w, repeat, "LoginBonusTypes", 3, [&](int i) {
         static constexpr std::array<const char*, 3> kNames{"Normal", "Beginner", "Event"};
         w.Field("ID", i).Field("Name", kNames[static_cast<std::size_t>(i - 1)]);
@@ -271,9 +265,9 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
         const int bonus = (i - 1) / 7 + 1, day = (i - 1) % 7 + 1;
         w.Field("ID", i);
         if (day == 7) {
-            w.Field("ItemID", 22).Field("StaffID", bonus * 5).Field("Value", 1);
+            w.Field("ItemID", v.Item(22)).Field("StaffID", v.Staff(bonus * 5)).Field("Value", 1);
         } else {
-            w.Field("ItemID", day % 2 == 0 ? 2 : 22).Field("StaffID", 0).Field("Value", 10 * day);
+            w.Field("ItemID", v.Item(day % 2 == 0 ? 2 : 22)).Field("StaffID", 0).Field("Value", 10 * day);
         }
         w.Field("LoginBonusID", bonus);
     });
@@ -282,7 +276,7 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
             .Field("Name", Format("お仕事 %d", i))
             .Field("StaffTypeID", (i - 1) % kStaffTypes + 1);
         w.Field("Minute", 30 * (1 + i % 8)).Field("Compensation", 100 * i).Field("MaxRelease", 1 + i % 4);
-        w.Field("ReleaseMoney", 1000 * i).Field("ExpansionDia", 50 + 10 * (i % 5));
+        w.Field("ReleaseMoney", v.Price(1000 * i)).Field("ExpansionDia", v.Price(50 + 10 * (i % 5)));
     });
     Table(w, repeat, "Enemies", 20, [&](int i) {
         w.Field("ID", i).Field("Name", Format("エネミー %d", i)).Field("ImageID", Format("enemy_%02d", i));
@@ -293,10 +287,10 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
     Table(w, repeat, "ShopEpisodes", S::Characters * S::Chapters, [&](int i) {
         const int c = (i - 1) / S::Chapters + 1, chapter = (i - 1) % S::Chapters + 1;
         w.Field("ID", i)
-            .Field("CharacterID", c)
+            .Field("CharacterID", v.Character(c))
             .Field("Chapter", chapter)
             .Field("Episode", S::EpisodesPerChapter);
-        w.Field("Dia", 100 + 20 * chapter);
+        w.Field("Dia", v.Price(100 + 20 * chapter));
     });
     // Avatars 1..60 are the episode costumes, one per character and chapter, made in the atelier;
     // the rest are sold in the shop, a third of them for dia only (no "Money" key).
@@ -305,7 +299,7 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
         if (row > S::Avatars) {
             w.Field("ID", kDefaultCostume).Field("AvatarType", 1).Field("Name", "ベーシック");
             w.Field("ImageID", "avatar_384").Field("FileName", "Avatar_384");
-            w.Field("CharacterList", "1,2,3,4,5,6").Field("Dia", 0).Field("Money", 0);
+            w.Field("CharacterList", Wearers(v, {1, 2, 3, 4, 5, 6})).Field("Dia", 0).Field("Money", 0);
             w.Field("Info", "").Field("Description", "はじめの衣装。").Field("ShopFlg", 0);
             return;
         }
@@ -313,21 +307,22 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
         const bool episode = i <= kEpisodeAvatars;
         std::string wearers;
         if (episode) {
-            wearers = std::to_string((i - 1) / S::Chapters + 1);
+            wearers = Wearers(v, {(i - 1) / S::Chapters + 1});
         } else if (i % 10 == 0) {
-            wearers = "1,2,3,4,5,6";
+            wearers = Wearers(v, {1, 2, 3, 4, 5, 6});
         } else {
             const int a = i % S::Characters + 1, b = (i + 2) % S::Characters + 1;
-            wearers = i % 2 == 0 ? Format("%d", a) : Format("%d,%d", a, b);
+            wearers = i % 2 == 0 ? Wearers(v, {a}) : Wearers(v, {a, b});
         }
-        w.Field("ID", i).Field("AvatarType", (i - 1) % 7 + 1).Field("Name", Format("コスチューム %d", i));
+        w.Field("ID", v.Avatar(i)).Field("AvatarType", (i - 1) % 7 + 1).Field("Name", Format("コスチューム %d", v.Avatar(i)));
         w.Field("ImageID", Format("avatar_%03d", i)).Field("FileName", Format("Avatar_%03d", i));
-        w.Field("CharacterList", wearers).Field("Dia", episode ? 0 : 100 + 10 * (i % 9));
-        if (episode || i % 3 != 0) w.Field("Money", episode ? 0 : 2000 + 100 * (i % 11));
+        w.Field("CharacterList", wearers).Field("Dia", v.Price(episode ? 0 : 100 + 10 * (i % 9)));
+        if (episode || i % 3 != 0) w.Field("Money", v.Price(episode ? 0 : 2000 + 100 * (i % 11)));
         w.Field("Info", "").Field("Description", Format("コスチューム %d の説明。", i));
         w.Field("ShopFlg", episode ? 0 : 1);
     });
-    Table(w, repeat, "ShopAvatars", 40, [&](int i) { w.Field("ID", i).Field("AvatarID", kEpisodeAvatars + i); });
+    Table(w, repeat, "ShopAvatars", 40,
+          [&](int i) { w.Field("ID", i).Field("AvatarID", v.Avatar(kEpisodeAvatars + i)); });
     Table(w, repeat, "AdTypes", 8, [&](int i) {
         static constexpr std::array<const char*, 8> kNames{"Akiba", "Cafe",    "Puzzle", "Work",
                                                            "Login", "Atelier", "Gacha",  "Tap"};
@@ -341,43 +336,43 @@ void BonusWorkAndGameTables(DocumentBuilder& w, int repeat) {
     });
 }
 
-void StoryTables(DocumentBuilder& w, int repeat) {
+void StoryTables(DocumentBuilder& w, int repeat, const WorldShape& v) {
     Table(w, repeat, "Episodes", S::Characters * S::Chapters * S::EpisodesPerChapter, [&](int i) {
         const int c = (i - 1) / (S::Chapters * S::EpisodesPerChapter) + 1;
         const int chapter = (i - 1) / S::EpisodesPerChapter % S::Chapters + 1;
         const int episode = (i - 1) % S::EpisodesPerChapter + 1;
-        w.Field("ID", i).Field("CharacterID", c).Field("Chapter", chapter).Field("Episode", episode);
+        w.Field("ID", i).Field("CharacterID", v.Character(c)).Field("Chapter", chapter).Field("Episode", episode);
         w.Field("Background", Format("bg_%02d", (i - 1) % 24 + 1))
-            .Field("StillName", Format("still_%s_%03d", kCharacters[c - 1].spell, i));
+            .Field("StillName", Format("still_%s_%03d", v.characters[c - 1].spell.c_str(), i));
         w.Field("SpFlg", episode == S::EpisodesPerChapter ? 1 : 0);
     });
     Table(w, repeat, "EpisodeAvatars", kEpisodeAvatars, [&](int i) {
         const int c = (i - 1) / S::Chapters + 1, chapter = (i - 1) % S::Chapters + 1;
-        w.Field("ID", i).Field("AvatarID", i).Field("CharacterID", c);
+        w.Field("ID", i).Field("AvatarID", v.Avatar(i)).Field("CharacterID", v.Character(c));
         w.Field("EpisodeBaseID", EpisodeId(c, chapter, S::EpisodesPerChapter));
     });
     Table(w, repeat, "EpisodeAvatarMaterials", kEpisodeAvatars * 3, [&](int i) {
         const int costume = (i - 1) / 3 + 1;
         w.Field("ID", i)
             .Field("EpisodeAvatarID", costume)
-            .Field("ItemID", kMaterialFirst + (i - 1) % kMaterialCount);
+            .Field("ItemID", v.Item(kMaterialFirst + (i - 1) % kMaterialCount));
         w.Field("Value", 1 + (i - 1) % 3);
     });
     Table(w, repeat, "Chapters", S::Characters * S::Chapters, [&](int i) {
         const int c = (i - 1) / S::Chapters + 1, chapter = (i - 1) % S::Chapters + 1;
-        w.Field("ID", i).Field("CharacterID", c).Field("Chapter", chapter);
-        w.Field("Title", Format("第%d章 %sと衣装の約束", chapter, kCharacters[c - 1].nickname));
+        w.Field("ID", i).Field("CharacterID", v.Character(c)).Field("Chapter", chapter);
+        w.Field("Title", Format("第%d章 %sと衣装の約束", chapter, v.characters[c - 1].nickname.c_str()));
     });
     Table(w, repeat, "WorkItems", 60, [&](int i) {
         w.Field("ID", i)
             .Field("WorkID", (i - 1) / 2 + 1)
-            .Field("ItemID", kPresentFirst + (i - 1) % kPresentCount);
+            .Field("ItemID", v.Item(kPresentFirst + (i - 1) % kPresentCount));
         w.Field("Value", 1 + i % 3);
     });
     Table(w, repeat, "BillingEpisodes", S::Characters * kBillingPerCharacter, [&](int i) {
         const int c = (i - 1) / kBillingPerCharacter + 1, k = (i - 1) % kBillingPerCharacter + 1;
-        w.Field("ID", i).Field("CharacterID", c).Field("Title", Format("特別編 %d", k));
-        w.Field("ScenarioLabel", Format("%s_Billing%02d", kCharacters[c - 1].spell, k));
+        w.Field("ID", i).Field("CharacterID", v.Character(c)).Field("Title", Format("特別編 %d", k));
+        w.Field("ScenarioLabel", Format("%s_Billing%02d", v.characters[c - 1].spell.c_str(), k));
         w.Field("ImageID", Format("billing_%02d", i));
     });
     // Per character, 35 entries: 10 of category 1 (the last step of each chapter), 5 of category 2
@@ -385,8 +380,8 @@ void StoryTables(DocumentBuilder& w, int repeat) {
     Table(w, repeat, "StillVoiceSettings", S::Characters * 35, [&](int i) {
         const int c = (i - 1) / 35 + 1, k = (i - 1) % 35 + 1;
         const int category = k <= 10 ? 1 : k <= 15 ? 2 : k <= 25 ? 3 : k <= 30 ? 4 : 5;
-        const std::string spellIndex = Format("%s_%02d", kCharacters[c - 1].spell, k);
-        w.Field("ID", i).Field("CategoryID", category).Field("CharacterID", c);
+        const std::string spellIndex = Format("%s_%02d", v.characters[c - 1].spell.c_str(), k);
+        w.Field("ID", i).Field("CategoryID", category).Field("CharacterID", v.Character(c));
         if (category == 1) w.Field("ScenarioLevelID", ScenarioLevelId(k, S::EpisodesPerChapter));
         if (category == 2) w.Field("ScenarioLevelID", (c - 1) * kBillingPerCharacter + (k - 10));
         if (category == 5) {
@@ -405,7 +400,9 @@ void StoryTables(DocumentBuilder& w, int repeat) {
 
 }  // namespace
 
-std::string SampleMaster::Write(int repeat) {
+std::string SampleMaster::Write(int repeat) { return Write(WorldShape::Sample(), repeat); }
+
+std::string SampleMaster::Write(const WorldShape& v, int repeat) {
     DocumentBuilder w;
     w.BeginObject();
     w.Key("Result")
@@ -415,11 +412,11 @@ std::string SampleMaster::Write(int repeat) {
         .Field("Code", "200")
         .EndObject();
     // The tables in the order the client reads them.
-    CharacterTables(w, repeat);         // 1-6
-    MissionAndItemTables(w, repeat);    // 7-14
-    LadderAndStaffTables(w, repeat);    // 15-21
-    BonusWorkAndGameTables(w, repeat);  // 22-33
-    StoryTables(w, repeat);             // 34-40
+    CharacterTables(w, repeat, v);         // 1-6
+    MissionAndItemTables(w, repeat, v);    // 7-14
+    LadderAndStaffTables(w, repeat, v);    // 15-21
+    BonusWorkAndGameTables(w, repeat, v);  // 22-33
+    StoryTables(w, repeat, v);             // 34-40
     w.EndObject();
     // The tables in the order the client reads them.
     w.OrderRoot(std::array<std::string_view, 1>{"Result"}, SampleTables::MasterTableKeys);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tools/sample-data/WorldShape.h"
+
 namespace Tools::SampleData {
 
 // Sizes and id ranges of the sample master document, for tests that check its references.
@@ -20,6 +22,8 @@ struct SampleMaster {
     // With `repeat` above 1 every table holds its rows that many times over (ids repeat): a larger
     // document of the same shape, for the benchmarks.
     static std::string Write(int repeat = 1);
+    // The same tables in another world's names, ids and prices.
+    static std::string Write(const WorldShape& world, int repeat = 1);
 };
 
 }  // namespace Tools::SampleData

@@ -52,27 +52,30 @@ void Collection(DocumentBuilder& w, std::string_view key, int rows, Fill fill) {
     w.EndArray();
 }
 
-void Profile(DocumentBuilder& w) {
+void Profile(DocumentBuilder& w, const WorldShape& v) {
     w.Key("User").BeginObject();
-    w.Field("ID", SamplePlayer::UserId).Field("Uid", "sample-uid-1001").Field("Name", "サンプル部長");
-    w.Field("CharacterID", 1).Field("UrageCharacterID", 2);
+    w.Field("ID", v.userId).Field("Uid", Format("sample-uid-%lld", static_cast<long long>(v.userId)));
+    w.Field("Name", v.playerName);
+    w.Field("CharacterID", v.Character(1)).Field("UrageCharacterID", v.Character(2));
     w.Field("DiaToll", 300).Field("DiaFree", 1200).Field("Money", 25000).Field("CharaTicket", 2);
     w.Field("TicketConsumptionTime", "2024-01-01 08:30:00").Field("PuzzleNum", 3);
-    w.Field("PuzzleConsumptionTime", "").Field("OnetimeToken", "sample-token-1001").Field("TutorialFlg", 99);
+    w.Field("PuzzleConsumptionTime", "")
+        .Field("OnetimeToken", Format("sample-token-%lld", static_cast<long long>(v.userId)))
+        .Field("TutorialFlg", 99);
     w.EndObject();
 }
 
-void CharacterCollections(DocumentBuilder& w) {
+void CharacterCollections(DocumentBuilder& w, const WorldShape& v) {
     // Character c has played the first 10 * (7 - c) story steps; the favourite is furthest on.
     Collection(w, "UserCharacters", M::Characters, [&](int c) {
         const int played = 10 * (M::Characters + 1 - c);
-        w.Field("CharacterID", c).Field("ScenarioLevelID", played);
+        w.Field("CharacterID", v.Character(c)).Field("ScenarioLevelID", played);
         w.Field("FavorabilityRating", 10 * played + 5).Field("DegreeOfContribution", 5 * played + 3);
         w.Field("PremiumList", c % 2 == 1 ? Range(10, played, 10) : "");
         w.Field("PlayScenarioList", Range(1, played));
         // The server sends no costume in each of its three ways.
         if (c <= 3) {
-            w.Field("WearAvatarID", (c - 1) * M::Chapters + 1);
+            w.Field("WearAvatarID", v.Avatar((c - 1) * M::Chapters + 1));
         } else if (c == 4) {
             w.Field("WearAvatarID", "");
         } else if (c == 5) {
@@ -85,19 +88,19 @@ void CharacterCollections(DocumentBuilder& w) {
     });
 }
 
-void HoldingCollections(DocumentBuilder& w) {
+void HoldingCollections(DocumentBuilder& w, const WorldShape& v) {
     // The first 22 items (one of each type, the second money item and the gacha ticket), then
     // every fifth item after them.
     w.Key("UserItems").BeginArray();
     for (int id = 1; id <= kItems; id = id < 22 ? id + 1 : id + 5) {
-        w.BeginObject().Field("ItemID", id).Field("Value", id % 7 == 0 ? 0 : 3 * id % 50 + 1).EndObject();
+        w.BeginObject().Field("ItemID", v.Item(id)).Field("Value", id % 7 == 0 ? 0 : 3 * id % 50 + 1).EndObject();
     }
     w.EndArray();
 
     // 24 staff members, every fifth; the first eight work at the first four works.
     Collection(w, "UserStaffs", 24, [&](int i) {
         const int staff = 5 * i - 4, rare = (staff - 1) % M::Rares + 1;
-        w.Field("StaffID", staff).Field("Level", 1 + (i * 7) % (20 + 10 * rare));
+        w.Field("StaffID", v.Staff(staff)).Field("Level", 1 + (i * 7) % (20 + 10 * rare));
         w.Field("LimitBreakNum", i % 5).Field("Exp", 40 * i).Field("Hp", 100 + staff);
         if (i <= 8) {
             w.Field("UserWorkID", (i + 1) / 2);
@@ -121,19 +124,19 @@ void HoldingCollections(DocumentBuilder& w) {
     });
 }
 
-void BoxCollections(DocumentBuilder& w) {
+void BoxCollections(DocumentBuilder& w, const WorldShape& v) {
     // Items, staff, costumes and stills in turn; the arrival times step back an hour each.
     Collection(w, "UserPresents", 12, [&](int i) {
         w.Field("ID", 500 + i);
         switch (i % 4) {
             case 1:
-                w.Field("ItemID", kPresentItemFirst + i).NullField("StaffID").Field("AvatarID", 0);
+                w.Field("ItemID", v.Item(kPresentItemFirst + i)).NullField("StaffID").Field("AvatarID", 0);
                 break;
             case 2:
-                w.Field("ItemID", 0).Field("StaffID", 3 + i);
+                w.Field("ItemID", 0).Field("StaffID", v.Staff(3 + i));
                 break;
             case 3:
-                w.NullField("ItemID").Field("AvatarID", kEpisodeAvatars + i);
+                w.NullField("ItemID").Field("AvatarID", v.Avatar(kEpisodeAvatars + i));
                 break;
             default:
                 w.Field("StillVoiceID", 16 + i);
@@ -147,7 +150,7 @@ void BoxCollections(DocumentBuilder& w) {
     // Shop costumes 61..80, and the chapter-one costumes of the first three characters.
     Collection(w, "UserProssessionAvatars", 23, [&](int i) {
         const int avatar = i <= 20 ? kEpisodeAvatars + i : (i - 21) * M::Chapters + 1;
-        w.Field("UserID", SamplePlayer::UserId).Field("AvatarID", avatar).Field("Value", i == 5 ? 0 : 1);
+        w.Field("UserID", v.userId).Field("AvatarID", v.Avatar(avatar)).Field("Value", i == 5 ? 0 : 1);
     });
     Collection(w, "UserFixedMessages", 5, [&](int i) {
         w.Field("ID", i);
@@ -160,11 +163,11 @@ void BoxCollections(DocumentBuilder& w) {
     });
 }
 
-void ProgressCollections(DocumentBuilder& w) {
+void ProgressCollections(DocumentBuilder& w, const WorldShape& v) {
     // Each character's first talks are released; talk ids follow the master talk points.
     Collection(w, "UserTalks", M::Characters, [&](int c) {
         const int first = (c - 1) * kTalksPerCharacter + 1;
-        w.Field("CharacterID", c).Field("TalkIds", Range(first, first + kTalksPerCharacter - 1 - 2 * c, 2));
+        w.Field("CharacterID", v.Character(c)).Field("TalkIds", Range(first, first + kTalksPerCharacter - 1 - 2 * c, 2));
     });
     Collection(w, "UserOrderMissions", 30, [&](int i) {
         w.Field("ID", i).Field("OrderMissionID", i * (kOrderMissions / 40));
@@ -174,7 +177,7 @@ void ProgressCollections(DocumentBuilder& w) {
         w.Field("ID", type).Field("MissionTypeID", type).Field("Value", type == 4 ? 1520 : 7 * type);
     });
     Collection(w, "UserCharacterAvatars", M::Characters, [&](int c) {
-        w.Field("CharacterID", c).Field("AvatarID", (c - 1) * M::Chapters + 1).Field("Value", 1);
+        w.Field("CharacterID", v.Character(c)).Field("AvatarID", v.Avatar((c - 1) * M::Chapters + 1)).Field("Value", 1);
     });
     Collection(w, "UserBillingEpisodes", 6, [&](int i) {
         // The first two paid episodes of the first three characters.
@@ -201,7 +204,9 @@ void ProgressCollections(DocumentBuilder& w) {
 
 }  // namespace
 
-std::string SamplePlayer::Write() {
+std::string SamplePlayer::Write() { return Write(WorldShape::Sample()); }
+
+std::string SamplePlayer::Write(const WorldShape& v) {
     DocumentBuilder w;
     w.BeginObject();
     w.Key("Result")
@@ -210,11 +215,11 @@ std::string SamplePlayer::Write() {
         .Field("Message", "")
         .Field("Code", "200")
         .EndObject();
-    Profile(w);
-    CharacterCollections(w);
-    HoldingCollections(w);
-    BoxCollections(w);
-    ProgressCollections(w);
+    Profile(w, v);
+    CharacterCollections(w, v);
+    HoldingCollections(w, v);
+    BoxCollections(w, v);
+    ProgressCollections(w, v);
     w.EndObject();
     w.OrderRoot(std::array<std::string_view, 2>{"Result", "User"}, SampleTables::PlayerCollectionKeys);
     return w.Text();

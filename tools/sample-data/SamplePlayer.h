@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tools/sample-data/WorldShape.h"
+
 namespace Tools::SampleData {
 
 // A sample player's all-data answer: the envelope, the profile and the seventeen per-user
@@ -13,6 +15,8 @@ struct SamplePlayer {
     static constexpr int UserId = 1001;
 
     static std::string Write();
+    // The same player in another world's ids (its own user id and name).
+    static std::string Write(const WorldShape& world);
 };
 
 }  // namespace Tools::SampleData

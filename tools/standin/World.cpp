@@ -13,6 +13,7 @@ namespace qx::standin {
 namespace {
 
 constexpr std::size_t kTokenBytes = 16;
+constexpr std::size_t kUidBytes = 12;
 
 boost::json::object ReadDocument(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,8 +40,18 @@ std::string Account::Token() const { return std::string(data.at("User").at("Onet
 
 void Account::RotateToken() {
     previousToken = Token();
-    Profile()["OnetimeToken"] = RandomText(kTokenBytes);
+    IssueToken();
 }
+
+void Account::IssueToken() {
+    std::string token = NewToken();
+    secrets.push_back(token);
+    Profile()["OnetimeToken"] = std::move(token);
+}
+
+std::string NewToken() { return "tok-" + RandomText(kTokenBytes); }
+
+std::string NewUid() { return "uid-" + RandomText(kUidBytes); }
 
 World World::Load(const std::string& masterPath, const std::string& playerPath) {
     World world;
@@ -50,7 +61,10 @@ World World::Load(const std::string& masterPath, const std::string& playerPath) 
         if (!account.data.contains("User") || !account.data.at("User").is_object()) {
             throw std::runtime_error("no profile in " + playerPath);
         }
-        account.Profile()["OnetimeToken"] = RandomText(kTokenBytes);
+        // The document's uid is known to whoever reads it, but it is still the player's.
+        if (const auto* uid = account.Profile().if_contains("Uid"); uid != nullptr && uid->is_string())
+            account.secrets.emplace_back(uid->as_string());
+        account.IssueToken();
         const std::int64_t id = account.Id();
         world.accounts.emplace(id, std::move(account));
     }
@@ -63,5 +77,18 @@ Account* World::Find(std::int64_t id) {
 }
 
 Account* World::First() { return accounts.empty() ? nullptr : &accounts.begin()->second; }
+
+std::vector<std::string> World::SecretsHandedOut() const {
+    std::vector<std::string> all;
+    for (const auto& [id, account] : accounts) all.insert(all.end(), account.secrets.begin(), account.secrets.end());
+    for (const auto& [receipt, player] : creditedReceipts) {
+        all.push_back(receipt);
+        boost::json::error_code error;
+        const boost::json::value data = boost::json::parse(receipt, error);
+        const auto* token = !error && data.is_object() ? data.as_object().if_contains("purchaseToken") : nullptr;
+        if (token != nullptr && token->is_string()) all.emplace_back(token->as_string());
+    }
+    return all;
+}
 
 }  // namespace qx::standin

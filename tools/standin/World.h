@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace qx::standin {
 
@@ -14,22 +15,38 @@ namespace qx::standin {
 struct Account {
     boost::json::object data;
     std::string previousToken;  // accepted in lenient mode
-    // Account and player-data calls: the Japan-time day of the last login (-1: none yet), the
+    // Account and player-data calls: the game day of the last login (-1: none yet), the
     // take-over code and password, the dia spent, newest first.
     std::int64_t loginDay = -1;
     std::string takeoverCode{}, takeoverPass{};
     boost::json::array diaHistory{};
     // Login bonus (routes/LoginBonus.h): the days counted per campaign ("LoginBonus" ID) and the
-    // Japan-time day last counted (-1: none yet).
+    // game day last counted (-1: none yet).
     std::map<std::int64_t, std::int64_t> loginBonusCounts{};
     std::int64_t loginBonusDay = -1;
+
+    // Every token and uid this account was handed, oldest first, and the take-over passwords it
+    // set: what no trace or log may hold.
+    std::vector<std::string> secrets{};
+    // The last cleared puzzle battle's reward ("item_id", "value"), which its double-up video
+    // gives once more; empty once doubled or before any clear.
+    boost::json::array lastPuzzleReward{};
+    // Finished the tutorial on this server: its play readies missions (routes/RoadStart.h).
+    bool roadMissions = false;
 
     std::int64_t Id() const;
     boost::json::object& Profile();
     std::string Token() const;
     // A new random token; the current one becomes the previous one.
     void RotateToken();
+    // Sets the profile's token to a fresh one and notes it.
+    void IssueToken();
 };
+
+// Secrets come from OpenSSL, never from the world's seeded generator, and carry a prefix so a
+// test can tell what a leaked value was: "tok-" and "uid-" followed by random hex.
+std::string NewToken();
+std::string NewUid();
 
 // Everything the server answers from. Guarded by the server's lock; routes and
 // `Server::WithWorld` get it only while that lock is held.
@@ -55,6 +72,10 @@ struct World {
 
     Account* Find(std::int64_t id);
     Account* First();  // the sample player, for calls whose form names no player
+
+    // Every secret handed out or taken in so far, in a fixed order: each account's tokens, uid and
+    // take-over passwords, then each credited store receipt and the purchase token inside it.
+    std::vector<std::string> SecretsHandedOut() const;
 };
 
 }  // namespace qx::standin

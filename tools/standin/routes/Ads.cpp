@@ -1,5 +1,6 @@
 #include "tools/standin/routes/Ads.h"
 
+#include "tools/standin/routes/LoginBonus.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin::routes {
@@ -11,9 +12,10 @@ using namespace rules;
 constexpr std::int64_t kCategories = 8;  // Akiba 1 ... Tap 8
 constexpr std::int64_t kWork = 4;
 constexpr std::int64_t kPuzzle = 3;
+constexpr std::int64_t kLogin = 5;
 constexpr std::int64_t kNextPlaySeconds = 3600;
-// What a watched video gives, as a present: one of item 22.
-constexpr std::int64_t kRewardItem = 22;
+// What a watched video gives, as a present: one of the 22nd master item (item 22 of the sample).
+constexpr std::int64_t kRewardItemPlace = 22;
 
 // The category's view counted: played now, the next one an hour later.
 void Watched(World& world, Account& account, std::int64_t category) {
@@ -49,13 +51,15 @@ Answer Play(World& world, const Request& request) {
     const std::optional<std::int64_t> category = Category(request);
     if (account == nullptr || !category) return Refusal("no such ad category");
     Watched(world, *account, *category);
+    // The login's video doubles the day's login bonus; the others give one of the ad item.
+    const boost::json::object* bonus = *category == kLogin ? LastLoginBonusReward(world, *account) : nullptr;
     boost::json::array& presents = Rows(*account, "UserPresents");
     presents.push_back(boost::json::object{{"ID", NextId(presents)},
-                                           {"ItemID", kRewardItem},
-                                           {"StaffID", 0},
+                                           {"ItemID", bonus ? Int(*bonus, "ItemID") : NthId(world, "Items", kRewardItemPlace)},
+                                           {"StaffID", bonus ? Int(*bonus, "StaffID") : 0},
                                            {"AvatarID", 0},
                                            {"StillVoiceID", 0},
-                                           {"Value", 1},
+                                           {"Value", bonus ? Int(*bonus, "Value") : 1},
                                            {"ReceiptDays", JapanTimeText(world)}});
     return WithCollections(*account, {"UserPresents", "UserAds"}, true);
 }
@@ -72,11 +76,15 @@ Answer WorkComplete(World& world, const Request& request) {
     return WithCollections(*account, {"UserAds", "UserStaffs"}, true);
 }
 
-// The stand-in keeps no puzzle result to double: the view is counted, the items stay.
+// The last cleared battle's reward comes once more; a second video before the next clear counts
+// the view and gives nothing.
 Answer PuzzleDoubleUp(World& world, const Request& request) {
     Account* account = Caller(world, request);
     if (account == nullptr) return Refusal("unknown player");
     Watched(world, *account, kPuzzle);
+    for (const boost::json::value& got : account->lastPuzzleReward)
+        AddItem(*account, Int(got.as_object(), "item_id"), Int(got.as_object(), "value"));
+    account->lastPuzzleReward.clear();
     return WithCollections(*account, {"UserAds", "UserItems"}, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tools/standin/routes/ClubWorld.h"
 #include "tools/standin/routes/Feature.h"
+#include "tools/standin/routes/RoadStart.h"
 #include "tools/standin/routes/Tutorial.h"
 
 namespace qx::standin {
@@ -72,6 +73,7 @@ Answer Order(World& world, const Request& request) {
     Account& account = *Player(world, request);
     const std::int64_t upPoint = feature::IntOf(*order, "UpPoint");
     const bool start = club::Raise(world, account, 0, upPoint);
+    road::Done(world, account, "Order");
     return ScenarioStartAnswer(account, start, {"UserCharacters", "UserItems"}, upPoint);
 }
 

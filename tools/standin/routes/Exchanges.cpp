@@ -14,10 +14,25 @@ const boost::json::object* Shop(std::int64_t id) {
     return nullptr;
 }
 
-boost::json::array LinesOf(std::int64_t shopId) {
+// The master table a line's target type names.
+std::string_view TargetTable(std::int64_t targetType) {
+    switch (targetType) {
+        case 1: return "Items";
+        case 2: return "Avatars";
+        case 3: return "BillingEpisodes";
+        default: return "StillVoiceSettings";
+    }
+}
+
+// The shop's lines, their targets made ids of this world's master.
+boost::json::array LinesOf(const World& world, std::int64_t shopId) {
     boost::json::array lines;
-    for (const auto& line : ExchangeItems())
-        if (Int(line.as_object(), "ExchangeID") == shopId) lines.push_back(line);
+    for (const auto& line : ExchangeItems()) {
+        if (Int(line.as_object(), "ExchangeID") != shopId) continue;
+        boost::json::object row = line.as_object();
+        row["TargetID"] = NthId(world, TargetTable(Int(row, "TargetType")), Int(row, "TargetID"));
+        lines.push_back(std::move(row));
+    }
     return lines;
 }
 
@@ -29,7 +44,7 @@ Answer ExchangeList(World& world, const Request& request) {
 Answer ItemList(World& world, const Request& request) {
     const std::int64_t shopId = FieldInt(request, "exchange_id").value_or(0);
     if (Caller(world, request) == nullptr || Shop(shopId) == nullptr) return Refusal("no such exchange");
-    return Success({{"ExchangeItems", LinesOf(shopId)}}, false);
+    return Success({{"ExchangeItems", LinesOf(world, shopId)}}, false);
 }
 
 // Spends the line's coins of the shop's gacha type and gives its target.
@@ -48,7 +63,7 @@ Answer GetItem(World& world, const Request& request) {
     const std::int64_t price = Int(*line, "ExCoin");
     if (coins == nullptr || Int(*coins, "Value") < price) return Refusal("交換コインが足りません");
     (*coins)["Value"] = Int(*coins, "Value") - price;
-    const std::int64_t id = Int(*line, "TargetID");
+    const std::int64_t id = NthId(world, TargetTable(Int(*line, "TargetType")), Int(*line, "TargetID"));
     switch (Int(*line, "TargetType")) {
         case 1:
             AddItem(*account, id, Int(*line, "Value"));
@@ -67,7 +82,7 @@ Answer GetItem(World& world, const Request& request) {
     for (const char* key :
          {"UserItems", "UserProssessionAvatars", "UserBillingEpisodes", "UserStillVoices", "UserExCoins"})
         members[key] = Rows(*account, key);
-    members["ExchangeItems"] = LinesOf(shopId);
+    members["ExchangeItems"] = LinesOf(world, shopId);
     return Success(std::move(members), true);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/standin/routes/Gachas.h"
 
+#include "tools/standin/routes/RoadStart.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin::routes {
@@ -9,6 +10,8 @@ namespace {
 using namespace rules;
 
 constexpr std::int64_t kDiaPerDraw = 300;
+// The client's own price: tickets of the first "GachaTicket" item per draw.
+constexpr std::int64_t kTicketsPerDraw = 300;
 constexpr std::int64_t kContinuous = 10;
 // A costume drawn again comes as exchange coins.
 constexpr std::int64_t kCoinsForDouble = 10;
@@ -35,10 +38,13 @@ Answer Execution(World& world, const Request& request) {
     if (mode != "One" && mode != "Continuous") return Refusal("unknown mode " + mode);
     const std::int64_t draws = mode == "One" ? 1 : kContinuous;
     if (type == "Ticket") {
-        boost::json::object* tickets =
-            FindRow(Rows(*account, "UserItems"), "ItemID", TicketItem(gachaTypeId));
-        if (tickets == nullptr || Int(*tickets, "Value") < draws) return Refusal("チケットが足りません");
-        (*tickets)["Value"] = Int(*tickets, "Value") - draws;
+        // A master without the ticket's item type keeps the gacha's own ticket, one per draw.
+        const boost::json::object* ticketItem = ItemOfType(world, "GachaTicket");
+        const std::int64_t ticketId = ticketItem != nullptr ? Int(*ticketItem, "ID") : TicketItem(gachaTypeId);
+        const std::int64_t cost = draws * (ticketItem != nullptr ? kTicketsPerDraw : 1);
+        boost::json::object* tickets = FindRow(Rows(*account, "UserItems"), "ItemID", ticketId);
+        if (tickets == nullptr || Int(*tickets, "Value") < cost) return Refusal("チケットが足りません");
+        (*tickets)["Value"] = Int(*tickets, "Value") - cost;
     } else if (type == "Dia") {
         if (!SpendDia(world, *account, kDiaPerDraw * draws, gachaTypeId, "ガチャ"))
             return Refusal("ダイヤが足りません");
@@ -51,7 +57,12 @@ Answer Execution(World& world, const Request& request) {
     for (std::int64_t i = 0; i < draws; ++i) {
         const boost::json::object& prize = prizes[world.random() % prizes.size()].as_object();
         const std::string target(prize.at("TargetType").as_string());
-        const std::int64_t id = Int(prize, "TargetID");
+        const std::int64_t id = NthId(world,
+                                      target == "Item"      ? "Items"
+                                      : target == "Avatar"  ? "Avatars"
+                                      : target == "Episode" ? "BillingEpisodes"
+                                                            : "StillVoiceSettings",
+                                      Int(prize, "TargetID"));
         const std::int64_t value = Int(prize, "Value");
         bool asCoins = false;
         if (target == "Item") {
@@ -73,6 +84,7 @@ Answer Execution(World& world, const Request& request) {
                                               {"ExFlg", asCoins},
                                               {"ExCoin", asCoins ? kCoinsForDouble : 0}});
     }
+    road::Done(world, *account, "Gacha");
     boost::json::object members;
     for (const char* key :
          {"UserItems", "UserProssessionAvatars", "UserBillingEpisodes", "UserStillVoices", "UserExCoins"})

@@ -52,7 +52,7 @@ boost::json::array LoginBonusOfTheDay(World& world, Account& account) {
     const std::int64_t day = JapanDay(world);
     const bool newDay = account.loginBonusDay != day;
     account.loginBonusDay = day;
-    const std::string today = JapanTimeText(world).substr(0, 10);
+    const std::string today = GameDateText(world);
     for (const auto& value : campaigns->as_array()) {
         if (!value.is_object() || !Running(value.as_object(), today)) continue;
         const std::int64_t id = Int(value.as_object(), "ID");
@@ -70,6 +70,21 @@ boost::json::array LoginBonusOfTheDay(World& world, Account& account) {
             {"LoginBonusID", id}, {"LoginBonusItemID", Int(reward, "ID")}, {"LoginCount", count - 1}});
     }
     return granted;
+}
+
+const boost::json::object* LastLoginBonusReward(const World& world, const Account& account) {
+    const auto* campaigns = world.master.if_contains("LoginBonus");
+    if (campaigns == nullptr || !campaigns->is_array()) return nullptr;
+    const std::string today = GameDateText(world);
+    for (const auto& value : campaigns->as_array()) {
+        if (!value.is_object() || !Running(value.as_object(), today)) continue;
+        const std::int64_t id = Int(value.as_object(), "ID");
+        const auto counted = account.loginBonusCounts.find(id);
+        const auto days = DaysOf(world, id);
+        if (counted == account.loginBonusCounts.end() || counted->second < 1 || days.empty()) continue;
+        return days[static_cast<std::size_t>((counted->second - 1) % static_cast<std::int64_t>(days.size()))];
+    }
+    return nullptr;
 }
 
 }  // namespace qx::standin::routes

@@ -1,7 +1,10 @@
 // The puzzle battle and the tapping game report here; the rewards are fixed rules, no draw.
+#include <algorithm>
 #include <boost/json/object.hpp>
 
 #include "tools/standin/routes/Feature.h"
+#include "tools/standin/routes/RoadStart.h"
+#include "tools/standin/routes/Rules.h"
 
 namespace qx::standin {
 
@@ -9,15 +12,19 @@ namespace {
 
 using namespace feature;
 
-// The money item a cleared battle pays, 10 per enemy beaten.
-constexpr std::int64_t kClearItemId = 1;
+// The money item a cleared battle pays (the first master item), 10 per enemy beaten.
+constexpr std::int64_t kClearItemPlace = 1;
 constexpr std::int64_t kClearValuePerEnemy = 10;
 // More than a minute's battle can beat: such a report is refused as unreadable play.
 constexpr std::int64_t kMostBeatenPerBattle = 999;
+constexpr std::int64_t kWorkLevelStep = 20;
 
+// The member's rest starts with the battle: the client counts two hours, or the next 05:00, from it.
 Answer PuzzleStart(World& world, const Request& request) {
     Account& account = *Player(world, request);
-    if (HeldStaff(account, request) == nullptr) return Refusal("no such staff member");
+    boost::json::object* staff = HeldStaff(account, request);
+    if (staff == nullptr) return Refusal("no such staff member");
+    (*staff)["PuzzleStartDays"] = rules::JapanTimeText(world);
     return Reply(Success(account, {"UserItems", "UserStaffs"}), true);
 }
 
@@ -28,10 +35,12 @@ Answer PuzzleClear(World& world, const Request& request) {
     if (beaten > kMostBeatenPerBattle) return Refusal("more enemies than a battle can beat");
     boost::json::array got;
     if (beaten > 0) {
-        got.push_back(
-            boost::json::object{{"item_id", kClearItemId}, {"value", beaten * kClearValuePerEnemy}});
-        GiveItem(account, kClearItemId, beaten * kClearValuePerEnemy);
+        const std::int64_t itemId = rules::NthId(world, "Items", kClearItemPlace);
+        got.push_back(boost::json::object{{"item_id", itemId}, {"value", beaten * kClearValuePerEnemy}});
+        GiveItem(account, itemId, beaten * kClearValuePerEnemy);
     }
+    account.lastPuzzleReward = got;
+    if (beaten > 0) road::Done(world, account, "Puzzle");
     boost::json::object body = Success(account, {});
     body["GetItems"] = std::move(got);
     for (const char* key :
@@ -55,18 +64,26 @@ Answer StaffRecovery(World& world, const Request& request) {
     return Reply(Success(account, {"UserStaffs", "UserItems"}), true);
 }
 
-// The work experience goes to the first level row; no level is gained here.
+// The work experience goes to the first level row, counted from the start; the work level rises
+// while that total reaches 20 x level x level, so a new player's first points lift it to 2 and the
+// sample player's 1234 at level 15 stays below the 4500 of its next level.
 Answer TapEnd(World& world, const Request& request) {
     Account& account = *Player(world, request);
     const std::optional<std::int64_t> workExp = Number(request, "work_exp");
     if (!workExp || *workExp < 0 || !Number(request, "tap_count")) return Refusal("the play cannot be read");
     boost::json::array& levels = Rows(account, "UserLevels");
+    std::int64_t levelUps = 0;
     if (!levels.empty() && levels[0].is_object()) {
         boost::json::object& level = levels[0].as_object();
-        level["WorkExp"] = IntOf(level, "WorkExp") + *workExp;
+        const std::int64_t total = IntOf(level, "WorkExp") + *workExp;
+        level["WorkExp"] = total;
+        std::int64_t workLevel = std::max<std::int64_t>(1, IntOf(level, "WorkLevel"));
+        for (; total >= kWorkLevelStep * workLevel * workLevel; ++workLevel) ++levelUps;
+        if (levelUps > 0) level["WorkLevel"] = workLevel;
     }
+    road::Done(world, account, "Tap");
     boost::json::object body = Success(account, {});
-    body["LevelUpCount"] = 0;
+    body["LevelUpCount"] = levelUps;
     for (const char* key :
          {"UserGames", "UserItems", "UserLevels", "UserOrderMissions", "UserMissionCounters"}) {
         body[key] = Rows(account, key);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::int64_t kJapanOffset = 9 * 3600;
 constexpr std::int64_t kDay = 24 * 3600;
+constexpr std::int64_t kDayTurn = 5 * 3600;
 
 boost::json::array Parsed(const char* text) {
     // Each table is parsed once; the tables never change.
@@ -171,8 +172,37 @@ std::int64_t UtcNow(const World& world) {
 }
 
 std::int64_t JapanDay(const World& world) {
-    const std::int64_t local = UtcNow(world) + kJapanOffset;
+    const std::int64_t local = UtcNow(world) + kJapanOffset - kDayTurn;
     return local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
+}
+
+std::string GameDateText(const World& world) { return JapanTimeText(world, -kDayTurn).substr(0, 10); }
+
+std::int64_t NthId(const World& world, std::string_view table, std::int64_t n) {
+    const auto* rows = world.master.if_contains(table);
+    if (rows == nullptr || !rows->is_array() || n < 1 || static_cast<std::size_t>(n) > rows->as_array().size())
+        return n;
+    const boost::json::value& row = rows->as_array()[static_cast<std::size_t>(n - 1)];
+    return row.is_object() ? Int(row.as_object(), "ID") : n;
+}
+
+const boost::json::object* ItemOfType(const World& world, std::string_view typeName) {
+    const auto* types = world.master.if_contains("ItemTypes");
+    if (types == nullptr || !types->is_array()) return nullptr;
+    for (const boost::json::value& type : types->as_array())
+        if (const auto* name = type.as_object().if_contains("Name");
+            name != nullptr && name->is_string() && name->as_string() == typeName)
+            return MasterRow(world, "Items", "ItemTypeID", Int(type.as_object(), "ID"));
+    return nullptr;
+}
+
+std::int64_t LevelUpMoney(const World& world, std::int64_t rare, std::int64_t level) {
+    const auto* rows = world.master.if_contains("StaffLevels");
+    if (rows == nullptr || !rows->is_array()) return 0;
+    for (const boost::json::value& row : rows->as_array())
+        if (row.is_object() && Int(row.as_object(), "Rare") == rare && Int(row.as_object(), "Level") == level)
+            return Int(row.as_object(), "NextExp");
+    return 0;
 }
 
 std::string JapanTimeText(const World& world, std::int64_t offsetSeconds) {

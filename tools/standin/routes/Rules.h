@@ -50,10 +50,22 @@ bool OwnsAvatar(Account& account, std::int64_t avatarId);
 bool SpendDia(World& world, Account& account, std::int64_t dia, std::int64_t targetId,
               const std::string& what);
 
-// UTC seconds of the world's clock, Japan-time day number, Japan time as the server writes it.
+// UTC seconds of the world's clock, Japan time as the server writes it.
 std::int64_t UtcNow(const World& world);
-std::int64_t JapanDay(const World& world);
 std::string JapanTimeText(const World& world, std::int64_t offsetSeconds = 0);
+// The game day in Japan, which turns at 05:00 Japan time as the client's own day does: its number,
+// and its date ("yyyy-MM-dd", the Japan date of the day's 05:00).
+std::int64_t JapanDay(const World& world);
+std::string GameDateText(const World& world);
+
+// The id of the `n`-th row (from 1) of a master table, so the fixed tables below can name a row by
+// its place and fit any world; `n` itself when the table is shorter or missing.
+std::int64_t NthId(const World& world, std::string_view table, std::int64_t n);
+// The first master item of the item type of that name, or null.
+const boost::json::object* ItemOfType(const World& world, std::string_view typeName);
+// The money a staff member of that rarity pays to rise from `level`: "NextExp" of the master
+// "StaffLevels" row; 0 when the master has none.
+std::int64_t LevelUpMoney(const World& world, std::int64_t rare, std::int64_t level);
 
 // A success answer: the envelope, then `members`; `carriesUser` lets the server add the profile
 // with the next token.
@@ -64,7 +76,8 @@ Answer WithCollections(Account& account, std::initializer_list<std::string_view>
 Answer Refusal(const std::string& message);
 
 // The gacha line-up, the home screen's banners and the exchange tables (fixed, not in the
-// master document), with each gacha's prizes and ticket.
+// master document), with each gacha's prizes and ticket. Their item, costume, episode and
+// still ids are places in the master tables (NthId): in the sample world the same as the ids.
 const boost::json::array& Gachas();
 const boost::json::array& Banners();
 const boost::json::array& Exchanges();

@@ -1,9 +1,14 @@
 // Staff and work. A dispatched staff member works from the world's Japan time for the work's
 // minutes; its reward can be collected whatever its times say.
+#include <algorithm>
+#include <array>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
+#include <string_view>
+#include <utility>
 
 #include "tools/standin/routes/Feature.h"
+#include "tools/standin/routes/RoadStart.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin {
@@ -41,31 +46,68 @@ Answer StaffBuy(World& world, const Request& request) {
     return Reply(Success(account, {"UserItems", "UserStaffs"}), true);
 }
 
+// Each level costs the money of the master "StaffLevels" row of the member's level and rarity,
+// as the client's panel asks before it sends.
 Answer LevelUp(World& world, const Request& request) {
     Account& account = *Player(world, request);
     boost::json::object* staff = HeldStaff(account, request);
     const std::int64_t up = Number(request, "up_level").value_or(0);
     if (staff == nullptr || up < 1) return Refusal("no such staff member or level");
+    const boost::json::object* master = MasterRow(world, "Staffs", IntOf(*staff, "StaffID"));
+    const std::int64_t rare = master != nullptr ? IntOf(*master, "Rare") : 0;
+    std::int64_t price = 0;
+    for (std::int64_t level = IntOf(*staff, "Level"); level < IntOf(*staff, "Level") + up; ++level)
+        price += rules::LevelUpMoney(world, rare, level);
+    if (!TakeMoney(account, price)) return Refusal("お金が足りません");
     (*staff)["Level"] = IntOf(*staff, "Level") + up;
     boost::json::object body = Success(account, {"UserStaffs", "UserOrderMissions", "UserMissionCounters"});
     body["MissionInfo"] = false;
     return Reply(body, true);
 }
 
-// At most four breaks.
+// At most four breaks. The break's materials (master "StaffLimitItems" of the member and the
+// next break) are taken as far as they are held: the client checks them before it sends, and
+// the stand-in does not hold the level cap against a test's member.
 Answer LimitBreak(World& world, const Request& request) {
     Account& account = *Player(world, request);
     boost::json::object* staff = HeldStaff(account, request);
     if (staff == nullptr || IntOf(*staff, "LimitBreakNum") >= 4) return Refusal("the limit cannot be broken");
-    (*staff)["LimitBreakNum"] = IntOf(*staff, "LimitBreakNum") + 1;
+    const std::int64_t next = IntOf(*staff, "LimitBreakNum") + 1;
+    if (const boost::json::value* rows = world.master.if_contains("StaffLimitItems"); rows && rows->is_array()) {
+        for (const boost::json::value& row : rows->as_array()) {
+            if (!row.is_object() || IntOf(row.as_object(), "StaffID") != IntOf(*staff, "StaffID") ||
+                IntOf(row.as_object(), "LimitBreakNum") != next)
+                continue;
+            if (boost::json::object* held = RowWith(Rows(account, "UserItems"), "ItemID", IntOf(row.as_object(), "ItemID")))
+                (*held)["Value"] = std::max<std::int64_t>(0, IntOf(*held, "Value") - IntOf(row.as_object(), "Value"));
+        }
+    }
+    (*staff)["LimitBreakNum"] = next;
     return Reply(Success(account, {"UserStaffs", "UserItems"}), true);
 }
 
-// Spends one of the item.
+// The characteristic each item type raises, by the type's name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCharacteristics{{
+    {"CharacteristicRed", "CharacteristicPow"},
+    {"CharacteristicBlue", "CharacteristicInt"},
+    {"CharacteristicGreen", "CharacteristicCha"},
+    {"CharacteristicYellow", "CharacteristicTec"},
+}};
+
+// Spends one of the item; a characteristic item adds its "UpPoint" to its characteristic.
 Answer CharacteristicUp(World& world, const Request& request) {
     Account& account = *Player(world, request);
-    if (HeldStaff(account, request) == nullptr) return Refusal("no such staff member");
-    if (!TakeItem(account, Number(request, "item_id").value_or(0), 1)) return Refusal("the item is not held");
+    boost::json::object* staff = HeldStaff(account, request);
+    if (staff == nullptr) return Refusal("no such staff member");
+    const std::int64_t itemId = Number(request, "item_id").value_or(0);
+    if (!TakeItem(account, itemId, 1)) return Refusal("the item is not held");
+    if (const boost::json::object* item = MasterRow(world, "Items", itemId)) {
+        const boost::json::object* type = MasterRow(world, "ItemTypes", IntOf(*item, "ItemTypeID"));
+        const boost::json::value* typeName = type != nullptr ? type->if_contains("Name") : nullptr;
+        for (const auto& [name, characteristic] : kCharacteristics)
+            if (typeName != nullptr && typeName->is_string() && typeName->as_string() == name)
+                (*staff)[characteristic] = IntOf(*staff, characteristic) + IntOf(*item, "UpPoint");
+    }
     return Reply(Success(account, {"UserStaffs", "UserItems"}), true);
 }
 
@@ -171,6 +213,7 @@ Answer Recompense(World& world, const Request& request) {
         GiveItem(account, IntOf(item.as_object(), "item_id"), IntOf(item.as_object(), "value"));
     }
     account.Profile()["Money"] = IntOf(account.Profile(), "Money") + money;
+    road::Done(world, account, "Work");
     boost::json::object body = Success(account, {"UserItems", "UserStaffs"});
     body["RewardMoney"] = money;
     body["RewardItems"] = std::move(rewardItems);
@@ -180,12 +223,14 @@ Answer Recompense(World& world, const Request& request) {
     return Reply(body, true);
 }
 
-// The work is done at once: its end becomes its start.
+// The work is done at once: its end becomes its start. One time-saving item is taken when held
+// (a test's member may be hurried without one).
 Answer WorkUseItem(World& world, const Request& request) {
     Account& account = *Player(world, request);
     boost::json::object* staff = HeldStaff(account, request);
     if (staff == nullptr || IntOf(*staff, "UserWorkID") == 0)
         return Refusal("the staff member is not working");
+    if (const boost::json::object* item = rules::ItemOfType(world, "WorkTimeSaving")) TakeItem(account, IntOf(*item, "ID"), 1);
     (*staff)["EndDays"] = (*staff)["StartDays"];
     return Reply(Success(account, {"UserItems", "UserStaffs"}), true);
 }

@@ -1,5 +1,6 @@
 #include "tools/standin/routes/Tutorial.h"
 
+#include "tools/standin/routes/RoadStart.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin::tutorial {
@@ -32,6 +33,7 @@ std::optional<std::int64_t> AdvanceFlag(World& world, Account& account, std::str
         if (step.Path != path || flag < step.From || flag > step.Through) continue;
         account.Profile()["TutorialFlg"] = step.To;
         if (step.To == ClubMissionFlag) AchieveFirstMission(world, account);
+        if (step.To == FinishedFlag) road::HandOver(world, account);
         return step.To;
     }
     return std::nullopt;

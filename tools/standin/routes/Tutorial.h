@@ -31,6 +31,8 @@ inline constexpr std::array<FlagStep, 3> FlagSteps{{
 
 // The flag the step names once the club step has ended; its mission is then ready to receive.
 inline constexpr std::int64_t ClubMissionFlag = 111;
+// The finished tutorial; reaching it hands the player the rest of the game's start (RoadStart.h).
+inline constexpr std::int64_t FinishedFlag = 99;
 
 // Applies the table to a successful call of `path` before its answer is written, so the answer's
 // profile carries the new flag. Reaching the club mission's flag makes the first master order

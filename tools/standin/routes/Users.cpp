@@ -5,6 +5,7 @@
 
 #include "tools/standin/Secrets.h"
 #include "tools/standin/routes/LoginBonus.h"
+#include "tools/standin/routes/RoadStart.h"
 #include "tools/standin/routes/Rules.h"
 
 namespace qx::standin::routes {
@@ -13,7 +14,6 @@ namespace {
 
 using namespace rules;
 
-constexpr std::size_t kTokenBytes = 16;
 constexpr std::int64_t kHistoryPage = 10;
 
 // The collections of the all-data answer, in its order.
@@ -47,8 +47,10 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
     std::int64_t id = 1;
     for (const auto& [known, account] : world.accounts) id = std::max(id, known + 1);
     Account account;
+    const std::string uid = NewUid();
+    account.secrets.push_back(uid);
     account.data["User"] = boost::json::object{{"ID", id},
-                                               {"Uid", "uid-" + std::to_string(world.random())},
+                                               {"Uid", uid},
                                                {"Name", name},
                                                {"CharacterID", characterId},
                                                {"UrageCharacterID", characterId},
@@ -59,8 +61,9 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
                                                {"TicketConsumptionTime", ""},
                                                {"PuzzleNum", 0},
                                                {"PuzzleConsumptionTime", ""},
-                                               {"OnetimeToken", RandomText(kTokenBytes)},
+                                               {"OnetimeToken", ""},
                                                {"TutorialFlg", 0}};
+    account.IssueToken();
     for (std::string_view key : kAllData) account.data[key] = boost::json::array();
     if (characterId > 0) {
         Rows(account, "UserCharacters")
@@ -83,13 +86,43 @@ Account& NewAccount(World& world, const std::string& name, std::int64_t characte
     return world.accounts.emplace(id, std::move(account)).first->second;
 }
 
+// The materials of the costume the atelier offers first: that of the last episode of the
+// character's first chapter.
+void GiveFirstCostumeMaterials(World& world, Account& account, std::int64_t characterId) {
+    const boost::json::object* step = MasterRow(world, "ScenarioLevels", "ID", 1);
+    const auto* episodes = world.master.if_contains("Episodes");
+    if (step == nullptr || episodes == nullptr || !episodes->is_array()) return;
+    std::int64_t lastEpisode = 0, episodeId = 0;
+    for (const boost::json::value& row : episodes->as_array()) {
+        const boost::json::object& episode = row.as_object();
+        if (Int(episode, "CharacterID") == characterId && Int(episode, "Chapter") == Int(*step, "Chapter") &&
+            Int(episode, "Episode") > lastEpisode) {
+            lastEpisode = Int(episode, "Episode");
+            episodeId = Int(episode, "ID");
+        }
+    }
+    const boost::json::object* costume = MasterRow(world, "EpisodeAvatars", "EpisodeBaseID", episodeId);
+    const auto* materials = world.master.if_contains("EpisodeAvatarMaterials");
+    if (episodeId == 0 || costume == nullptr || materials == nullptr || !materials->is_array()) return;
+    for (const boost::json::value& row : materials->as_array())
+        if (Int(row.as_object(), "EpisodeAvatarID") == Int(*costume, "ID"))
+            AddItem(account, Int(row.as_object(), "ItemID"), Int(row.as_object(), "Value"));
+}
+
 // What a player made from the tutorial starts with: the first master staff member, one item of
-// the first work-time-saving kind and the money of the first work, so the tutorial's work and puzzle
-// steps can run, and one character ticket for its first club visit; the tutorial flag then stands
-// at 1 (the account is made) and moves on by the tutorial's table (routes/Tutorial.h).
+// the first work-time-saving kind, the money of the first work and of that member's first
+// level-up and the materials of the atelier's first costume, so the tutorial's work, growth,
+// atelier and puzzle steps can run, and one character ticket for its first club visit; the
+// tutorial flag then stands at 1 (the account is made) and moves on by the tutorial's table
+// (routes/Tutorial.h), whose end hands over the rest (routes/RoadStart.h).
 void StartTutorial(World& world, Account& account) {
+    std::int64_t levelUpMoney = 0;
     if (const auto* staffs = world.master.if_contains("Staffs"); staffs != nullptr && staffs->is_array())
-        if (!staffs->as_array().empty()) AddStaff(account, Int(staffs->as_array().front().as_object(), "ID"));
+        if (!staffs->as_array().empty()) {
+            const boost::json::object& first = staffs->as_array().front().as_object();
+            AddStaff(account, Int(first, "ID"));
+            levelUpMoney = LevelUpMoney(world, Int(first, "Rare"), 1);
+        }
     if (const auto* types = world.master.if_contains("ItemTypes"); types != nullptr && types->is_array())
         for (const boost::json::value& type : types->as_array())
             if (const auto* typeName = type.as_object().if_contains("Name");
@@ -99,7 +132,8 @@ void StartTutorial(World& world, Account& account) {
                 break;
             }
     if (const boost::json::object* work = MasterRow(world, "Works", "ID", 1))
-        account.Profile()["Money"] = Int(*work, "ReleaseMoney");
+        account.Profile()["Money"] = Int(*work, "ReleaseMoney") + levelUpMoney;
+    GiveFirstCostumeMaterials(world, account, Int(account.Profile(), "CharacterID"));
     account.Profile()["CharaTicket"] = 1;
     account.Profile()["TutorialFlg"] = 1;
 }
@@ -142,6 +176,7 @@ Answer Login(World& world, const Request& request) {
     if (account == nullptr || !uid || *uid != account->Profile()["Uid"].as_string())
         return Refusal("unknown player");
     account->loginDay = JapanDay(world);
+    road::Done(world, *account, "Login");
     boost::json::array bonus = LoginBonusOfTheDay(world, *account);
     return Success({{"UserPresents", Rows(*account, "UserPresents")},
                     {"UserLoginBonus", std::move(bonus)},
@@ -164,6 +199,7 @@ Answer TakeOverSetting(World& world, const Request& request) {
     }());
     account->takeoverCode = code;
     account->takeoverPass = *pass;
+    account->secrets.push_back(*pass);
     return Success({{"TakeoverCode", code}}, true);
 }
 
@@ -207,17 +243,6 @@ Answer NameEdit(World& world, const Request& request) {
     if (account == nullptr || !name || name->empty()) return Refusal("a name is needed");
     account->Profile()["Name"] = *name;
     return Success({}, true);
-}
-
-// The first master item of the item type of that name, or null.
-const boost::json::object* ItemOfType(const World& world, std::string_view typeName) {
-    const auto* types = world.master.if_contains("ItemTypes");
-    if (types == nullptr || !types->is_array()) return nullptr;
-    for (const boost::json::value& type : types->as_array())
-        if (const auto* name = type.as_object().if_contains("Name");
-            name != nullptr && name->is_string() && name->as_string() == typeName)
-            return MasterRow(world, "Items", "ItemTypeID", Int(type.as_object(), "ID"));
-    return nullptr;
 }
 
 // A held character becomes the club's; one not held is released first, for one item of type
@@ -290,8 +315,8 @@ Answer DiaHistory(World& world, const Request& request) {
         false);
 }
 
-// Store purchases are not the stand-in's: the month's spending is 0 unless a test or a
-// play-through has set the account's "UserMonthlyPrice".
+// The month's spending: what the credited receipts paid ("Price" of their packs), or what a test
+// has set as the account's "UserMonthlyPrice"; 0 before either.
 Answer BillingData(World& world, const Request& request) {
     Account* account = Caller(world, request);
     if (account == nullptr) return Refusal("unknown player");

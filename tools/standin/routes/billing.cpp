@@ -87,6 +87,10 @@ Answer CheckReceipt(World& world, const Request& request) {
         boost::json::object& profile = account->Profile();
         profile["DiaToll"] = IntAt(profile, "DiaToll") + IntAt(*pack, "Toll");
         profile["DiaFree"] = IntAt(profile, "DiaFree") + IntAt(*pack, "Free");
+        // The month's spending, which the shop's age bracket holds against its cap.
+        const auto* paid = account->data.if_contains("UserMonthlyPrice");
+        const std::int64_t before = paid != nullptr && paid->is_int64() ? paid->as_int64() : 0;
+        account->data["UserMonthlyPrice"] = before + IntAt(*pack, "Price");
         world.creditedReceipts.emplace(receipt, account->Id());
     }
 

@@ -162,9 +162,9 @@ TEST_F(UserCallsTest, EveryAnswerOfTheStandinIsReadWithoutAReadingError) {
     EXPECT_EQ(billing->UserMonthlyPrice(), 0);
 }
 
-TEST_F(UserCallsTest, TheDayCheckAsksForANewLoginOnceTheJapanDateHasTurned) {
-    // 2024-01-01 23:30 in Japan.
-    Server().WithWorld([](qx::standin::World& world) { world.utcNowSeconds = 1704119400; });
+TEST_F(UserCallsTest, TheDayCheckAsksForANewLoginOnceTheGameDayHasTurnedAtFiveInJapan) {
+    // 2024-01-02 04:30 in Japan: still the game day of 2024-01-01.
+    Server().WithWorld([](qx::standin::World& world) { world.utcNowSeconds = 1704137400; });
     auto& user = Provided().User();
     auto check = [&] {
         return ExpectReadWhole<Resp::CheckDateChangeResponse>(
@@ -176,9 +176,9 @@ TEST_F(UserCallsTest, TheDayCheckAsksForANewLoginOnceTheJapanDateHasTurned) {
         [&] { return user.LoginAsObservable(Users::LoginRequest(Nuvela::SavedIds(), std::nullopt)); });
     EXPECT_FALSE(check());
     Server().WithWorld([](qx::standin::World& world) { world.utcNowSeconds += 29 * 60; });
-    EXPECT_FALSE(check()) << "23:59 the same day";
+    EXPECT_FALSE(check()) << "04:59 the same game day";
     Server().WithWorld([](qx::standin::World& world) { world.utcNowSeconds += 60; });
-    EXPECT_TRUE(check()) << "00:00 the next day";
+    EXPECT_TRUE(check()) << "05:00 the next game day";
 }
 
 TEST_F(UserCallsTest, TheLoginBonusCountsOneDayAJapanDateAndDistributionsComeOnceSet) {
