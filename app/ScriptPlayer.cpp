@@ -209,6 +209,7 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             if (const auto world = TapInWorld(words[0])) return *world ? Result::Done : Result::Waiting;
             if (!command.Showing.empty()) {
                 const int at = IndexShowing(words[0], command.Showing, command.Index.value_or(0));
+                showingRefusal_ = at < 0 ? "no " + words[0] + " shows " + command.Showing : std::string();
                 return at >= 0 && taps_->TryTapAt(words[0], at) ? Result::Done : Result::Waiting;
             }
             return (command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0])) ? Result::Done
@@ -547,7 +548,10 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
                                                                                                   : DefaultTimeout);
                 const bool advancing = command.What == Verb::AdvanceFrames || command.What == Verb::AdvanceSeconds;
                 if (!advancing && played_ - began_ > FramesFor(limit)) {
-                    const std::string refusal = command.What == Verb::Tap ? " (" + taps_->LastRefusal() + ")" : "";
+                    const std::string refusal =
+                        command.What == Verb::Tap
+                            ? " (" + (command.Showing.empty() || showingRefusal_.empty() ? taps_->LastRefusal() : showingRefusal_) + ")"
+                            : "";
                     char within[48];
                     std::snprintf(within, sizeof within, "did not happen within %g s", limit);
                     Fail(command, within + refusal);

@@ -125,6 +125,8 @@ private:
     std::size_t chainStep_ = 0;
     // Scene objects of the world tapped so far (each once).
     std::set<std::int32_t> worldTapped_;
+    // tap ... showing: why the last try found no row to tap (empty: a row was found).
+    std::string showingRefusal_;
 };
 
 }  // namespace qx::client

@@ -151,7 +151,7 @@ TEST_F(ScriptPlayerTest, TapsTheRowThatShowsAFrame) {
     EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1}));
     out.clear();
     EXPECT_EQ(Play("tap Row showing Completed timeout 0.1\n"), 1);
-    EXPECT_NE(out[Find("FAILED")].find("did not happen within 0.1 s"), std::string::npos);
+    EXPECT_NE(out[Find("FAILED")].find("did not happen within 0.1 s (no Row shows Completed)"), std::string::npos);
 }
 
 // A dialog is waited for by a part of its title or message while it is up, and its closing once:
