@@ -1,6 +1,8 @@
 #include "platform/lang/DateTime.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/lang/Exceptions.h"
 
@@ -11,7 +13,8 @@ namespace {
 constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+// Divisible by 400 is divisible by 100 and by 16: one remainder instead of three.
+bool IsLeap(int y) { return (y & 3) == 0 && (y % 100 != 0 || (y & 15) == 0); }
 
 int DaysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -33,6 +36,20 @@ std::optional<std::int64_t> TicksOf(int year, int month, int day, int hour, int 
     days += day - 1;
     return days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
            second * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
+}
+
+// TicksOf for the fixed form, whose fields are digits (never negative, the year at most 9999) and
+// whose seconds are whole; -1 where TicksOf has no time. Most of a record's time texts come here.
+std::int64_t FixedTicks(int year, int month, int day, int hour, int minute, int second) {
+    if (year == 0 || month == 0 || month > 12 || day == 0 || hour > 23 || minute > 59 || second > 59)
+        return -1;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = IsLeap(year);
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return -1;
+    const std::int64_t days =
+        DaysBeforeYear(year) + kDaysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0) + day - 1;
+    return (((days * 24 + hour) * 60 + minute) * 60 + second) * TimeSpan::TicksPerSecond;
 }
 
 struct Ymd {
@@ -61,16 +78,11 @@ bool ReadNumber(std::string_view text, std::size_t& pos, int minWidth, int maxWi
     return n >= minWidth;
 }
 
-// The value of `count` digits at `text`; false when one is no digit.
-bool FixedNumber(const char* text, int count, int& out) {
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-        if (digit > 9) return false;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    out = value;
-    return true;
+// Whether the bytes of `word` that `digits` marks (0xFF each) are all ASCII digits: a digit xor '0'
+// is 0..9, so its high nibble is clear and adding 6 does not reach 0x10; no byte carries into the next.
+bool AllDigits(std::uint64_t word, std::uint64_t digits) {
+    const std::uint64_t t = (word ^ 0x3030303030303030ULL) & digits;
+    return ((t & 0xF0F0F0F0F0F0F0F0ULL) | ((t + 0x0606060606060606ULL) & 0x1010101010101010ULL)) == 0;
 }
 
 // The form nearly every server time takes, "yyyy-MM-dd HH:mm:ss" ('/' and 'T' as the general
@@ -84,8 +96,24 @@ bool ReadFixedForm(std::string_view text, int& year, int& month, int& day, int& 
         s[16] != ':') {
         return false;
     }
-    return FixedNumber(s, 4, year) && FixedNumber(s + 5, 2, month) && FixedNumber(s + 8, 2, day) &&
-           FixedNumber(s + 11, 2, hour) && FixedNumber(s + 14, 2, minute) && FixedNumber(s + 17, 2, second);
+    // Three overlapping loads cover the fourteen digits: "yyyy-MM-", "dd HH:mm", "HH:mm:ss".
+    std::uint64_t head, middle, tail;
+    std::memcpy(&head, s, 8);
+    std::memcpy(&middle, s + 8, 8);
+    std::memcpy(&tail, s + 11, 8);
+    static_assert(std::endian::native == std::endian::little);
+    if (!AllDigits(head, 0x00FFFF00FFFFFFFFULL) || !AllDigits(middle, 0xFFFF00FFFF00FFFFULL) ||
+        !AllDigits(tail, 0xFFFF000000000000ULL)) {
+        return false;
+    }
+    const auto digit = [s](int i) { return s[i] - '0'; };
+    year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    month = digit(5) * 10 + digit(6);
+    day = digit(8) * 10 + digit(9);
+    hour = digit(11) * 10 + digit(12);
+    minute = digit(14) * 10 + digit(15);
+    second = digit(17) * 10 + digit(18);
+    return true;
 }
 
 }  // namespace
@@ -107,9 +135,9 @@ std::int64_t DateTime::ToUnixMilliseconds() const { return (ticks_ - kUnixEpochT
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     int fixed[6];
     if (ReadFixedForm(text, fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5])) {
-        const auto ticks = TicksOf(fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5], 0);
-        if (!ticks) return std::nullopt;
-        return DateTime(*ticks);
+        const std::int64_t ticks = FixedTicks(fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5]);
+        if (ticks < 0) return std::nullopt;
+        return DateTime(ticks);
     }
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;

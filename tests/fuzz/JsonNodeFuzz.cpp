@@ -102,6 +102,7 @@ void Walk(const JsonNode& node, int depth) {
             const JsonNode byName = node[key];
             // Duplicate keys keep the last value: the member by name holds the same kind.
             QX_FUZZ_EXPECT(kReader, !byName.IsNull() || value.IsNull());
+            QX_FUZZ_EXPECT(kReader, node.ContainsKey(key));  // a member holding null is there too
             Walk(value, depth + 1);
         }
     }

@@ -323,6 +323,8 @@ struct Server::Impl {
     Handler catchAll;
     std::map<std::string, Reply> answered;              // first answer per (path, form) with a token
     std::set<std::pair<std::string, std::string>> acted;  // (path, token) acted on
+    // The player named by the latest request that was acted on: the one a play's queries read.
+    std::optional<std::int64_t> latestPlayer;
     std::vector<LoggedRequest> log;
 
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
@@ -551,6 +553,7 @@ Reply Server::Impl::Act(LoggedRequest& entry) {
 
     std::lock_guard lock(state);
     entry.acted = true;
+    if (userId && world.Find(*userId) != nullptr) latestPlayer = userId;
     // An empty token (a take-over by a device without an account) spends nothing.
     if (token && !token->empty()) entry.actedTwice = !acted.emplace(entry.path, *token).second;
     Reply reply{answer.httpStatus, std::move(answer.body)};
@@ -740,7 +743,7 @@ void Server::SetUtcNow(std::int64_t utcSeconds) {
 
 std::optional<std::string> Server::Query(const std::string& jsonPointer) const {
     std::lock_guard lock(impl_->state);
-    Account* account = impl_->world.First();
+    Account* account = impl_->latestPlayer ? impl_->world.Find(*impl_->latestPlayer) : impl_->world.First();
     if (account == nullptr) return std::nullopt;
     boost::system::error_code ec;
     const boost::json::value data(account->data);

@@ -62,8 +62,9 @@ public:
     // The world's clock (World::utcNowSeconds), so a client on a virtual clock keeps the server
     // in step with it: works end and days turn when the client's time says, not the wall's.
     void SetUtcNow(std::int64_t utcSeconds);
-    // Read-only: the JSON text of the value at `jsonPointer` ("/User/Money") in the first
-    // account's data; nullopt when there is no account or nothing at the pointer.
+    // Read-only: the JSON text of the value at `jsonPointer` ("/User/Money") in the data of the
+    // player the latest acted request named (before any, the first account); nullopt when there
+    // is no account or nothing at the pointer.
     std::optional<std::string> Query(const std::string& jsonPointer) const;
 
 private:

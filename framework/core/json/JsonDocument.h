@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,14 @@ public:
         if (size == 0) return "";
         auto* copy = static_cast<char*>(Allocate(size, 1));
         const char* from = text.data();
-        // Most texts are short: two overlapping moves instead of a call.
-        if (size >= 8 && size <= 16) {
+        // Most texts are short: two overlapping moves instead of a call (a time text takes 19 bytes).
+        if (size > 16 && size <= 32) {
+            char head[16], tail[16];
+            std::memcpy(head, from, 16);
+            std::memcpy(tail, from + size - 16, 16);
+            std::memcpy(copy, head, 16);
+            std::memcpy(copy + size - 16, tail, 16);
+        } else if (size >= 8 && size <= 16) {
             std::uint64_t head, tail;
             std::memcpy(&head, from, 8);
             std::memcpy(&tail, from + size - 8, 8);
@@ -48,9 +55,24 @@ public:
             std::memcpy(&tail, from + size - 4, 4);
             std::memcpy(copy, &head, 4);
             std::memcpy(copy + size - 4, &tail, 4);
+        } else if (size < 4) {
+            copy[0] = from[0];
+            copy[size / 2] = from[size / 2];
+            copy[size - 1] = from[size - 1];
         } else {
             std::memcpy(copy, from, size);
         }
+        return copy;
+    }
+
+    // An object's members behind the mask of its keys (KeyMask).
+    Member* CopyMembers(const Member* from, std::size_t count, std::uint64_t keys) {
+        if (count == 0) return nullptr;
+        auto* block =
+            static_cast<std::byte*>(Allocate(sizeof keys + sizeof(Member) * count, alignof(Member)));
+        std::memcpy(block, &keys, sizeof keys);
+        auto* copy = reinterpret_cast<Member*>(block + sizeof keys);
+        std::memcpy(static_cast<void*>(copy), from, sizeof(Member) * count);
         return copy;
     }
 
@@ -83,15 +105,48 @@ private:
 // Keys are short: their first and last eight bytes and their length spread well enough.
 inline std::uint32_t KeyHash(std::string_view key) {
     std::uint64_t head = 0, tail = 0;
-    if (key.size() >= 8) {
-        std::memcpy(&head, key.data(), 8);
-        std::memcpy(&tail, key.data() + key.size() - 8, 8);
-    } else if (!key.empty()) {
-        std::memcpy(&head, key.data(), key.size());
+    const char* text = key.data();
+    const std::size_t size = key.size();
+    // Fixed-width loads only: a copy of a variable width would be a call per key.
+    if (size >= 8) {
+        std::memcpy(&head, text, 8);
+        std::memcpy(&tail, text + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, text, 4);
+        std::memcpy(&high, text + size - 4, 4);
+        head = low;
+        tail = high;
+    } else if (size > 0) {
+        const auto byte = [text](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(text[i])};
+        };
+        head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
     }
     const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
                                 (key.size() * 0x165667B19E3779F9ULL);
     return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
+}
+
+// A key as the key table holds it: with its bit of the key mask (the hash's top six bits; the table
+// uses its low ones), worked out once as the key is first held.
+struct HeldKey : Key {
+    std::uint64_t bit = 0;
+    // Where MergeDuplicates last kept the key: in which object, at which place.
+    mutable std::uint64_t mergedIn = 0;
+    mutable std::size_t keptAt = 0;
+};
+
+// Every key of a document is a HeldKey (KeyTable::Intern makes them all).
+inline std::uint64_t KeyBit(const Key* key) { return static_cast<const HeldKey*>(key)->bit; }
+
+// The keys an object has, one KeyBit each, held just before its members: a key whose bit is clear
+// is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
+inline std::uint64_t KeyMask(const Value& object) {
+    std::uint64_t keys = 0;
+    if (object.size > 0)
+        std::memcpy(&keys, reinterpret_cast<const std::byte*>(object.members) - sizeof keys, sizeof keys);
+    return keys;
 }
 
 // The document's keys, each held once: rows of one table repeat the same few keys thousands of
@@ -106,13 +161,26 @@ public:
             if (held->hash == hash && held->Is(text)) return held;
             slot = (slot + 1) & (slots_.size() - 1);
         }
-        auto* key = static_cast<Key*>(arena.Allocate(sizeof(Key), alignof(Key)));
+        auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
         key->size = static_cast<std::uint32_t>(text.size());
         key->hash = hash;
         key->text = arena.Copy(text);
+        key->bit = std::uint64_t{1} << (hash >> 26);
         slots_[slot] = key;
         ++count_;
         return key;
+    }
+
+    // The document's key with this text, null when no object of the document has it.
+    const Key* Find(std::string_view text) const {
+        if (slots_.empty()) return nullptr;
+        const std::uint32_t hash = KeyHash(text);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (const Key* held = slots_[slot]) {
+            if (held->hash == hash && held->Is(text)) return held;
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        return nullptr;
     }
 
 private:
@@ -140,34 +208,27 @@ struct Document : DocumentHolders {
         : arena(std::max<std::size_t>(textSize, 256), std::max<std::size_t>(textSize / 4, 256)) {}
 
     Arena arena;
+    std::uint64_t merged = 0;  // objects MergeDuplicates has seen (their stamps)
+    // Kept with the tree: a lookup of a key no member has then ends without a walk of the members.
+    KeyTable keys;
     Value root;
 };
 
 // A key seen before in one object keeps its first position and takes the later value. Compacts
-// members[0, count) in place and returns how many remain. Keys are held once, so equal keys are the
-// same pointer.
-inline std::size_t MergeDuplicates(Member* members, std::size_t count) {
-    std::uint64_t seen[2] = {0, 0};
+// members[0, count) in place and returns how many remain. `stamp` is new for every object merged
+// (never 0): a key marked with it was kept earlier in this object, at the place it notes, so each
+// member costs one compare whatever the object's size.
+inline std::size_t MergeDuplicates(Member* members, std::size_t count, std::uint64_t stamp) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Member& member = members[i];
-        const std::uint32_t bit = member.key->hash & 127U;
-        std::uint64_t& word = seen[bit >> 6];
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63U);
-        if ((word & mask) != 0) {
-            Member* earlier = nullptr;
-            for (std::size_t j = 0; j < kept; ++j) {
-                if (members[j].key == member.key) {
-                    earlier = &members[j];
-                    break;
-                }
-            }
-            if (earlier != nullptr) {
-                earlier->value = member.value;
-                continue;
-            }
+        const HeldKey& key = *static_cast<const HeldKey*>(member.key);
+        if (key.mergedIn == stamp) {
+            members[key.keptAt].value = member.value;
+            continue;
         }
-        word |= mask;
+        key.mergedIn = stamp;
+        key.keptAt = kept;
         if (kept != i) members[kept] = member;
         ++kept;
     }
@@ -182,7 +243,7 @@ std::unique_ptr<Document> Read(std::string_view json);
 std::unique_ptr<Document> ReadWithBoost(std::string_view json);
 
 // Whether two trees hold the same: kinds, texts and keys byte for byte, numbers bit for bit, members
-// and elements in the same order.
+// and elements in the same order, and the same key masks.
 bool SameTree(const Value& a, const Value& b);
 
 }  // namespace Dravo::Json::detail

@@ -26,15 +26,24 @@ const detail::Value* JsonNode::Search(std::string_view key) const {
     // The member found last, asked for again (whether a key is there, then its value): no change
     // to where the next lookup starts.
     if (next_ > 0 && next_ <= count && members[next_ - 1].key->Is(key)) return &members[next_ - 1].value;
+    // A record that reads its keys again from the first (a base record's, then its own) wraps here.
+    if (count > 0 && members[0].key->Is(key)) {
+        next_ = 1;
+        return &members[0].value;
+    }
+    // Keys are held once per document: a key no object has is absent here without a walk (the
+    // optional keys a row leaves out), and one it has is found by its address.
+    const detail::Key* held = static_cast<const detail::Document*>(doc_)->keys.Find(key);
+    if (held == nullptr || (detail::KeyMask(*value_) & detail::KeyBit(held)) == 0) return nullptr;
     const std::uint32_t start = next_ < count ? next_ : 0;
     for (std::uint32_t i = start; i < count; ++i) {
-        if (members[i].key->Is(key)) {
+        if (members[i].key == held) {
             next_ = i + 1;
             return &members[i].value;
         }
     }
     for (std::uint32_t i = 0; i < start; ++i) {
-        if (members[i].key->Is(key)) {
+        if (members[i].key == held) {
             next_ = i + 1;
             return &members[i].value;
         }

@@ -198,32 +198,40 @@ const char* FindSpecial(const char* p, const char* end) {
 }
 
 // Growable scratch for the children of the containers still open: slots are added at the end
-// and filled in place, so adding costs a compare; what they hold is trivially copyable.
-template <class T>
+// and filled in place, so adding costs a compare; what they hold is trivially copyable. The first
+// `Inline` slots are the reader's own, so a document of few open children takes no heap for them.
+template <class T, std::size_t Inline>
 class Pending {
 public:
+    Pending() = default;
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
     // A slot at the end, to be filled in place before the next is added.
     T& Add() {
         if (size_ == capacity_) [[unlikely]]
             Grow();
         return data_[size_++];
     }
-    T* At(std::size_t index) { return data_.get() + index; }
+    T* At(std::size_t index) { return data_ + index; }
     std::size_t Size() const { return size_; }
     void Shrink(std::size_t size) { size_ = size; }
 
 private:
     void Grow() {
-        const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
+        const std::size_t capacity = capacity_ * 2;
         auto data = std::make_unique_for_overwrite<T[]>(capacity);
-        if (size_ > 0) std::memcpy(static_cast<void*>(data.get()), data_.get(), sizeof(T) * size_);
-        data_ = std::move(data);
+        std::memcpy(static_cast<void*>(data.get()), data_, sizeof(T) * size_);
+        heap_ = std::move(data);
+        data_ = heap_.get();
         capacity_ = capacity;
     }
 
-    std::unique_ptr<T[]> data_;
+    T inline_[Inline];
+    std::unique_ptr<T[]> heap_;
+    T* data_ = inline_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::size_t capacity_ = Inline;
 };
 
 // Every Read* step takes the position of its first byte and returns the position after what it
@@ -280,6 +288,9 @@ private:
     // pending children (a container's value is only known once it ends, and its children may move
     // the slots).
     [[gnu::always_inline]] const char* ReadScalar(const char* p, Value& out) {
+        // Numbers and texts are nearly every scalar: two compares before the table of the rest.
+        if (IsDigit(*p)) return ReadNumber(p, out);
+        if (*p == '"') return ReadString(p + 1, out);
         switch (*p) {
             case '"':
                 return ReadString(p + 1, out);
@@ -323,10 +334,13 @@ private:
         ++depth_;
         const Shape shape = shapes_[depth_];
         const std::size_t start = members_.Size();
-        std::uint32_t index = 0;
+        // Bit i of the plain mask for the member at position i: shifted along, gone after 64.
+        std::uint64_t bit = 1;
+        const std::uint32_t known = std::min<std::uint32_t>(shape.count, 64);  // positions with a plain bit
         std::uint32_t next = 0;  // the shape's position the next key is expected at
         bool predicted = true;   // every key so far was the shape's, at rising positions
         std::uint64_t plain = 0;
+        std::uint64_t keys = 0;  // the object's key mask
         p = SkipSpace(p + 1);
         if (p == end_) return nullptr;
         if (*p != '}') {
@@ -334,20 +348,21 @@ private:
                 if (*p != '"') return nullptr;
                 ++p;
                 const Key* key = nullptr;
-                const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
                 // The expected key, or the one after it: rows may leave out an optional key.
-                for (std::uint32_t at = next; at < next + 2 && at < shape.count && at < 64; ++at) {
+                const auto written = [&](std::uint32_t at) {
                     const Key* candidate = shape.members[at].key;
-                    if ((shape.plain >> at & 1U) != 0 &&
-                        static_cast<std::size_t>(end_ - p) > candidate->size && p[candidate->size] == '"' &&
-                        SameText(p, candidate->text, candidate->size)) {
-                        key = candidate;
-                        next = at + 1;
-                        p += candidate->size + 1;
-                        plain |= bit;
-                        break;
+                    if ((shape.plain >> at & 1U) == 0 ||
+                        static_cast<std::size_t>(end_ - p) <= candidate->size || p[candidate->size] != '"' ||
+                        !SameText(p, candidate->text, candidate->size)) {
+                        return false;
                     }
-                }
+                    key = candidate;
+                    next = at + 1;
+                    p += candidate->size + 1;
+                    plain |= bit;
+                    return true;
+                };
+                if (next < known && !written(next) && next + 1 < known) written(next + 1);
                 if (key == nullptr) {
                     bool escaped = false;
                     p = ReadKey(p, next < shape.count ? shape.members[next].key : nullptr, key, escaped);
@@ -360,10 +375,17 @@ private:
                     else
                         predicted = false;  // a key the shape does not have (where it stays)
                 }
-                p = SkipSpace(p);
-                if (p == end_ || *p != ':') return nullptr;
-                p = SkipSpace(p + 1);
-                if (p == end_) return nullptr;
+                keys |= KeyBit(key);
+                // Compact text has no blanks between tokens: the next byte is tested before any skip.
+                if (p == end_ || *p != ':') {
+                    p = SkipSpace(p);
+                    if (p == end_ || *p != ':') return nullptr;
+                }
+                ++p;
+                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                    p = SkipSpace(p);
+                    if (p == end_) return nullptr;
+                }
                 if (*p == '{' || *p == '[') {
                     Value value;
                     p = ReadValue(p, value);
@@ -377,12 +399,17 @@ private:
                     p = ReadScalar(p, member.value);
                     if (p == nullptr) return nullptr;
                 }
-                ++index;
-                p = SkipSpace(p);
-                if (p == end_) return nullptr;
-                if (*p == ',') {
-                    p = SkipSpace(p + 1);
+                bit <<= 1;
+                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                    p = SkipSpace(p);
                     if (p == end_) return nullptr;
+                }
+                if (*p == ',') {
+                    ++p;
+                    if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                        p = SkipSpace(p);
+                        if (p == end_) return nullptr;
+                    }
                     continue;
                 }
                 if (*p == '}') break;
@@ -393,10 +420,10 @@ private:
         std::size_t count = members_.Size() - start;
         // The shape's keys are all different, so keys that all matched it need no merging.
         const std::size_t read = count;
-        if (!predicted) count = MergeDuplicates(members, count);
+        if (!predicted) count = MergeDuplicates(members, count, ++doc_.merged);
         out.kind = Kind::Object;
         out.size = static_cast<std::uint32_t>(count);
-        out.members = doc_.arena.CopyAll(members, count);
+        out.members = doc_.arena.CopyMembers(members, count, keys);
         members_.Shrink(start);
         // Merging moved members away from what the bits say.
         if (count > 0)
@@ -422,11 +449,16 @@ private:
                     p = ReadScalar(p, elements_.Add());
                     if (p == nullptr) return nullptr;
                 }
-                p = SkipSpace(p);
-                if (p == end_) return nullptr;
-                if (*p == ',') {
-                    p = SkipSpace(p + 1);
+                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                    p = SkipSpace(p);
                     if (p == end_) return nullptr;
+                }
+                if (*p == ',') {
+                    ++p;
+                    if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
+                        p = SkipSpace(p);
+                        if (p == end_) return nullptr;
+                    }
                     continue;
                 }
                 if (*p == ']') break;
@@ -482,14 +514,14 @@ private:
             if (predicted != nullptr && predicted->size == size && SameText(predicted->text, p, size)) {
                 key = predicted;
             } else {
-                key = keys_.Intern({p, size}, doc_.arena);
+                key = doc_.keys.Intern({p, size}, doc_.arena);
             }
             return stop + 1;
         }
         escaped = true;
         stop = ReadEscaped(p, stop);
         if (stop == nullptr) return nullptr;
-        key = keys_.Intern(scratch_, doc_.arena);
+        key = doc_.keys.Intern(scratch_, doc_.arena);
         return stop;
     }
 
@@ -787,9 +819,8 @@ private:
     const char* const begin_;
     const char* const end_;
     Document& doc_;
-    KeyTable keys_;
-    Pending<Member> members_;
-    Pending<Value> elements_;
+    Pending<Member, 256> members_;
+    Pending<Value, 256> elements_;
     int depth_ = 0;
     Shape shapes_[MaxDepth + 1];
     std::string scratch_;

@@ -35,11 +35,13 @@ public:
     bool on_object_end(std::size_t, boost::system::error_code&) {
         const std::size_t start = frames_.back().start;
         frames_.pop_back();
-        const std::size_t kept = MergeDuplicates(stack_.data() + start, stack_.size() - start);
+        const std::size_t kept = MergeDuplicates(stack_.data() + start, stack_.size() - start, ++doc_.merged);
         Value object;
         object.kind = Kind::Object;
         object.size = static_cast<std::uint32_t>(kept);
-        object.members = doc_.arena.CopyAll(stack_.data() + start, kept);
+        std::uint64_t keys = 0;
+        for (std::size_t i = start; i < start + kept; ++i) keys |= KeyBit(stack_[i].key);
+        object.members = doc_.arena.CopyMembers(stack_.data() + start, kept, keys);
         stack_.resize(start);
         return Deliver(object);
     }
@@ -70,7 +72,7 @@ public:
     }
     bool on_key(boost::json::string_view last, std::size_t, boost::system::error_code&) {
         Member member;
-        member.key = keys_.Intern(Whole(last), doc_.arena);
+        member.key = doc_.keys.Intern(Whole(last), doc_.arena);
         stack_.push_back(member);
         partial_.clear();
         return true;
@@ -147,7 +149,6 @@ private:
     }
 
     Document& doc_;
-    KeyTable keys_;
     std::vector<Member> stack_;
     std::vector<Frame> frames_;
     std::string partial_;
@@ -185,7 +186,8 @@ bool SameTree(const Value& a, const Value& b) {
             }
             return true;
         case Kind::Object:
-            if (a.size != b.size) return false;
+            // The key masks as well: a lookup of a key whose bit is clear ends without a walk.
+            if (a.size != b.size || KeyMask(a) != KeyMask(b)) return false;
             for (std::uint32_t i = 0; i < a.size; ++i) {
                 const Key& left = *a.members[i].key;
                 const Key& right = *b.members[i].key;

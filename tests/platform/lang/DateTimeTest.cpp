@@ -72,6 +72,12 @@ TEST(DateTimeTest, FixedFormReadsAsTheGeneralReading) {
         {"2024-01-01 00-00:00", std::nullopt},
         {"2024-0a-01 00:00:00", std::nullopt},
         {"2024-01-01 00:00:0x", std::nullopt},
+        // A byte next to the digits in each eight-byte group the fixed places are checked in.
+        {"2/24-01-01 00:00:00", std::nullopt},
+        {"2024-01-0: 00:00:00", std::nullopt},
+        {"2024-01-01 00:0?:00", std::nullopt},
+        {"2024-01-01 1\xb0:00:00", std::nullopt},
+        {"2024-01-01 00:00:5\xb9", std::nullopt},
         {"-024-01-01 00:00:00", std::nullopt},
         {"2024-01-01 00:00:00x", std::nullopt},
         {"2024-01-01 00:00:0", DateTime(2024, 1, 1)},

@@ -201,6 +201,26 @@ TEST_F(StandinServerTest, ASuccessCarryingUserHandsOutTheNextToken) {
     }
 }
 
+// A play's queries read the player who is playing: after a new account has made a call, its own
+// data, not the sample player's.
+TEST_F(StandinServerTest, QueriesReadThePlayerOfTheLatestActedCall) {
+    EXPECT_EQ(server->Query("/User/ID"), std::to_string(kPlayer));
+    const Posted made = PostTo("api/users/add", {{"name", "Mika"}, {"character_id", "1"}, {"version", "1.0.0"},
+                                                 {"os", "t"}, {"lang", "ja"}});
+    ASSERT_EQ(ResultField(made, "Status"), "Success") << made.body;
+    const boost::json::object user = Json(made.body).at("User").as_object();
+    const std::string id = std::to_string(user.at("ID").to_number<std::int64_t>());
+    ASSERT_NE(id, std::to_string(kPlayer));
+    const Posted renamed = PostTo("api/users/name_edit", {{"onetime_token", std::string(user.at("OnetimeToken").as_string())},
+                                                          {"user_id", id},
+                                                          {"uid", std::string(user.at("Uid").as_string())},
+                                                          {"name", "Rin"}});
+    ASSERT_EQ(ResultField(renamed, "Status"), "Success") << renamed.body;
+    EXPECT_EQ(server->Query("/User/ID"), id);
+    EXPECT_EQ(server->Query("/User/Name"), "\"Rin\"");
+    EXPECT_EQ(server->Query("/User/NoSuchKey"), std::nullopt);
+}
+
 TEST_F(StandinServerTest, ARepeatedTokenByModeAndReplay) {
     const struct {
         const char* name;

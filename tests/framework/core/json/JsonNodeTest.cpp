@@ -214,6 +214,61 @@ TEST(JsonNode, DictionaryAndListReadsKeepTheTextsOrder) {
     EXPECT_THROW(root["rates"].Get<std::optional<JsonNode::List>>(), lang::InvalidCastException);
 }
 
+// A lookup that misses is settled by the keys the object holds, not by a walk of its members: every
+// key an object has must still be found, however its text was written (escaped, repeated), wherever
+// it stands, and however many keys it has (past 64 they share the mask's bits); and none other.
+TEST(JsonNode, ObjectsFindEveryKeyTheyHaveAndNoOther) {
+    struct Row {
+        std::string text;                              // the object as written
+        std::vector<std::pair<std::string, int>> has;  // its keys and the value each reads as
+    };
+    std::vector<Row> rows = {
+        {R"({"StaffID":1,"Level":2,"UserWorkID":3,"Recovery":4})",
+         {{"StaffID", 1}, {"Level", 2}, {"UserWorkID", 3}, {"Recovery", 4}}},
+        {R"({"StaffID":1,"Level":2,"Recovery":4})", {{"StaffID", 1}, {"Level", 2}, {"Recovery", 4}}},
+        {R"({"StaffID":1,"UserWorkID":3,"Level":2})", {{"StaffID", 1}, {"UserWorkID", 3}, {"Level", 2}}},
+        {R"({"Le\u0076el":2,"StaffID":1})", {{"Level", 2}, {"StaffID", 1}}},
+        {R"({"StaffID":1,"Level":2,"StaffID":5})", {{"StaffID", 5}, {"Level", 2}}},
+        {R"({})", {}},
+    };
+    Row wide{"{", {}};
+    for (int i = 0; i < 80; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        wide.text += (i > 0 ? ",\"" : "\"") + key + "\":" + std::to_string(i);
+        wide.has.emplace_back(key, i);
+    }
+    wide.text += "}";
+    rows.push_back(wide);
+
+    std::string document = "[";
+    for (const Row& row : rows) document += (document.size() > 1 ? "," : "") + row.text;
+    document += "]";
+    const JsonNode root = JsonNode::Parse(document);
+    ASSERT_EQ(root.Count(), static_cast<int>(rows.size()));
+
+    // Keys of other rows, a key of no row, and one near a row's own.
+    std::vector<std::string> asked = {"StaffID", "Level", "UserWorkID", "Recovery", "Absent", "k80", "Leve"};
+    for (const auto& [key, value] : wide.has) asked.push_back(key);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const JsonNode row = root[static_cast<int>(r)];
+        const auto expected = [&](const std::string& key) -> std::optional<int> {
+            for (const auto& [has, value] : rows[r].has)
+                if (has == key) return value;
+            return std::nullopt;
+        };
+        // Forward, backward and forward again: the lookup starts where the last one ended.
+        for (int pass = 0; pass < 3; ++pass) {
+            for (std::size_t i = 0; i < asked.size(); ++i) {
+                const std::string& key = asked[pass == 1 ? asked.size() - 1 - i : i];
+                const std::optional<int> value = expected(key);
+                EXPECT_EQ(row.ContainsKey(key), value.has_value()) << rows[r].text << " [" << key << "]";
+                EXPECT_EQ(row.Get<std::optional<std::int64_t>>(key), value)
+                    << rows[r].text << " [" << key << "]";
+            }
+        }
+    }
+}
+
 TEST(JsonNode, DisposeDropsOnlyThisNodesHold) {
     std::optional<JsonNode> child;
     {
