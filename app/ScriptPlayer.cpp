@@ -27,12 +27,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/store/Store.h"
-#include "platform/engine/physics/BoxCollider2D.h"
-#include "platform/ui/camera/Camera.h"
-#include "platform/ui/core/RectTransform.h"
 #include "platform/ui/events/EventSystem.h"
-#include "platform/ui/physics/Physics2DPicking.h"
-#include "platform/ui/physics/Physics2DRaycaster.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/InputField.h"
@@ -206,7 +201,6 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             }
             return Result::Waiting;
         case Verb::Tap:
-            if (const auto world = TapInWorld(words[0])) return *world ? Result::Done : Result::Waiting;
             if (!command.Showing.empty()) {
                 const int at = IndexShowing(words[0], command.Showing, command.Index.value_or(0));
                 showingRefusal_ = at < 0 ? "no " + words[0] + " shows " + command.Showing : std::string();
@@ -368,38 +362,6 @@ Cells LongestChain(Puzzle::Scripts::LinkMatch& battle) {
 }
 
 }  // namespace
-
-// A scene object of the world (a walker: a 2D collider, no UI rectangle) is tapped where its
-// collider shows through the camera that picks such objects, once no UI graphic lies over that
-// point and the picking finds it there; each object once. Nullopt: the name's objects are not of
-// the world (or none is up), so the UI's taps take the name.
-std::optional<bool> ScriptPlayer::TapInWorld(const std::string& name) {
-    ui::EventSystem* events = ui::EventSystem::current();
-    const ui::Camera* camera = nullptr;
-    for (const ui::Physics2DRaycaster* raycaster : engine::FindObjectsOfType<ui::Physics2DRaycaster>())
-        if (raycaster->isActiveAndEnabled() && camera == nullptr) camera = raycaster->gameObject().GetComponent<ui::Camera>();
-    bool world = false;
-    for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
-        if (object->name() != name || object->isDestroyPending()) continue;
-        const auto* collider = object->GetComponent<engine::BoxCollider2D>();
-        if (collider == nullptr || object->GetComponent<ui::RectTransform>() != nullptr) return std::nullopt;
-        world = true;
-        if (events == nullptr || camera == nullptr || !collider->isActiveAndEnabled() ||
-            worldTapped_.contains(object->GetInstanceID()))
-            continue;
-        const engine::Vector3 screen = camera->WorldToScreenPoint(collider->bounds().center);
-        const engine::Vector2 at{screen.x, screen.y};
-        ui::PointerEventData probe;
-        probe.position = at;
-        if (!events->RaycastAll(probe).empty() || ui::PickObject2D(at) != object) continue;
-        worldTapped_.insert(object->GetInstanceID());
-        events->Tap(at);
-        Trace("TAP " + name + ": reached in the world at " + Point(screen.x, screen.y));
-        return true;
-    }
-    if (!world) return std::nullopt;
-    return false;
-}
 
 // Drags the board's longest chain, one pointer step a played frame (press, a move per further
 // cell, release), once the battle takes chains: the time runs, an enemy is up, no block moves. A

@@ -89,7 +89,6 @@ private:
     bool RunSetup(const ScriptCommand& command);
     Result Poll(const ScriptCommand& command);
     Result DragChain(ui::EventSystem* events);
-    std::optional<bool> TapInWorld(const std::string& name);
     bool Acts(const ScriptCommand& command) const;
     // One frame: played, or a standstill while a post is in flight. True when it was played.
     bool Frame();
@@ -123,8 +122,6 @@ private:
     // drag chain: the cells of the chain being drawn and the next pointer step along them.
     std::vector<std::pair<std::int32_t, std::int32_t>> chain_;
     std::size_t chainStep_ = 0;
-    // Scene objects of the world tapped so far (each once).
-    std::set<std::int32_t> worldTapped_;
     // tap ... showing: why the last try found no row to tap (empty: a row was found).
     std::string showingRefusal_;
 };

@@ -2,7 +2,9 @@
 // 500 staff members (the sort by rarity, a row each from the sample template, its summary and,
 // for the third at work, its countdown), with the frame that removes the previous rows; and one
 // virtual second of those countdowns ticking (60 frames). Each prints the cost a row; a rebuild
-// of 500 rows should fit in one 60 fps frame (16.7 ms), which fits_frame reports as 1.
+// of 500 rows should fit in one 60 fps frame (16.7 ms), which fits_frame reports as 1. The raw
+// baseline beside it makes and frees as many plain heap objects as the rebuild makes engine
+// objects and components; vs_plain is the rebuild's time over that.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
@@ -10,8 +12,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/club/Club.h"
 #include "content/club/Staff.h"
@@ -101,11 +105,32 @@ struct Screen {
         w.StaffListRow = engine.Resources().Load(Content::Club::StaffListRowPath);
         scene = root.AddComponent<Selvora::Scripts::Scene::StaffScene>();
         scene->SetWidgets(w);
-        engine.RunFrame();
+        const std::size_t before = engine.liveInstanceCount();
+        engine.RunFrame();  // the scene's Start shows the rows
+        rowInstances = engine.liveInstanceCount() - before;
     }
     engine::Engine engine;
     Selvora::Scripts::Scene::StaffScene* scene = nullptr;
+    std::size_t rowInstances = 0;  // engine objects and components of all the rows
 };
+
+// The raw cost of the memory a rebuild turns over: `count` plain objects of a component's size
+// made, then the previous ones freed, as the rows are.
+struct PlainObject {
+    std::array<char, 160> bytes{};
+};
+double PlainNanos(std::size_t count, int rounds) {
+    std::vector<std::unique_ptr<PlainObject>> previous(count), made(count);
+    for (auto& p : previous) p = std::make_unique<PlainObject>();
+    const auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < rounds; ++r) {
+        for (auto& p : made) p = std::make_unique<PlainObject>();
+        benchmark::DoNotOptimize(made.data());
+        previous.swap(made);
+        for (auto& p : made) p.reset();
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
 
 void BM_StaffListRebuild(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
@@ -121,6 +146,8 @@ void BM_StaffListRebuild(benchmark::State& state) {
     state.counters["us_per_row"] = perRebuild / 1000.0 / members;
     state.counters["ms_per_rebuild"] = perRebuild / 1e6;
     state.counters["fits_frame"] = perRebuild < 1e9 / 60.0 ? 1 : 0;
+    state.counters["objects_per_row"] = static_cast<double>(screen.rowInstances) / members;
+    state.counters["vs_plain"] = perRebuild / PlainNanos(screen.rowInstances, 20);
 }
 BENCHMARK(BM_StaffListRebuild)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -204,11 +204,21 @@ settings::KeyValueStore& Engine::Prefs() {
 // --- components ---
 
 std::int32_t Engine::AllocateId() {
-    do {
-        nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
-    } while (liveIds_.contains(nextId_));
-    liveIds_.insert(nextId_);
-    return nextId_;
+    return ids_.Allocate([this](std::unordered_set<std::int32_t>& live) { CollectLiveIds(live); });
+}
+
+void Engine::CollectLiveIds(std::unordered_set<std::int32_t>& live) const {
+    // Every live object is in some scene's tree: one being made gets its ids once it is in place.
+    std::vector<const GameObject*> stack;
+    for (const auto& [handle, record] : scenes_->records_)
+        for (const auto& root : record->Roots) stack.push_back(root.get());
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        live.insert(o->instanceId_);
+        for (const auto& c : o->components_) live.insert(c->instanceId_);
+        for (const auto& child : o->children_) stack.push_back(child.get());
+    }
 }
 
 void Engine::Register(Component& component) {
@@ -328,9 +338,12 @@ void Engine::Destroy(GameObject& object, double delaySeconds) {
 }
 
 void Engine::RunDestroys() {
+    // The batch's buffer comes back as the next frame's list: a list cleared every frame grows
+    // once, not every frame.
+    std::vector<DestroyRequest> batch;
     while (!pendingDestroy_.empty()) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
+        batch.clear();
+        batch.swap(pendingDestroy_);
         for (const auto& request : batch) {
             if (GameObject* o = request.Object.Get()) {
                 DestroyImmediate(*o);
@@ -339,6 +352,8 @@ void Engine::RunDestroys() {
             }
         }
     }
+    batch.clear();
+    if (batch.capacity() > pendingDestroy_.capacity()) batch.swap(pendingDestroy_);
 }
 
 void Engine::DestroyImmediate(GameObject& object) {
@@ -349,10 +364,13 @@ void Engine::DestroyImmediate(GameObject& object) {
     }
     ++destroyDepth_;
     std::vector<GameObject*> tree;
+    tree.reserve(32);  // a list row's subtree in one block
     object.CollectSubtree(tree);
-    std::vector<bool> wasActive;
-    for (GameObject* o : tree) {
-        wasActive.push_back(o->activeInHierarchy_);
+    // Whether each was active, before all are marked inactive at once.
+    std::vector<bool> wasActive(tree.size());
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        GameObject* o = tree[i];
+        wasActive[i] = o->activeInHierarchy_;
         o->destroying_ = true;
         o->activeInHierarchy_ = false;
     }

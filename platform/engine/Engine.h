@@ -11,7 +11,9 @@
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/InitializerPhase.h"
 #include "platform/engine/log/Log.h"
+#include "platform/engine/objects/BlockPool.h"
 #include "platform/engine/objects/Handle.h"
+#include "platform/engine/objects/InstanceIds.h"
 #include "platform/rx/schedulers/FrameScheduler.h"
 
 namespace settings {
@@ -127,9 +129,10 @@ public:
     // end) and gone again when the call returns. A build that throws reaches the caller.
     void Inspect(const Template& source, const std::function<void(const GameObject& root)>& look);
     // Live objects and components, for leak checks in tests.
-    std::size_t liveInstanceCount() const { return liveIds_.size(); }
+    std::size_t liveInstanceCount() const { return ids_.liveCount(); }
 
 private:
+    friend class BlockPool;
     friend class Component;
     friend class GameObject;
     friend class SceneManager;
@@ -142,7 +145,8 @@ private:
     };
 
     std::int32_t AllocateId();
-    void ReleaseId(std::int32_t id) { liveIds_.erase(id); }
+    void ReleaseId(std::int32_t id) { ids_.Release(id); }
+    void CollectLiveIds(std::unordered_set<std::int32_t>& live) const;
     void Register(Component& component);
     void Unregister(Component& component);
     void Invoke(Component& component, Callback callback);
@@ -157,6 +161,8 @@ private:
     void ReleaseSubtree(GameObject& object);
     void DrainImmediateDestroys();
 
+    // First, so that it goes last: every object and component of this engine has gone back by then.
+    BlockPool::Owner blockPool_ = BlockPool::Create();
     EngineOptions options_;
     std::unique_ptr<engine::Log> log_;
     Engine* previous_ = nullptr;
@@ -177,11 +183,12 @@ private:
     double utcBaseUnscaled_ = 0;
     bool quitRequested_ = false;
 
-    std::int32_t nextId_ = 0;
-    std::unordered_set<std::int32_t> liveIds_;
+    InstanceIds ids_;
     std::vector<Component*> updateList_;
     bool updateListHasGaps_ = false;
     std::vector<Handle<Component>> pendingStart_;
+    // Buffers that GameObject::Refresh borrows and gives back, one per nested refresh.
+    std::vector<std::vector<Handle<Component>>> spareComponentLists_;
     std::vector<DestroyRequest> pendingDestroy_;
     // Immediate destroys asked for while another destroy runs wait until it has finished, so that
     // no subtree is freed under a destroy in progress.

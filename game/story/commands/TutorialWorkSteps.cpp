@@ -22,6 +22,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/rx/observables/Never.h"
+#include "platform/rx/observables/Return.h"
 #include "platform/rx/observables/Timer.h"
 #include "platform/rx/operators/Select.h"
 #include "platform/rx/operators/SelectMany.h"
@@ -30,6 +31,7 @@
 #include "platform/rx/operators/Where.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/widgets/ToggleGroup.h"
 
 namespace Selvora::Scripts::Scenario {
 
@@ -249,21 +251,12 @@ void TutorialWorkSteps::RunUseTimeSmooth() {
                 engine::Debug::LogError("TutorialWorkSteps: the staff row shows no staff member to watch");
                 return;
             }
+            self->watchedRow_ = row;
             // Bound to the row: a list rebuilt before the work ends takes the watch with it.
             rx::Interval(WatchSeconds)
-                .Where([shown](std::int64_t) {
-                    const auto staff = shown->ShownUserStaff();
-                    return staff != nullptr && staff->IsWorkCompleted();
-                })
+                .Where([self](std::int64_t) { return self->WatchedWorkEnded(); })
                 .Take(1)
-                .Subscribe([self](std::int64_t) {
-                    DestroyPointer();
-                    self->SetInput(true);
-                    // The wait may have ended already with the popup; the jump is made either way.
-                    self->endWait_();
-                    if (scenario::PlayEngine* running = self->engine_.Get())
-                        running->JumpScenario(CompleteWorkLabel);
-                })
+                .Subscribe([self](std::int64_t) { self->WorkEnded(); })
                 .AddTo(*watched);
         })
         .AddTo(anchor);
@@ -281,6 +274,13 @@ void TutorialWorkSteps::RunUseTimeSmooth() {
                 .AddTo(*at);
             TapTarget::DisableWaitObjectAsObservable(UseItemPanel)
                 .Subscribe([self](const Unit&) {
+                    // The popup also closes itself when the work ends, and this check polls
+                    // faster than the watch: the work's end must win, or "after" would show
+                    // before the jump.
+                    if (self->WatchedWorkEnded()) {
+                        self->WorkEnded();
+                        return;
+                    }
                     DestroyPointer();
                     self->SetInput(true);
                     // Once per run: after a jump this must not release a wait of the new label.
@@ -289,6 +289,24 @@ void TutorialWorkSteps::RunUseTimeSmooth() {
                 .AddTo(*at);
         })
         .AddTo(anchor);
+}
+
+bool TutorialWorkSteps::WatchedWorkEnded() const {
+    engine::GameObject* row = watchedRow_.Get();
+    if (row == nullptr || row->isDestroyPending()) return false;
+    const Ui::IStaffListRow* shown = row->GetComponent<Ui::IStaffListRow>();
+    const auto staff = shown != nullptr ? shown->ShownUserStaff() : nullptr;
+    return staff != nullptr && staff->IsWorkCompleted();
+}
+
+void TutorialWorkSteps::WorkEnded() {
+    if (jumped_) return;
+    jumped_ = true;
+    DestroyPointer();
+    SetInput(true);
+    // The wait may have ended already with the popup; the jump is made either way.
+    endWait_();
+    if (scenario::PlayEngine* running = engine_.Get()) running->JumpScenario(CompleteWorkLabel);
 }
 
 void TutorialWorkSteps::RunPuzzleStaffSelect() {
@@ -312,14 +330,17 @@ void TutorialWorkSteps::RunPuzzleStaffSelect() {
             }
             const Row pointer(TapTarget::CreateTapTarget(self->state_, row->transform(), false, true, 0));
             TutorialTouch::SetUnder(toggle->gameObject(), true);
+            auto battle = [self, pointer](const auto&) {
+                engine::Destroy(pointer.Get());
+                return self->Open(Battle, true, false, false, 0);
+            };
+            // A start again after a refusal finds the choice made: the toggle is on and its group
+            // cannot switch it off, so no change would come. The battle button is armed at once.
+            const ui::ToggleGroup* group = toggle->group();
+            if (toggle->isOn() || (group != nullptr && group->AnyTogglesOn()))
+                return rx::Return(Unit{}).SelectMany(battle);
             // The first change arms the battle button; another would send a second start per tap.
-            return toggle->OnValueChangedAsObservable()
-                .Skip(1)
-                .Take(1)
-                .SelectMany([self, pointer](bool) {
-                    engine::Destroy(pointer.Get());
-                    return self->Open(Battle, true, false, false, 0);
-                });
+            return toggle->OnValueChangedAsObservable().Skip(1).Take(1).SelectMany(battle);
         })
         .Subscribe([self, anchored](const Unit&) {
             engine::GameObject* at = anchored.Get();

@@ -44,6 +44,10 @@ private:
     void RunWorkComplete();
     void RunUseTimeSmooth();
     void RunPuzzleStaffSelect();
+    // The time-saving step's watched row still stands and shows its member's work ended.
+    bool WatchedWorkEnded() const;
+    // The work's end: the pointer goes, the wait ends and the scenario jumps, once.
+    void WorkEnded();
 
     engine::GameObject& NewAnchor();
     rx::Observable<rx::Unit> Open(const std::string& name, bool isEscapeButton, bool isResetParent, bool isUpper,
@@ -62,6 +66,8 @@ private:
     // The anchor of the puzzle step's last start: a start again after a refusal drops it, so the
     // battle button of the earlier start sends nothing more.
     engine::Handle<engine::GameObject> puzzleAnchor_;
+    engine::Handle<engine::GameObject> watchedRow_;
+    bool jumped_ = false;
 };
 
 }  // namespace Selvora::Scripts::Scenario

@@ -24,6 +24,7 @@ public:
     Event& operator=(const Event&) = delete;
 
     Connection Connect(Listener listener) {
+        if (!state_) state_ = std::make_shared<State>();
         const std::uint64_t id = state_->NextId++;
         state_->Slots.push_back({id, std::make_shared<Listener>(std::move(listener))});
         return Connection([weak = std::weak_ptr<State>(state_), id] {
@@ -34,6 +35,7 @@ public:
     }
 
     void Emit(Args... args) {
+        if (!state_ || state_->Slots.empty()) return;
         const std::shared_ptr<State> keep = state_;  // the owner may be destroyed by a listener
         const std::vector<Slot> snapshot = keep->Slots;
         for (const Slot& slot : snapshot) {
@@ -43,7 +45,7 @@ public:
         }
     }
 
-    std::size_t listenerCount() const { return state_->Slots.size(); }
+    std::size_t listenerCount() const { return state_ ? state_->Slots.size() : 0; }
 
 private:
     struct Slot {
@@ -54,7 +56,8 @@ private:
         std::vector<Slot> Slots;
         std::uint64_t NextId = 1;
     };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    // Made by the first connection: most events (every object's destroy notice) never get one.
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/engine/events/Connection.h"
+#include "platform/engine/objects/BlockPool.h"
 #include "platform/engine/objects/DestroyNotice.h"
 #include "platform/lang/LifeToken.h"
 
@@ -35,6 +37,12 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    // From the engine's block pool: lists rebuilt from scratch make and free thousands a frame.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block) noexcept { BlockPool::Release(block); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::align_val_t alignment) noexcept { ::operator delete(block, alignment); }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;

@@ -17,12 +17,13 @@ GameObject::~GameObject() = default;
 GameObject& GameObject::Make(Engine& engine, std::string name, GameObject* parent, std::int32_t sceneHandle) {
     std::unique_ptr<GameObject> made(new GameObject(engine, std::move(name)));
     GameObject& object = *made;
-    object.instanceId_ = engine.AllocateId();
     std::unique_ptr<Transform> transform(new Transform());
+    Transform& placed = *transform;
     transform->gameObject_ = &object;
-    transform->instanceId_ = engine.AllocateId();
     transform->awoken_ = true;  // a transform has no lifecycle of its own
     object.transform_ = transform.get();
+    // Most objects carry two or three components besides their transform: one block, not three.
+    object.components_.reserve(4);
     object.components_.push_back(std::move(transform));
     object.sceneHandle_ = sceneHandle;
     if (parent != nullptr) {
@@ -31,7 +32,11 @@ GameObject& GameObject::Make(Engine& engine, std::string name, GameObject* paren
     } else {
         engine.Scenes().Roots(sceneHandle).push_back(std::move(made));
     }
-    object.Refresh();
+    // Ids once in place, where the engine finds the object should its ids wrap.
+    object.instanceId_ = engine.AllocateId();
+    placed.instanceId_ = engine.AllocateId();
+    // A new object has only its transform, which has no lifecycle: nothing to wake yet.
+    object.activeInHierarchy_ = object.activeSelf_ && object.ParentActive();
     return object;
 }
 
@@ -98,8 +103,8 @@ void GameObject::ReportConstructionFailure(const std::exception_ptr& error) cons
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
-    c.instanceId_ = engine_->AllocateId();
     components_.push_back(std::move(component));
+    c.instanceId_ = engine_->AllocateId();
     engine_->Register(c);
     const Handle<Component> alive(c);
     engine_->Sync(c);
@@ -111,7 +116,22 @@ bool GameObject::ParentActive() const {
 }
 
 void GameObject::Refresh() {
+    // A lifecycle call may refresh another object inside this one: each refresh borrows its own
+    // buffer from the engine, which keeps their capacity across refreshes.
+    auto& spare = engine_->spareComponentLists_;
     std::vector<Handle<Component>> affected;
+    if (!spare.empty()) {
+        affected = std::move(spare.back());
+        spare.pop_back();
+    }
+    struct GiveBack {
+        std::vector<std::vector<Handle<Component>>>& spare;
+        std::vector<Handle<Component>>& list;
+        ~GiveBack() {
+            list.clear();
+            spare.push_back(std::move(list));
+        }
+    } giveBack{spare, affected};
     RecomputeActive(ParentActive(), affected);
     for (const auto& h : affected)
         if (Component* c = h.Get()) engine_->Sync(*c);

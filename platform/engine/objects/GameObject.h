@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/objects/BlockPool.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/scenes/Scene.h"
@@ -42,6 +43,10 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+
+    // From the engine's block pool, as components are.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block) noexcept { BlockPool::Release(block); }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -222,11 +222,12 @@ TapResult EventSystem::Judge(engine::Vector2 position, const engine::GameObject*
     PointerEventData probe;
     probe.position = position;
     const auto hits = RaycastAll(probe);
-    if (hits.empty()) {
+    // Where no graphic is hit, the finger goes to the picked scene object, as Raycast sends it.
+    engine::GameObject* top = hits.empty() ? PickObject2D(position) : hits.front().gameObject.Get();
+    if (top == nullptr) {
         result.outcome = TapOutcome::Missed;
         return result;
     }
-    engine::GameObject* top = hits.front().gameObject.Get();
     result.hit = top;
     if (target != nullptr && !IsSelfOrDescendant(top, *target)) {
         result.outcome = TapOutcome::Blocked;
@@ -265,9 +266,11 @@ TapResult EventSystem::Probe(const engine::GameObject& target) const {
     TapResult result;
     result.outcome = TapOutcome::NotShown;
     if (!target.activeInHierarchy()) return result;
+    // A scene object outside every canvas is aimed at through its 2D collider.
     const auto area = RectTransform::ScreenRectOf(target);
-    if (!area) return result;
-    const engine::Vector2 centre = area->center();
+    const std::optional<engine::Vector2> point = area ? std::optional(area->center()) : ScreenPointOf2D(target);
+    if (!point) return result;
+    const engine::Vector2 centre = *point;
     result.position = centre;
     const auto& screen = engine::Screen::Current();
     const engine::Rect whole{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};

@@ -36,4 +36,18 @@ engine::GameObject* PickObject2D(engine::Vector2 screenPosition) {
     return picked;
 }
 
+std::optional<engine::Vector2> ScreenPointOf2D(const engine::GameObject& object) {
+    const auto* collider = object.GetComponent<engine::BoxCollider2D>();
+    if (collider == nullptr || !collider->isActiveAndEnabled()) return std::nullopt;
+    for (const Physics2DRaycaster* raycaster : engine::FindObjectsOfType<Physics2DRaycaster>()) {
+        if (!raycaster->isActiveAndEnabled()) continue;
+        if ((raycaster->eventMask() & (1 << object.layer())) == 0) continue;
+        const Camera* camera = raycaster->gameObject().GetComponent<Camera>();
+        if (camera == nullptr || !camera->isActiveAndEnabled()) continue;
+        const engine::Vector3 at = camera->WorldToScreenPoint(collider->bounds().center);
+        return engine::Vector2{at.x, at.y};
+    }
+    return std::nullopt;
+}
+
 }  // namespace ui

@@ -3,7 +3,9 @@
 #include <boost/json.hpp>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <memory>
 #include <ostream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "content/club/Club.h"
+#include "content/minigames/puzzle/PuzzleScene.h"
 #include "content/minigames/tap/TapGame.h"
 #include "content/club/Staff.h"
 #include "content/story/ClubScenes.h"
@@ -36,6 +39,10 @@
 #include "game/story/scenario/CustomCommandManager.h"
 #include "game/kit/scenario/ScenarioComponent.h"
 #include "game/kit/scenario/ScenarioManager.h"
+#include "game/server/apis/Api.h"
+#include "game/server/apis/users/AddUserRequest.h"
+#include "game/server/response/UserAllResponse.h"
+#include "platform/assets/CatalogSettings.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/device/Input.h"
 #include "platform/engine/objects/GameObject.h"
@@ -97,6 +104,7 @@ protected:
         Content::Town::Register(engine);
         Content::Scenario::ClubScenes::Register(engine);
         Content::MiniGames::Tap::RegisterTapGame(engine);
+        Content::MiniGames::Puzzle::Register(engine);
     }
     void SetUp() override {
         StandinShellFixture::SetUp();
@@ -842,6 +850,52 @@ TEST_P(TutorialWorkCompleteMiss, ADispatchNotDoneOpensTheStaffStepOnTheSameRow) 
 INSTANTIATE_TEST_SUITE_P(Misses, TutorialWorkCompleteMiss, ::testing::Values(Miss::Refused, Miss::Failed),
                          [](const auto& info) { return info.param == Miss::Refused ? "Refused" : "Failed"; });
 
+// The puzzle step on the real select screen: a start for staff 0 is refused, and once its error
+// is closed the step starts again. The first row's toggle is on by then and its group keeps it
+// on, so the second start must not wait for that toggle to change.
+TEST_F(TutorialWorkPathsTest, APuzzleStartRefusedForStaffZeroCanBeStartedAgain) {
+    ClientFlag(12);
+    PlayStep(S::Selvora_Scenes_PuzzleStaffSelect, "PuzzleStaffSelect");
+    RunFor(0.3);
+    engine::GameObject* row = Named(Selvora::Scripts::ObjectNames::PuzzleStaffListRow);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(Pointer(), nullptr);
+    EXPECT_EQ(Pointer()->transform().parent(), &row->transform()) << "not moved under the scenario UI";
+    EXPECT_FALSE(input->activeSelf());
+    auto* toggle = row->GetComponent<ui::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(events_->Tap(*row).reached());
+    RunFor(0.3);
+    ASSERT_TRUE(toggle->isOn());
+    ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::Battle)) << "the pointer moved to the battle button";
+    EXPECT_FLOAT_EQ(Pointer()->transform().localScale().y, -0.75f) << "mirrored";
+
+    engine::PlayerPrefs::DeleteKey(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID);
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Battle));
+    UntilAnswered("api/puzzle_games/game_start", 1);
+    ASSERT_EQ(LogAt("api/puzzle_games/game_start").size(), 1u);
+    EXPECT_EQ(Field(LogAt("api/puzzle_games/game_start")[0], "staff_id"), "0");
+    RunFor(0.5);
+    EXPECT_TRUE(Waiting()) << "the server refused staff 0";
+    ASSERT_NO_FATAL_FAILURE(CloseError());
+    EXPECT_EQ(ActiveScene(), SceneInfo::SceneName(S::Selvora_Scenes_PuzzleStaffSelect))
+        << "the screen's own reload was taken off";
+    EXPECT_EQ(Anchors(), 1) << "the first start's steps are dropped";
+    EXPECT_TRUE(toggle->isOn()) << "the choice stands";
+    ASSERT_TRUE(PointsAt(Selvora::Scripts::ObjectNames::Battle)) << "the choice made, the start is offered again";
+
+    engine::PlayerPrefs::SetInt(Selvora::Scripts::Settings::PrefKey::PuzzleSelectStaffID, FirstStaff());
+    ASSERT_NO_FATAL_FAILURE(TapNamed(Selvora::Scripts::ObjectNames::Battle));
+    UntilAnswered("api/puzzle_games/game_start", 2);
+    RunFor(1);
+    const auto posts = LogAt("api/puzzle_games/game_start");
+    ASSERT_EQ(posts.size(), 2u) << "one start per tap";
+    EXPECT_EQ(Field(posts[1], "staff_id"), std::to_string(FirstStaff()));
+    EXPECT_EQ(Times("after"), 1);
+    EXPECT_FALSE(Shown("beyond"));
+    EXPECT_TRUE(input->activeSelf());
+}
+
 // The time-saving step ended by the item popup closing; the label "Tutorial_CompleteWork" is where
 // the watched work's end would jump, so the item's close must not reach it.
 class TutorialUseTimeSmoothTest : public TutorialWorkPathsTest {
@@ -885,6 +939,219 @@ TEST_F(TutorialUseTimeSmoothTest, TheItemEndsTheWaitOnceAtThePopupsClose) {
     // The list was rebuilt, so the watch went with its row.
     RunFor(2);
     EXPECT_FALSE(JumpedToCompleteWork());
+}
+
+// The work ends with the item popup open: the popup closes itself on its countdown, and that
+// close must not end the wait before the work's end jumps to "Tutorial_CompleteWork".
+TEST_F(TutorialUseTimeSmoothTest, TheWorkEndingWithThePopupOpenJumpsAndShowsNothingOfTheItemsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    GetEngine().SetUtcNow(GetEngine().UtcNow() + std::chrono::seconds(40));
+    Until([&] { return JumpedToCompleteWork(); });
+    ASSERT_TRUE(JumpedToCompleteWork());
+    EXPECT_EQ(Pointers(), 0);
+    RunFor(2);
+    EXPECT_EQ(Named(Selvora::Scripts::ObjectNames::StaffUseItemDetail), nullptr) << "its countdown closed it";
+    EXPECT_EQ(LogAt("api/works/use_item").size(), 0u);
+    EXPECT_FALSE(Shown("after")) << "the popup's close did not end the wait first";
+    EXPECT_TRUE(Waiting()) << "the new label's wait holds";
+    EXPECT_FALSE(Shown("completed"));
+    EXPECT_TRUE(input->activeSelf());
+}
+
+// The tutorial's own chapter from a new account, played as a player would: each line read, and
+// each tap made once the tutorial's pointer is up and the named object takes taps. The club visit
+// between the two halves is the club's own (its tests, and the fresh-device road).
+class TutorialFromANewAccountTest : public TapTargetsOnScreensTest {
+protected:
+    // What the finger does next: tap the named object once the pointer is up, clear the walkers
+    // the step collected, or close a notice nothing points at.
+    static constexpr const char* Walkers = "(the walkers)";
+    static constexpr const char* Notice = "(the notice)";
+
+    void SetUp() override {
+        TapTargetsOnScreensTest::SetUp();
+        Server().WithWorld([&](qx::standin::World& world) {
+            world.utcNowSeconds =
+                std::chrono::duration_cast<std::chrono::seconds>(GetEngine().UtcNow().time_since_epoch()).count();
+        });
+    }
+
+    // The character step's account, made and taken in as that step takes it.
+    void MakeAccount() {
+        const auto characters = Master().Data()->Characters();
+        ASSERT_TRUE(characters && !characters->empty());
+        std::optional<Selvora::VxModule::Network::Response::UserAllResponse> made;
+        auto call = Dravo::Di::DiExtends::GetManager<Selvora::VxModule::Network::Apis::Api>(nullptr)
+                        .Provided()
+                        .User()
+                        .AddUserAsObservable(Selvora::VxModule::Network::Apis::Users::AddUserRequest(
+                            "Tester", characters->front().ID(), "ja"))
+                        .Subscribe([&](const auto& answer) { made = answer; });
+        Until([&] { return made.has_value(); });
+        ASSERT_TRUE(made && made->IsSuccess() && made->UserData());
+        auto& user = NuvelaData::UserDataManager();
+        NuvelaExtensions::SetUserData(user, made->UserData());
+        user.SetUserCharacterData(made->UserCharacterData());
+        user.SetUserStaffData(made->UserStaffData());
+        user.SetUserLevelData(made->UserLevelData());
+        user.SetUserItemData(made->UserItemData());
+        namespace Key = Selvora::Scripts::Settings;
+        engine::PlayerPrefs::SetInt(Key::PrefKey::UrgeSelectedCharacterD, NuvelaData::UrgeCharacterId());
+        engine::PlayerPrefs::SetInt(Key::PrefKey::UserId, made->UserData()->ID());
+        engine::PlayerPrefs::SetString(Key::PrefKey::UserUid, made->UserData()->Uid().value_or(""));
+        engine::PlayerPrefs::SetString(Key::PrefKey::UserToken, made->UserData()->OneTimeToken().value_or(""));
+        userId = made->UserData()->ID();
+    }
+    void LoadChapter() {
+        std::ifstream in(assets::CatalogSettings::DefaultContentRoot() / "catalog/local/scenario/Tutorial.chapter",
+                         std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty());
+        auto scenarios = std::make_shared<scenario::ImportedScenarios>();
+        scenarios->AddChapter(std::make_shared<const scenario::ChapterData>(scenario::ChapterData::Parse(text)));
+        play->BootFromExportData(scenarios, "");
+        RunFrames(2);
+    }
+
+    engine::GameObject* Reachable(const std::string& name) {
+        for (engine::GameObject* object : GetEngine().Scenes().AllObjects(false))
+            if (object->name() == name && !object->isDestroyPending() && events_->Probe(*object).reached())
+                return object;
+        return nullptr;
+    }
+    // A walker the patrol's step collected, tapped as a finger would; false when none is left.
+    bool TapWalker() {
+        for (auto* reporter : engine::FindObjectsOfType<Selvora::Scripts::TapGame::SelectedReporter>()) {
+            if (reporter->gameObject().name() != Selvora::Scripts::ObjectNames::Walker ||
+                reporter->gameObject().isDestroyPending())
+                continue;
+            ui::PointerEventData data;
+            engine::Input::Current().SetTouchCount(1);
+            reporter->OnPointerDown(data);
+            engine::Input::Current().SetTouchCount(0);
+            reporter->OnPointerUp(data);
+            ++walkers;
+            return true;
+        }
+        return false;
+    }
+    bool ReadLine() {
+        if (!play->GetPage().IsWaitingInput() || !input->activeInHierarchy() || !events_->Probe(*input).reached())
+            return false;
+        events_->Tap(*input);
+        return true;
+    }
+    // One move towards `next`; true once it is made.
+    bool Move(const std::string& next) {
+        if (ReadLine()) return false;
+        if (next == Walkers) {
+            // The step switches the scenario input off when it collects them, and on when they are gone.
+            if (input->activeSelf()) return walkers > 0;
+            TapWalker();
+            return false;
+        }
+        if (next == Notice) {
+            for (auto* screen : engine::FindObjectsOfType<Dravo::URP::DIalog::IConfirm>())
+                if (auto* ok = screen->OkButton(); ok != nullptr && !ok->gameObject().isDestroyPending() &&
+                                                   events_->Probe(ok->gameObject()).reached()) {
+                    events_->Tap(ok->gameObject());
+                    return true;
+                }
+            return false;
+        }
+        engine::GameObject* target = Pointer() != nullptr ? Reachable(next) : nullptr;
+        if (target == nullptr) return false;
+        const ui::TapResult tap = events_->Tap(*target);
+        return tap.reached();
+    }
+    // Makes the moves in order, each within `seconds` of play.
+    void Play(const std::vector<std::string>& moves, double seconds) {
+        for (const std::string& next : moves) {
+            double played = 0;
+            while (!Move(next)) {
+                ASSERT_LT(played, seconds) << "no " << next << " in " << ActiveScene() << " after "
+                                           << ::testing::PrintToString(made);
+                RunFor(0.1);
+                played += 0.1;
+            }
+            made.push_back(next);
+            RunFor(0.2);
+        }
+    }
+    // Lines are read until `done`.
+    template <class Done>
+    void ReadUntil(Done done, double seconds) {
+        for (double played = 0; !done(); played += 0.1) {
+            ASSERT_LT(played, seconds) << "still in " << ActiveScene();
+            ReadLine();
+            RunFor(0.1);
+        }
+    }
+    std::size_t Calls(const char* path) const { return LogAt(path).size(); }
+    bool Jumped(const char* label) const {
+        for (const auto& e : play->Record())
+            if (e.What == scenario::PlayEvent::Kind::Jump && e.Text == label) return true;
+        return false;
+    }
+
+    std::int64_t userId = 0;
+    std::vector<std::string> made;
+    int walkers = 0;
+};
+
+TEST_F(TutorialFromANewAccountTest, EveryStepOfTheChapterIsPlayedByTapsOnTheRealScreens) {
+    ASSERT_NO_FATAL_FAILURE(MakeAccount());
+    ASSERT_NO_FATAL_FAILURE(LoadChapter());
+
+    // The patrol and the work steps, up to the club base's Enter, which hands over to the club.
+    play->JumpScenario("Tutorial_GoPatrol");
+    ASSERT_NO_FATAL_FAILURE(Play({"PatrolButton", Walkers, "BackButton",  // the town, the tapping game
+                                  "BackButton",                           // the missions
+                                  "WorkListRow(Clone)", "btnEnter",       // work 1 bought
+                                  "StaffListRow(Clone)", "WorkSetListRow(Clone)", "btnEnter",  // the member sent
+                                  "StaffListRow(Clone)", "btnChange",                          // time saved
+                                  "StaffListRow(Clone)", "btnEnter", "Button_Yes",  // the reward, sent again
+                                  "BackButton",                                     // the missions
+                                  "CosBaseButton"},
+                                 60));
+    ReadUntil([&] { return ActiveScene() == SceneInfo::SceneName(S::Selvora_Scenes_CosBase) && Pointer() != nullptr; },
+              10);
+    EXPECT_EQ(Calls("api/works/buy"), 1u);
+    EXPECT_EQ(Calls("api/works/consign"), 2u) << "the step's dispatch and its re-dispatch, nothing of the screen's";
+    EXPECT_EQ(Calls("api/works/use_item"), 1u);
+    EXPECT_EQ(Calls("api/works/recompense"), 1u);
+    EXPECT_FALSE(Jumped("Tutorial_CompleteWork")) << "the item ended the wait, the labels ran on";
+    EXPECT_GT(walkers, 0);
+    EXPECT_TRUE(play->IsWaitingCustomInput()) << "at the club base's Enter";
+
+    // The club's mission received ends the tutorial on the server: the puzzle, the level-up and
+    // the atelier follow, and the way home.
+    // The Enter's tap takes its pointer away, clears the scenario and gives the scenario its input
+    // back, and the club takes over; back from it, the tutorial scene starts the label of the flag
+    // the server then holds.
+    engine::Destroy(Pointer());
+    play->ClearScenario();
+    input->SetActive(true);
+    Server().WithWorld([&](qx::standin::World& world) { world.Find(userId)->Profile()["TutorialFlg"] = 99; });
+    made.clear();
+    play->JumpScenario("Tutorial_NextPuzzle");
+    ASSERT_NO_FATAL_FAILURE(Play({"PuzzleButton", "PuzzleStaffListRow(Clone)", "btnBattle"}, 30));
+    // The battle begins once the lines let it go and ends at its time-out.
+    ASSERT_NO_FATAL_FAILURE(Play({"BackButton",                           // its result
+                                  "BackButton",                           // the missions
+                                  "IconButton", "btnLevelUP", "btnEnter",  // a level-up
+                                  "BackButton",                           // the missions
+                                  "AtelierButton", "btnDone", Notice,     // the costume made
+                                  "Home"},
+                                 240));
+    ReadUntil([&] { return ActiveScene() == SceneInfo::SceneName(S::Selvora_Scenes_Home) && play->IsEndScenario(); },
+              20);
+    EXPECT_EQ(Calls("api/puzzle_games/game_start"), 1u);
+    EXPECT_EQ(Calls("api/staffs/level_up"), 1u);
+    EXPECT_EQ(Calls("api/avatars/creating"), 1u);
+    EXPECT_EQ(Calls("api/users/login"), 1u);
+    EXPECT_EQ(Calls("api/users/download"), 1u);
+    EXPECT_TRUE(NuvelaData::UserDataManager().IsTutorialCompleted()) << "the login on the way home";
 }
 
 }  // namespace

@@ -82,5 +82,24 @@ TEST_F(ObjectPointerEventsTest, AUiGraphicOnTopOrNoRaycasterKeepsTheBoxesUntouch
     EXPECT_EQ(journal, (std::vector<std::string>{"A enter", "A down", "A up"}));
 }
 
+// A scene object is aimed at by its collider, as a finger would land on it through the camera:
+// tapping it by object reaches it, a canvas over it blocks it, and without a camera to pick it
+// it is not shown.
+TEST_F(ObjectPointerEventsTest, ABoxTappedByItsObjectIsReachedThroughTheCamera) {
+    engine::GameObject& b = *engine::GameObject::Find("B");
+    const TapResult tap = events->Tap(b);
+    EXPECT_TRUE(tap.reached()) << tap.Describe();
+    EXPECT_EQ(journal, (std::vector<std::string>{"B enter", "B down", "B up"}));
+    EXPECT_TRUE(events->Tap(Screen({2, 0, 0})).reached()) << "a tap at its point reports it too";
+
+    auto& canvas = MakeCanvas("Canvas");
+    MakeImage("Cover", canvas, {0, 0, 1080, 1920});
+    const TapResult covered = events->Probe(b);
+    EXPECT_EQ(covered.outcome, TapOutcome::Blocked) << covered.Describe();
+    canvas.gameObject().SetActive(false);
+    raycaster->SetEnabled(false);
+    EXPECT_EQ(events->Probe(b).outcome, TapOutcome::NotShown);
+}
+
 }  // namespace
 }  // namespace ui

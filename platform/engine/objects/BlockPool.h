@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+// Memory for scene objects and components. A list rebuilt from scratch frees and makes thousands
+// of them a frame; the general heap sorts and merges each such block, while here a freed block
+// waits on its size's free list for the next object of that size. Blocks up to MaxPooled bytes
+// are kept by the engine's pool, larger ones and those made with no engine running go to the
+// heap. Each block records its pool, which outlives the engine while blocks of it are in use.
+// Main thread only. Cost: a pointer pop to make, a push to free, 16 bytes a block.
+class BlockPool {
+public:
+    static constexpr std::size_t MaxPooled = 1024;
+
+    // The pool of the engine running on this thread, if any; the heap otherwise.
+    static void* Allocate(std::size_t size);
+    static void Release(void* block) noexcept;
+
+    struct Orphan {
+        void operator()(BlockPool* pool) const noexcept;
+    };
+    // The engine's ownership: once it ends, the free blocks go back to the heap and the pool
+    // itself goes with the last block in use.
+    using Owner = std::unique_ptr<BlockPool, Orphan>;
+    static Owner Create();
+
+    std::size_t blocksInUse() const { return inUse_; }
+
+private:
+    static constexpr std::size_t Step = 16;
+    static constexpr std::size_t Classes = MaxPooled / Step;
+    struct Header;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    BlockPool() = default;
+    ~BlockPool();
+    void* Take(std::size_t sizeClass);
+    void Give(Header* header) noexcept;
+    void FreeAll() noexcept;
+
+    std::array<FreeBlock*, Classes> free_{};
+    std::size_t inUse_ = 0;
+    bool orphaned_ = false;
+};
+
+}  // namespace engine
