@@ -278,7 +278,7 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
         const Word& word = words[at];
         const bool option = !word.Quoted && (word.Text == "timeout" || word.Text == "index" ||
                                              (word.Text == "choose" && shape->What == Verb::ScenarioUntil) ||
-                                             (word.Text == "showing" && shape->What == Verb::Tap));
+                                             ((word.Text == "showing" || word.Text == "without") && shape->What == Verb::Tap));
         if (!option) {
             command.Words.push_back(word.Text);
             continue;
@@ -310,8 +310,13 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
                 return std::nullopt;
             }
             command.Index = index;
-        } else if (word.Text == "showing") {
+        } else if (word.Text == "showing" || word.Text == "without") {
+            if (!command.Showing.empty()) {
+                error = "tap takes one of showing and without";
+                return std::nullopt;
+            }
             command.Showing = value;
+            command.Without = word.Text == "without";
         } else {
             command.Choose = value;
         }

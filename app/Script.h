@@ -48,6 +48,7 @@ struct ScriptCommand {
     std::optional<int> Index;        // among objects sharing a name
     std::string Choose;              // scenario until: the menu's label
     std::string Showing;             // tap: only objects with a shown child of this name
+    bool Without = false;            // tap: ... or only those without one (`without CHILD`)
     std::string Text;
     std::string File;
     int Line = 0;

@@ -65,15 +65,16 @@ engine::GameObject* Nth(const std::string& name, int index) {
 }
 
 // Among the objects of the name up now, in the scenes' order, the place of the `index`-th of those
-// that show a child named `child` (a row's frame: "Waiting", "Completed"); -1 when there is none.
-int IndexShowing(const std::string& name, const std::string& child, int index) {
+// that show a child named `child` (a row's frame: "Waiting", "Completed"), or with `shown` false of
+// those that do not (a row without its resting overlay); -1 when there is none.
+int IndexShowing(const std::string& name, const std::string& child, bool shown, int index) {
     int place = 0, seen = 0;
     for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
         if (object->name() != name || object->isDestroyPending()) continue;
         bool shows = false;
         for (engine::Transform* part : object->GetComponentsInChildren<engine::Transform>(false))
             shows = shows || (&part->gameObject() != object && part->gameObject().name() == child);
-        if (shows && seen++ == index) return place;
+        if (shows == shown && seen++ == index) return place;
         ++place;
     }
     return -1;
@@ -202,8 +203,9 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             return Result::Waiting;
         case Verb::Tap:
             if (!command.Showing.empty()) {
-                const int at = IndexShowing(words[0], command.Showing, command.Index.value_or(0));
-                showingRefusal_ = at < 0 ? "no " + words[0] + " shows " + command.Showing : std::string();
+                const int at = IndexShowing(words[0], command.Showing, !command.Without, command.Index.value_or(0));
+                showingRefusal_ =
+                    at < 0 ? "no " + words[0] + (command.Without ? " is without " : " shows ") + command.Showing : std::string();
                 return at >= 0 && taps_->TryTapAt(words[0], at) ? Result::Done : Result::Waiting;
             }
             return (command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0])) ? Result::Done

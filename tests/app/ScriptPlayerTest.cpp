@@ -149,6 +149,8 @@ TEST_F(ScriptPlayerTest, TapsTheRowThatShowsAFrame) {
     EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(Play("tap Row showing Working index 1\n"), 0);
     EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(Play("tap Row without Working\n"), 0);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1}));
     out.clear();
     EXPECT_EQ(Play("tap Row showing Completed timeout 0.1\n"), 1);
     EXPECT_NE(out[Find("FAILED")].find("did not happen within 0.1 s (no Row shows Completed)"), std::string::npos);

@@ -103,6 +103,7 @@ TEST(ScriptTest, BadLinesAreReportedWithTheirLineAndWhy) {
         {"press cell 1.5 2", "press cell takes a whole number from 0, not '1.5'"},
         {"drag chain 3", "drag chain takes 0 words, not 1"},
         {"tap Row showing", "showing needs a value"},
+        {"tap Row showing A without B", "tap takes one of showing and without"},
         {"wait object Row showing Mark", "wait object takes 1 word, not 3"},
         {"advance frames many", "advance frames takes a whole number from 0, not 'many'"},
         {"advance seconds 5 timeout 1", "advance seconds does not wait: no timeout"},
