@@ -2,11 +2,13 @@
 
 #include "framework/core/container/DiExtends.h"
 #include "game/data/shared/PrefKey.h"
+#include "game/server/purchase/PurchaseSettings.h"
 #include "game/server/push/PushMessaging.h"
 #include "platform/ads/Ads.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/push/Messaging.h"
+#include "platform/store/Store.h"
 #include "platform/ui/events/EventSystem.h"
 #include "tools/standin/Server.h"
 #include "tools/standin/World.h"
@@ -40,6 +42,23 @@ void PrepareDevice() {
     MakeEventSystem();
     // The ads stand-in has a video to show, so home's double-up offer can be watched.
     ads::VideoAds::Instance().SetReady(true);
+}
+
+void StockStore(standin::Server& server) {
+    server.WithWorld([](standin::World& world) {
+        const auto* dias = world.master.if_contains("Dias");
+        if (dias == nullptr || !dias->is_array()) return;
+        const DravoExtarnal::Purchase::PurchaseSettings settings;
+        for (const auto& row : dias->as_array()) {
+            const auto* pack = row.if_object();
+            const auto* identifier = pack ? pack->if_contains("Identifier") : nullptr;
+            if (identifier == nullptr || !identifier->is_string()) continue;
+            const auto* price = pack->if_contains("Price");
+            const std::string shown = price != nullptr && price->is_int64() ? "¥" + std::to_string(price->as_int64()) : "";
+            const std::string id = settings.StoreProductId(std::string(identifier->as_string()));
+            store::Store::Instance().AddCatalogProduct(id, id, true, shown);
+        }
+    });
 }
 
 bool StandinAccount(standin::Server& server, StoredAccount& account) {

@@ -26,6 +26,9 @@ bool StandinAccount(standin::Server& standin, StoredAccount& account);
 // of their own), and a video ready on the ads stand-in.
 void MakeEventSystem();
 void PrepareDevice();
+// The store stand-in sells the dia packs the server's master lists, under the store's product
+// ids for the running platform and priced as the master says, so the dia shop can buy them.
+void StockStore(standin::Server& standin);
 // The push stand-in's token, raised once the push manager listens (called once a frame until it
 // has arrived; `raised` keeps whether it was raised): true once the manager holds it.
 bool PushTokenArrived(bool& raised);

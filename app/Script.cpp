@@ -114,6 +114,9 @@ constexpr Shape kShapes[] = {
     {"scenario", "read", Verb::ScenarioRead, 1, "t", false, false},
     {"scenario", "until", Verb::ScenarioUntil, 1, "t", true, false},
     {"stop", "", Verb::Stop, 0, "", false, false},
+    {"advance", "clock", Verb::AdvanceClock, 1, "n", false, false},
+    {"expect", "error", Verb::ExpectError, 1, "t", false, false},
+    {"expect", "acted-once", Verb::ExpectActedOnce, 1, "t", false, false},
 };
 
 const std::set<std::string_view> kStoreOutcomes = {"success", "cancelled", "declined", "failed", "duplicate"};
@@ -276,6 +279,10 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
     const std::string verb = std::string(shape->Verb1) + (shape->Verb2.empty() ? "" : " " + std::string(shape->Verb2));
     for (; at < words.size(); ++at) {
         const Word& word = words[at];
+        if (!word.Quoted && word.Text == "twice" && shape->What == Verb::Tap) {
+            command.Twice = true;
+            continue;
+        }
         const bool option = !word.Quoted && (word.Text == "timeout" || word.Text == "index" ||
                                              (word.Text == "choose" && shape->What == Verb::ScenarioUntil) ||
                                              ((word.Text == "showing" || word.Text == "without") && shape->What == Verb::Tap));
@@ -349,6 +356,10 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
     }
     if (command.What == Verb::ScenarioRead && command.Words[0] != "on" && command.Words[0] != "off") {
         error = "scenario read takes on or off, not '" + command.Words[0] + "'";
+        return std::nullopt;
+    }
+    if (command.What == Verb::AdvanceClock && !(std::stod(command.Words[0]) > 0)) {
+        error = "advance clock takes a number of seconds above 0, not '" + command.Words[0] + "'";
         return std::nullopt;
     }
     if (command.What == Verb::ExpectServer && command.Words[0].rfind('/', 0) != 0) {

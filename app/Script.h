@@ -39,6 +39,9 @@ struct ScriptCommand {
         ScenarioRead,   // scenario read on|off
         ScenarioUntil,  // scenario until SCENE [choose LABEL]
         Stop,           // stop
+        AdvanceClock,   // advance clock S
+        ExpectError,    // expect error TEXT
+        ExpectActedOnce,  // expect acted-once PATH
     };
 
     Verb What = Verb::Stop;
@@ -46,6 +49,7 @@ struct ScriptCommand {
     bool Cell = false;               // press/move/release through a board cell
     std::optional<double> Timeout;   // virtual seconds, for the commands that wait
     std::optional<int> Index;        // among objects sharing a name
+    bool Twice = false;              // tap: a second finger on the same point the next frame
     std::string Choose;              // scenario until: the menu's label
     std::string Showing;             // tap: only objects with a shown child of this name
     bool Without = false;            // tap: ... or only those without one (`without CHILD`)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <cstdio>
+#include <ctime>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -119,7 +120,9 @@ void ScriptPlayer::Trace(const std::string& line) {
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, "[%6lld %8.3fs] ", static_cast<long long>(played_), seconds);
     std::string stamped = stamp + line;
+    if (line.rfind("ERROR ", 0) == 0) errors_.push_back(line);
     if (setup_.Out) setup_.Out(stamped);
+    all_.push_back(stamped);
     last_.push_back(std::move(stamped));
     if (last_.size() > ReportedLines) last_.pop_front();
 }
@@ -201,15 +204,25 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
                 return Result::Done;
             }
             return Result::Waiting;
-        case Verb::Tap:
+        case Verb::Tap: {
+            bool tapped = false;
             if (!command.Showing.empty()) {
                 const int at = IndexShowing(words[0], command.Showing, !command.Without, command.Index.value_or(0));
                 showingRefusal_ =
                     at < 0 ? "no " + words[0] + (command.Without ? " is without " : " shows ") + command.Showing : std::string();
-                return at >= 0 && taps_->TryTapAt(words[0], at) ? Result::Done : Result::Waiting;
+                tapped = at >= 0 && taps_->TryTapAt(words[0], at);
+            } else {
+                tapped = command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0]);
             }
-            return (command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0])) ? Result::Done
-                                                                                                       : Result::Waiting;
+            if (!tapped) return Result::Waiting;
+            // A double tap: the second finger lands on the same point before the frame runs, so
+            // whatever the first tap started has had no frame to cover the button yet.
+            if (command.Twice && events != nullptr) {
+                const engine::Vector2 at = taps_->LastTapPoint();
+                Trace("TAP again at " + Point(at.x, at.y) + ": " + events->Tap(at).Describe());
+            }
+            return Result::Done;
+        }
         case Verb::TapPoint: {
             if (events == nullptr) return Result::Waiting;
             const double x = Number(words[0]), y = Number(words[1]);
@@ -313,6 +326,42 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             return Result::Done;
         }
         case Verb::Stop: return Result::Done;
+        case Verb::AdvanceClock: {
+            // The device slept: its clock (and the stand-in's, before the next frame) jumps ahead
+            // with no frame played, so no timer of the game runs meanwhile.
+            const auto now = setup_.Engine->UtcNow() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                                               std::chrono::duration<double>(Number(words[0])));
+            setup_.Engine->SetUtcNow(now);
+            const std::time_t utc = std::chrono::system_clock::to_time_t(now);
+            std::tm parts{};
+            gmtime_r(&utc, &parts);
+            char text[48];
+            std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+            Trace("CLOCK ahead " + words[0] + " s: " + text);
+            return Result::Done;
+        }
+        case Verb::ExpectError: return Result::Done;
+        case Verb::ExpectActedOnce: {
+            if (setup_.Standin == nullptr) {
+                Trace("NOTE " + command.Text + ": skipped, the server is not the embedded stand-in");
+                return Result::Done;
+            }
+            const std::vector<standin::LoggedRequest> log = setup_.Standin->RequestLog();
+            int acted = 0, twice = 0, posted = 0;
+            for (std::size_t i = actedSeen_[words[0]]; i < log.size(); ++i) {
+                if (log[i].path != words[0]) continue;
+                ++posted;
+                if (log[i].acted) ++acted;
+                if (log[i].actedTwice) ++twice;
+            }
+            actedSeen_[words[0]] = log.size();
+            Trace("ACTED " + words[0] + ": " + std::to_string(posted) + " posted, " + std::to_string(acted) + " acted on, " +
+                  std::to_string(twice) + " acted on twice");
+            if (acted == 1 && twice == 0) return Result::Done;
+            Fail(command, "since the last check the server acted on it " + std::to_string(acted) + " times (" +
+                              std::to_string(twice) + " of one token twice)");
+            return Result::Failed;
+        }
     }
     return Result::Waiting;
 }
@@ -475,8 +524,52 @@ void ScriptPlayer::Summary() {
     Trace("SUMMARY stored keys: " + (keys.empty() ? std::string("none") : keys));
 }
 
+bool ScriptPlayer::EndChecks() {
+    bool clean = true;
+    for (const std::string& line : errors_) {
+        bool expected = false;
+        for (const std::string& text : expectedErrors_) expected = expected || line.find(text) != std::string::npos;
+        if (expected) continue;
+        Trace("FAILED an error no `expect error` of the script names: " + line);
+        clean = false;
+    }
+    if (setup_.Standin == nullptr) {
+        Trace("NOTE no secrets searched for: the server is not the embedded stand-in");
+        return clean;
+    }
+    // Searched for here, in the process, so that no secret is ever written out to compare.
+    const std::vector<std::string> secrets = setup_.Standin->SecretsHandedOut();
+    auto masked = [&secrets](std::string line) {
+        for (const std::string& secret : secrets)
+            for (auto at = line.find(secret); at != std::string::npos; at = line.find(secret, at))
+                line.replace(at, secret.size(), "<secret>");
+        return line;
+    };
+    auto holds = [&secrets](const std::string& text) {
+        for (const std::string& secret : secrets)
+            if (text.find(secret) != std::string::npos) return true;
+        return false;
+    };
+    const std::vector<std::string> traced = all_;
+    for (std::size_t i = 0; i < traced.size(); ++i) {
+        if (!holds(traced[i])) continue;
+        Trace("FAILED line " + std::to_string(i + 1) + " of the trace holds a secret the server handed out: " +
+              masked(traced[i]));
+        clean = false;
+    }
+    if (setup_.ErrorOutput && holds(setup_.ErrorOutput())) {
+        Trace("FAILED the standard error holds a secret the server handed out");
+        clean = false;
+    }
+    Trace("CHECKED " + std::to_string(secrets.size()) + " secrets the server handed out: " +
+          (clean ? "none in the trace or on standard error" : "see above"));
+    return clean;
+}
+
 int ScriptPlayer::Play(const Script& script, const std::string& name, const std::function<bool()>& boot) {
     Trace("PLAY " + name);
+    for (const ScriptCommand& command : script.Commands)
+        if (command.What == Verb::ExpectError) expectedErrors_.push_back(command.Words[0]);
     engine::Engine& engine = *setup_.Engine;
     std::size_t next = 0;
     while (next < script.Commands.size() && RunSetup(script.Commands[next])) {
@@ -491,6 +584,7 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
     }
     booted_ = true;
     if (setup_.Device) PrepareDevice();
+    if (setup_.Device && setup_.Standin != nullptr) StockStore(*setup_.Standin);
     watch_ = std::make_unique<PlayWatch>(engine, trace_, setup_.ServerLines);
     taps_ = std::make_unique<ScriptedTaps>(trace_);
     began_ = 0;
@@ -531,7 +625,8 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
     }
     if (!failed_) Trace("END " + name + " has ended");
     Summary();
-    return failed_ ? 1 : 0;
+    const bool clean = EndChecks();
+    return failed_ || !clean ? 1 : 0;
 }
 
 }  // namespace qx::client

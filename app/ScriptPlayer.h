@@ -63,6 +63,9 @@ public:
         // The game's device stand-ins: an event system, a video ready, the push token raised.
         // A test of the player on a bare engine brings its own event system instead.
         bool Device = true;
+        // What the process has written to its standard error so far, searched for secrets at the
+        // end with the trace; null: standard error is not searched.
+        std::function<std::string()> ErrorOutput;
     };
 
     explicit ScriptPlayer(Setup setup);
@@ -94,6 +97,9 @@ private:
     bool Frame();
     void Fail(const ScriptCommand& command, const std::string& why);
     void Summary();
+    // The end's checks: every ERROR line named by an `expect error`, and no secret the stand-in
+    // handed out in the trace or on standard error. False when one fails (traced).
+    bool EndChecks();
     std::string Header() const;
     std::int64_t FramesFor(double seconds) const;
 
@@ -124,6 +130,13 @@ private:
     std::size_t chainStep_ = 0;
     // tap ... showing: why the last try found no row to tap (empty: a row was found).
     std::string showingRefusal_;
+    // Every line traced (for the end's secret search), the ERROR lines among them and the texts
+    // the script expects errors to hold.
+    std::vector<std::string> all_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> expectedErrors_;
+    // expect acted-once: per path, the request log's length at its previous check.
+    std::map<std::string, std::size_t> actedSeen_;
 };
 
 }  // namespace qx::client

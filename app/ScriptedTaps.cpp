@@ -58,6 +58,7 @@ bool ScriptedTaps::TryTap(const std::string& name) {
         tapped_.insert(object->GetInstanceID());
         probed_.erase(object->GetInstanceID());
         const ui::TapResult tap = events->Tap(*object);
+        lastPoint_ = tap.position;
         trace_("TAP " + name + ": " + tap.Describe());
         return true;
     }
@@ -101,6 +102,7 @@ bool ScriptedTaps::TryTapAt(const std::string& name, int index) {
     indexedSettled_ = 0;
     tapped_.insert(object->GetInstanceID());
     const ui::TapResult tap = events->Tap(*object);
+    lastPoint_ = tap.position;
     trace_("TAP " + name + " index " + std::to_string(index) + ": " + tap.Describe());
     return true;
 }

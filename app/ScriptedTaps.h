@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/math/Vector2.h"
+
 namespace qx::client {
 
 // One line of a play's trace; the printer stamps it with the frame and the game time.
@@ -42,6 +44,8 @@ public:
     bool TryTapAt(const std::string& name, int index);
     // Why the latest TryTap of a name tapped nothing ("blocked by 'Cover'", "none exists").
     const std::string& LastRefusal() const { return lastRefusal_; }
+    // Where the latest tap put its finger, in screen pixels.
+    engine::Vector2 LastTapPoint() const { return lastPoint_; }
 
 private:
     // What the last probe of an object found, and when the next one is due (in calls).
@@ -62,6 +66,7 @@ private:
     std::int32_t indexed_ = 0;
     int indexedSettled_ = 0;
     std::string lastRefusal_;
+    engine::Vector2 lastPoint_{};
 };
 
 }  // namespace qx::client

@@ -13,12 +13,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <optional>
 #include <utility>
 
 #include "app/MainJob.h"
 #include "app/PlayWatch.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StderrCopy.h"
 #include "content/Content.h"
 #include "content/samples/NavigationTrace.h"
 #include "app/DataSummary.h"
@@ -58,6 +60,8 @@ constexpr const char* kUsage =
     "                 main-job.play); see docs/PLAYTHROUGH.md\n"
     "  --fresh-device the same as --script fresh-device.play (the tutorial from a new account)\n"
     "  --club-visit   the same as --script club-visit.play (a seeded account's login, one visit)\n"
+    "  --world DIR    the embedded stand-in's world from DIR/master.json and DIR/player.json (a\n"
+    "                 seeded world of tools/sample-data) instead of the sample one\n"
     "  --set NAME=VALUE  a value for ${NAME} in the script's lines (repeatable)\n"
     "  --trace FILE   also write the script's trace to FILE\n"
     "  --frames N     stop after N frames (default 600; a script has no limit but its time-outs;\n"
@@ -116,6 +120,8 @@ struct Options {
     // Empty: the game's boot scene.
     std::string StartScene;
     bool DebugBuild = false;
+    // The embedded stand-in's world: a folder with master.json and player.json; empty: the sample.
+    std::filesystem::path World;
 #ifdef QX_SAMPLE_MASTER_JSON
     std::filesystem::path Master = QX_SAMPLE_MASTER_JSON;
     std::filesystem::path Player = QX_SAMPLE_PLAYER_JSON;
@@ -189,6 +195,9 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--master" || arg == "--player") {
             if (!value(v)) return false;
             (arg == "--master" ? options.Master : options.Player) = std::string(v);
+        } else if (arg == "--world") {
+            if (!value(v)) return false;
+            options.World = std::string(v);
         } else if (arg == "--scenario") {
             if (!value(v)) return false;
             options.ScenarioLabel = std::string(v);
@@ -305,6 +314,10 @@ bool ServerSettingsFrom(const Options& given, Net::ServerSettings& settings,
         standinOptions.masterJsonPath = QX_SAMPLE_MASTER_JSON;
         standinOptions.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
 #endif
+        if (!options.World.empty()) {
+            standinOptions.masterJsonPath = (options.World / "master.json").string();
+            standinOptions.playerJsonPath = (options.World / "player.json").string();
+        }
         if (serverLines)
             standinOptions.onRequest = [serverLines](const qx::standin::LoggedRequest& entry) {
                 serverLines->Post("SERVER " + qx::standin::Describe(entry));
@@ -384,7 +397,7 @@ struct FreshFolder {
 // A script played on the game's boot scene, with its trace on standard output (and in a file).
 int PlayScript(engine::Engine& engine, const Options& options, const qx::client::Script& script,
                qx::standin::Server* standin, const std::shared_ptr<qx::client::PostedLines>& serverLines,
-               const http::IHttpClient& client) {
+               const http::IHttpClient& client, const qx::client::StderrCopy* errors) {
     std::ofstream traceFile;
     if (!options.TraceFile.empty()) {
         traceFile.open(options.TraceFile, std::ios::binary | std::ios::trunc);
@@ -399,6 +412,7 @@ int PlayScript(engine::Engine& engine, const Options& options, const qx::client:
     setup.Standin = standin;
     setup.ServerLines = serverLines;
     setup.RealTime = options.RealTime;
+    if (errors != nullptr) setup.ErrorOutput = [errors] { return errors->Text(); };
     setup.Out = [&traceFile](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -454,6 +468,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.World.empty())
+        for (const char* document : {"master.json", "player.json"}) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(options.World / document, ec)) {
+                std::fprintf(stderr, "qx-client: --world: no %s in '%s'\n", document, options.World.string().c_str());
+                return 2;
+            }
+        }
     // A script is read whole before anything starts: a bad line is an argument error.
     const bool scripted = !options.ScriptFile.empty();
     qx::client::Script script;
@@ -462,6 +484,9 @@ int main(int argc, char** argv) {
         for (const auto& error : script.Errors) std::fprintf(stderr, "qx-client: %s\n", error.Describe().c_str());
         if (!script.Ok()) return 2;
     }
+    // A script's play searches its own standard error for secrets at its end: kept in memory.
+    std::optional<qx::client::StderrCopy> errorCopy;
+    if (scripted) errorCopy.emplace();
 
     // A script plays on a fresh data folder of its own unless one is given; it goes after the
     // engine (declared before it), which saves the stored settings there as it ends.
@@ -492,6 +517,9 @@ int main(int argc, char** argv) {
     engineOptions.PersistentDataPath = options.Data;
     engineOptions.Clock = options.RealTime ? engine::ClockMode::RealTime : engine::ClockMode::Fixed;
     engineOptions.RandomSeed = options.Seed;
+    // The headless device is an Android phone: its store purchases go through the server's
+    // receipt check, as the store stand-in's receipts expect.
+    engineOptions.Platform = engine::RuntimePlatform::Android;
     engineOptions.DebugBuild = options.DebugBuild && !scripted;
     engine::Engine engine(engineOptions);
     // The draws from lists (the battle's enemies and obstruction swaps) have a generator of their
@@ -501,7 +529,8 @@ int main(int argc, char** argv) {
     auto stamp = [&engine] {
         std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);
     };
-    if (scripted) return PlayScript(engine, options, script, standin.get(), serverLines, *serverConnection->Client());
+    if (scripted) return PlayScript(engine, options, script, standin.get(), serverLines, *serverConnection->Client(),
+                                      errorCopy ? &*errorCopy : nullptr);
     auto logSink = engine.Logger().AddSink([&](const engine::LogEntry& entry) {
         stamp();
         std::printf("%s %s\n", TypeName(entry.Type), entry.Text.c_str());

@@ -2,7 +2,8 @@
 // same bytes, its parser allocated once), for the sample document and the 9 MB one of the same
 // tables; and the heap the build takes.
 //
-// build_ratio: JsonNode::Parse plus the 40 tables over the baseline parse.
+// build_ratio: JsonNode::Parse plus the 40 tables over the baseline parse; the MasterData's own
+// release is timed apart (destroy_ms).
 // peak_ratio: the most heap held at once during the build (tree and rows both alive), over the
 // document's size; held_ratio: the heap the MasterData keeps once the tree is gone, over the same.
 // Heap is counted by replacing the allocation functions (bench/support/HeapCounter.h).
@@ -58,22 +59,26 @@ void BM_BuildRatio(benchmark::State& state) {
     const std::string& text = Document(state);
     Bench::SimdjsonBaseline baseline(text);
     if (!Usable(state, text, baseline)) return;
-    Bench::SpanClock raw, build;
+    Bench::SpanClock raw, build, destroy;
     std::size_t peak = 0, held = 0;
     for (auto _ : state) {
         raw.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
         const std::size_t before = HeapCounter::current;
         HeapCounter::ResetPeak();
         std::unique_ptr<const MasterData> master;
+        // The tree is let go inside the build (the master keeps none of it); the master itself
+        // is let go in a span of its own, so the build never pays for the one before.
         build.Time([&] { master = std::make_unique<const MasterData>(JsonNode::Parse(text)); });
         peak = HeapCounter::peak - before;
         held = HeapCounter::current - before;
         benchmark::DoNotOptimize(master.get());
+        destroy.Time([&] { master.reset(); });
     }
     const double size = static_cast<double>(text.size());
     state.counters["baseline_ms"] = raw.MillisPer(state);
     state.counters["build_ms"] = build.MillisPer(state);
     state.counters["build_ratio"] = build.MillisPer(state) / raw.MillisPer(state);
+    state.counters["destroy_ms"] = destroy.MillisPer(state);
     state.counters["peak_ratio"] = static_cast<double>(peak) / size;
     state.counters["held_ratio"] = static_cast<double>(held) / size;
     SetSize(state, text);

@@ -101,7 +101,7 @@ void MenuPanel(engine::GameObject& root) {
     w.ImgAfterChara = Picture(root, "AfterChara", {250, 400}, {260, 300});
     w.TxtAfterChara = Label(root, "AfterName", {250, 220});
     w.ObjNoSelet = &Child(root, "NoSelect", {250, 400}, {260, 300});
-    w.ContentsParent = &Child(root, "Contents", {0, -150}, {1000, 700}).transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, -160}, {1000, 740}), {300, 360}, {30, 20}).transform();
     w.CharaChangeRow = Load(CharacterChangeRowPath);
     root.AddComponent<Panel>()->SetWidgets(w);
 }
@@ -117,7 +117,7 @@ void CosPlayerList(engine::Scene) {
     Scene::CharacterListScene::Widgets w;
     w.BtnCharacterChange = Button(root, "CharacterChangeButton", {-250, 700});
     w.BtnUrageChange = Button(root, "UrgeChangeButton", {250, 700});
-    w.ContentsParent = &Child(root, "Contents", {0, 0}, {1000, 1200}).transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, 0}, {1000, 1200}), {300, 400}, {30, 20}).transform();
     w.ContentsMenuParent = &Child(root, "MenuParent", {0, 0}, {1080, 1920}).transform();
     w.CharacterRow = Load(CharacterRowPath);
     w.ComingSoon = Load(ComingSoonPath);
@@ -187,12 +187,16 @@ void Character(engine::Scene) {
         auto& mark = Child(toggle->gameObject(), "Selected", {0, 0}, {240, 100});
         panel.TabSelectables.push_back(&mark);
         auto& list = Child(contents, names[i], {0, -60}, {1000, 1200});
+        // Profile rows go to its own two holders; the other tabs' rows are the list's own.
+        if (i == 1) RowGrid(list, {1000, 160});
+        if (i == 2) RowGrid(list, {300, 300}, {30, 30});
+        if (i == 3) RowGrid(list, {900, 120});
         panel.Contents.push_back(&list);
     }
     auto& profile = *panel.Contents[0];
     panel.ImgChara = Picture(profile, "Chara", {-300, 350}, {360, 420});
-    panel.Prof1ContentsParent = &Child(profile, "First", {200, 350}, {560, 420}).transform();
-    panel.Prof2ContentsParent = &Child(profile, "Second", {0, -250}, {1000, 700}).transform();
+    panel.Prof1ContentsParent = &RowGrid(Child(profile, "First", {200, 350}, {560, 420}), {900, 100}, {0, 0}).transform();
+    panel.Prof2ContentsParent = &RowGrid(Child(profile, "Second", {0, -250}, {1000, 700}), {900, 100}, {0, 0}).transform();
     panel.ProfileContentsRow = Load(CharacterProfileRowPath);
     auto& lock = Child(profile, "Lock", {-300, 350}, {360, 420});
     panel.LockObject = &lock;
@@ -206,7 +210,7 @@ void Character(engine::Scene) {
     panel.VoiceContentsRow = Load(CharacterVoiceRowPath);
     w.Panel = contents.AddComponent<Ui::CharacterContentsPanel>();
     w.Panel->SetWidgets(panel);
-    w.BtnRelease = Button(root, "ReleaseButton", {0, -800});
+    w.BtnRelease = Button(root, "ReleaseButton", {0, -690});  // above the footer
     w.MenuCanvas = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     w.CharacterReleasePanel = Load(CharacterReleasePanelPath);
     root.AddComponent<Scene::CharacterScene>()->SetWidgets(w);

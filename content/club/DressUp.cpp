@@ -38,6 +38,7 @@ void DressListRow(engine::GameObject& root) {
     Ui::ShopDressListRow::Widgets w;
     w.BtnContents = Button(root, "SelectButton", {0, 0}, {300, 360});
     w.ImgIcon = Child(root, "Icon", {0, 30}, {260, 260}).AddComponent<ui::RawImage>();
+    w.ImgIcon->SetRaycastTarget(false);  // over the button: the tap is the button's
     w.TxtContents = Label(root, "Name", {0, -150}, {280, 60});
     auto& selected = Child(root, "Selected", {0, 0}, {300, 360});
     selected.SetActive(false);
@@ -85,7 +86,8 @@ void DressUp(engine::Scene) {
     grid->SetSpacing({30, 30});
     w.DressContents = &contents.transform();
     w.DressListRow = Load(DressListRowPath);
-    w.BtnDone = Button(root, "DoneButton", {380, -820}, {240, 120});
+    // Above the footer, which draws over the scene.
+    w.BtnDone = Button(root, "DoneButton", {380, -730}, {240, 100});
     root.AddComponent<Scene::DressUpScene>()->SetWidgets(w);
 }
 

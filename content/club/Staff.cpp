@@ -368,9 +368,10 @@ void PuzzleStaffSelect(engine::Scene) {
     auto* group = contents.AddComponent<ui::ToggleGroup>();
     auto* list = listObject.AddComponent<Ui::StaffSelectList>();
     list->SetWidgets(&contents.transform(), Load(PuzzleStaffListRowPath), group);
-    auto* start = Button(root, Names::Battle, {0, -640});
+    // Above the footer, which draws over the scene.
+    auto* start = Button(root, Names::Battle, {0, -690});
     start->gameObject().SetActive(false);
-    auto* empty = Button(root, "btnEmpty", {0, -640});
+    auto* empty = Button(root, "btnEmpty", {0, -690});
     root.AddComponent<Scene::PuzzleStaffSelector>()->SetWidgets(list, start, empty);
     Child(root, "MenuCanvas", {0, 0}, {1080, 1920});
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RichText.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "platform/ui/widgets/ToggleGroup.h"
@@ -21,6 +22,13 @@ void CameraCanvas(engine::GameObject& root, int sortingOrder) {
     auto* canvas = root.AddComponent<ui::Canvas>();
     canvas->SetRenderMode(ui::RenderMode::ScreenSpaceCamera);
     canvas->SetSortingOrder(sortingOrder);
+    // The scene's own camera, beneath the header, the footer and the popups' cameras: without one
+    // the canvas would draw as an overlay, above them all, and take their taps.
+    auto& eye = engine::GameObject::Create("SceneCamera", &root.transform());
+    eye.transform().SetPosition({0, 0, -10});
+    auto* camera = eye.AddComponent<ui::Camera>();
+    camera->SetDepth(0);
+    canvas->SetWorldCamera(camera);
     auto* scaler = root.AddComponent<ui::CanvasScaler>();
     scaler->SetUiScaleMode(ui::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(ReferenceResolution);
@@ -71,6 +79,13 @@ ui::Toggle* Toggle(engine::GameObject& parent, std::string name, engine::Vector2
     toggle->SetTargetGraphic(object.AddComponent<ui::Image>());
     toggle->SetGroup(group);
     return toggle;
+}
+
+engine::GameObject& RowGrid(engine::GameObject& list, engine::Vector2 cell, engine::Vector2 spacing) {
+    auto* grid = list.AddComponent<ui::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing(spacing);
+    return list;
 }
 
 }  // namespace Content::Shell::Layout

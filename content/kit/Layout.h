@@ -36,5 +36,7 @@ ui::Image* Picture(engine::GameObject& parent, std::string name, engine::Vector2
 ui::Button* Button(engine::GameObject& parent, std::string name, engine::Vector2 position,
                    engine::Vector2 size = {360, 120});
 ui::Toggle* Toggle(engine::GameObject& parent, std::string name, engine::Vector2 position, ui::ToggleGroup* group);
+// A list holder whose rows the screens place one to a cell of this size, from the top.
+engine::GameObject& RowGrid(engine::GameObject& list, engine::Vector2 cell, engine::Vector2 spacing = {0, 20});
 
 }  // namespace Content::Shell::Layout

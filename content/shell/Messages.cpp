@@ -1,6 +1,7 @@
 #include "content/shell/Messages.h"
 
 #include "content/kit/Layout.h"
+#include "game/kit/panels/MoveSceneButton.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shell/message/MessageListRow.h"
 #include "game/shell/message/MessageScene.h"
@@ -55,6 +56,11 @@ void Register(engine::Engine& engine) {
             w.MessageListRowL = engine::Resources::Current().Load(MessageListRowLPath);
             w.MessageListRowR = engine::Resources::Current().Load(MessageListRowRPath);
             root.AddComponent<Selvora::Scripts::Scene::MessageScene>()->SetWidgets(w);
+            // A full-screen scene, without the footer: its own way back home.
+            Button(root, "BackButton", {-400, 860}, {200, 120})
+                ->gameObject()
+                .AddComponent<Selvora::Scripts::Ui::MoveSceneButton>()
+                ->SetSceneEnum(SceneInfo::SceneEnum::Selvora_Scenes_Home);
         });
 }
 

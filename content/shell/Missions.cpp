@@ -14,6 +14,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/graphics/RichText.h"
 
 namespace Content::Shell::Missions {
@@ -23,14 +24,17 @@ namespace {
 using namespace Layout;
 namespace Ui = Selvora::Scripts::Ui;
 
+// Ten rows (the most the list shows) fit the list's height, above the footer.
+inline constexpr engine::Vector2 MissionRowSize{1000, 150};
+
 void OrderMissionRow(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 300});
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta(MissionRowSize);
     root.AddComponent<ui::Image>();
     Ui::OrderMissionRow::Widgets w;
-    w.TxtTitle = Label(root, "Title", {-150, 80}, {660, 100});
-    w.ContentsParent = &Child(root, "Rewards", {-150, -60}, {660, 160}).transform();
+    w.TxtTitle = Label(root, "Title", {-150, 35}, {660, 60});
+    w.ContentsParent = &Child(root, "Rewards", {-150, -35}, {660, 70}).transform();
     w.BtnReceipt = Button(root, Selvora::Scripts::ObjectNames::ReceiptButton, {350, 0}, {240, 120});
-    w.FrameCover = &Child(root, "Cover", {0, 0}, {1000, 300});
+    w.FrameCover = &Child(root, "Cover", {0, 0}, MissionRowSize);
     w.FrameCover->AddComponent<ui::Image>();
     w.OrderMissionRewardRow = engine::Resources::Current().Load(OrderMissionRewardRowPath);
     root.AddComponent<Ui::OrderMissionRow>()->SetWidgets(w);
@@ -63,6 +67,9 @@ void Register(engine::Engine& engine) {
             auto& root = engine::GameObject::Create("MissionScene");
             CameraCanvas(root, 0);
             auto& list = Child(root, "Contents", {0, 0}, {1000, 1500});
+            // One row to a line: stacked rows would cover the open row's button with the next
+            // row's cover.
+            list.AddComponent<ui::GridLayoutGroup>()->SetCellSize(MissionRowSize);
             root.AddComponent<Selvora::Scripts::Scene::MissionScene>()->SetWidgets(
                 &list.transform(), engine::Resources::Current().Load(OrderMissionRowPath));
             // Back to the screen the player came from, under the header; the tutorial leaves the

@@ -17,6 +17,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Content::Shop::Exchanges {
 
@@ -81,7 +82,7 @@ void ExchangeScene(engine::Scene) {
     auto& root = engine::GameObject::Create("ExchangeScene");
     CameraCanvas(root, 0);
     Ex::ExchangeScene::Widgets w;
-    w.ContentsParent = &Child(root, "Contents", {0, 100}, {1000, 1300}).transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, 100}, {1000, 1300}), {1000, 300}).transform();
     w.ExchangeListRow = Load(ExchangeListRowPath);
     w.PrecautionButton = Button(root, "PrecautionButton", {0, -700});
     w.TermPanel = Load(Content::Shell::Title::TermsPanelPath);
@@ -96,7 +97,7 @@ void ExchangeItemScene(engine::Scene) {
     w.Banner = Picture(root, "Banner", {0, 760}, {1000, 240});
     w.UserExIcon = Picture(root, "UserExIcon", {-200, 600}, {80, 80});
     w.UserExValue = Label(root, "UserExValue", {60, 600}, {400, 80});
-    w.ContentsParent = &Child(root, "Contents", {0, -100}, {1000, 1300}).transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, -100}, {1000, 1300}), {1000, 200}, {0, 10}).transform();
     w.ExchangeItemRow = Load(ExchangeItemRowPath);
     w.ContentsMenuParent = &Child(root, "Menu", {0, 0}, {1080, 1920}).transform();
     w.ExchangeDeteilPanel = Load(ExchangeDeteilPanelPath);

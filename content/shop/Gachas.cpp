@@ -20,6 +20,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Content::Shop::Gachas {
 
@@ -145,7 +146,7 @@ void GachaListScene(engine::Scene) {
     auto& root = engine::GameObject::Create("GachaListScene");
     CameraCanvas(root, 0);
     root.AddComponent<G::GachaListScene>()->SetWidgets(Button(root, "ExchangeButton", {0, -700}),
-                                                       &Child(root, "Contents", {0, 100}, {1000, 1300}).transform(),
+                                                       &RowGrid(Child(root, "Contents", {0, 100}, {1000, 1300}), {1000, 300}).transform(),
                                                        Load(GachaListRowPath));
 }
 

@@ -28,8 +28,9 @@ namespace Sh = Selvora::Scripts::Shop;
 
 const engine::Template* Load(const char* path) { return engine::Resources::Current().Load(path); }
 
+// Eight packs fit the list, above the footer.
 void ShopCreditListRow(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 200});
+    root.AddComponent<ui::RectTransform>()->SetSizeDelta({1000, 150});
     root.AddComponent<ui::Image>();
     Sh::ShopCreditListRow::Widgets w;
     w.ImgIcon = Picture(root, "Icon", {-400, 0});
@@ -93,7 +94,7 @@ void ShopCreditScene(engine::Scene) {
     w.TermPanel = Load(Content::Shell::Title::TermsPanelPath);
     w.ShopCreditHistoriesPanel = Load(ShopCreditHistoriesPanelPath);
     w.ShopAgeVerificationPanel = Load(ShopAgeVerificationPanelPath);
-    w.ListContent = &Child(root, "Contents", {0, 100}, {1000, 1300}).transform();
+    w.ListContent = &RowGrid(Child(root, "Contents", {0, 100}, {1000, 1300}), {1000, 150}, {0, 10}).transform();
     w.ShopItemTemplate = Load(ShopCreditListRowPath);
     root.AddComponent<Sh::ShopCreditScene>()->SetWidgets(w);
 }

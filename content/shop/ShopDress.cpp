@@ -31,7 +31,10 @@ namespace Ui = Selvora::Scripts::Ui;
 const engine::Template* Load(const char* path) { return engine::Resources::Current().Load(path); }
 
 ui::RawImage* Thumbnail(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-    return Child(parent, name, position, size).AddComponent<ui::RawImage>();
+    // Shown over the row's button, which takes the tap.
+    auto* image = Child(parent, name, position, size).AddComponent<ui::RawImage>();
+    image->SetRaycastTarget(false);
+    return image;
 }
 engine::GameObject& Mark(engine::GameObject& parent, const char* name, engine::Vector2 position) {
     auto& mark = Child(parent, name, position, {60, 60});
@@ -80,7 +83,8 @@ void ShopDressScene(engine::Scene) {
     root.SetActive(false);  // wired whole before anything wakes
     auto& pickerObject = Child(root, "CharacterSelecterList", {0, 650}, {1000, 400});
     auto* picker = pickerObject.AddComponent<Ui::CharacterSelecterList>();
-    auto& characters = Child(pickerObject, "Characters", {0, 0}, {1000, 400});
+    // Six to a line, each row's middle clear of its neighbours.
+    auto& characters = RowGrid(Child(pickerObject, "Characters", {0, 0}, {1000, 400}), {160, 400}, {5, 0});
     picker->_contentsParent = &characters.transform();
     picker->_characterRow = Load(Content::Club::CharacterRowPath);
     picker->_isTabSelectable = true;
@@ -94,7 +98,7 @@ void ShopDressScene(engine::Scene) {
         if (i == 0) tab->SetIsOnWithoutNotify(true);
         w.TypeTabs.push_back(tab);
     }
-    w.DressContents = &Child(root, "DressContents", {0, -300}, {1000, 1000}).transform();
+    w.DressContents = &RowGrid(Child(root, "DressContents", {0, -300}, {1000, 1000}), {300, 380}, {30, 20}).transform();
     w.ShopDressListRowTemplate = Load(ShopDressListRowPath);
     w.MenuCanvas = &Child(root, "Menu", {0, 0}, {1080, 1920}).transform();
     w.ShopDressDetailTemplate = Load(ShopDressDetailPath);

@@ -1,6 +1,7 @@
 #include "content/shop/ShopHub.h"
 
 #include "content/kit/Layout.h"
+#include "game/kit/panels/MoveSceneButton.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/shop/shops/ShopScene.h"
 #include "game/shop/shops/ShopStaffScene.h"
@@ -41,13 +42,17 @@ void ShopHubScene(engine::Scene) {
                           {"ItemButton", &Sh::ShopScene::MoveToItem, &Sh::ShopList::Widgets::TxtItem},
                           {"StaffButton", &Sh::ShopScene::MoveToStaff, &Sh::ShopList::Widgets::TxtStaff},
                           {"PresentButton", &Sh::ShopScene::MoveToPresent, &Sh::ShopList::Widgets::TxtPresent}};
-    float y = 450;
+    float y = 500;
     for (const Door& door : doors) {
         auto* button = Button(root, door.name, {0, y}, {800, 200});
         button->onClick().AddListener(door.move);
         w.*door.caption = Caption(button);
-        y -= 300;
+        y -= 250;
     }
+    // The costume shop has no move of the hub's own: a scene-move button leads there.
+    auto* dress = Button(root, "DressButton", {0, y}, {800, 200});
+    dress->gameObject().AddComponent<Selvora::Scripts::Ui::MoveSceneButton>()->SetSceneEnum(S::Selvora_Scenes_ShopDress);
+    Caption(dress)->SetText("Costumes");
     root.AddComponent<Sh::ShopList>()->SetWidgets(w);
 }
 

@@ -50,7 +50,7 @@ void ShopItemScene(engine::Scene) {
         marker.SetActive(false);
         w.TabSelectables.push_back(&marker);
     }
-    w.ContentsParent = &Child(root, "Contents", {0, 0}, {1000, 1400}).transform();
+    w.ContentsParent = &RowGrid(Child(root, "Contents", {0, 0}, {1000, 1400}), {1000, 200}, {0, 10}).transform();
     w.ShopItemListRow = Load(ShopItemListRowPath);
     w.UserItemListRow = Load(Content::Shell::Panels::UserItemListRowPath);
     w.MenuContentsParent = &Child(root, "Menu", {0, 0}, {1080, 1920}).transform();

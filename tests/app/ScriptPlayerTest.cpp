@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/ScriptPlayer.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/ui/graphics/RichText.h"
@@ -40,10 +42,27 @@ private:
     int frames_ = 0;
 };
 
+// Logs its line once, on its first frame.
+class LogsOnce final : public engine::Component {
+public:
+    std::string Line;
+    bool Error = true;
+    void Update() override {
+        if (done_) return;
+        done_ = true;
+        if (Error) engine::Debug::LogError(Line);
+        else engine::Debug::Log(Line);
+    }
+
+private:
+    bool done_ = false;
+};
+
 class ScriptPlayerTest : public qx::testing::UiTest {
 protected:
-    int Play(const std::string& text, standin::Server* server = nullptr) {
+    int Play(const std::string& text, standin::Server* server = nullptr, std::string errorOutput = {}) {
         ScriptPlayer::Setup setup;
+        if (!errorOutput.empty()) setup.ErrorOutput = [errorOutput] { return errorOutput; };
         setup.Engine = &GetEngine();
         setup.Client = &client;
         setup.Standin = server;
@@ -207,6 +226,107 @@ TEST_F(ScriptPlayerTest, TheStandinsClockFollowsThePlayAndItsWorldAnswersExpecta
         ASSERT_LT(failed, out.size());
         EXPECT_NE(out[failed].find("FAILED test.play:1: " + c.Line + ": " + c.Why), std::string::npos) << out[failed];
     }
+}
+
+// An error line fails the run at its end unless an `expect error` of the script, wherever it
+// stands, names a part of it; the play itself goes on to its end.
+TEST_F(ScriptPlayerTest, AnErrorLineFailsTheRunUnlessTheScriptExpectsIt) {
+    struct Case {
+        const char* name;
+        std::string script;
+        int status;
+    };
+    const Case cases[] = {
+        {"not named", "advance frames 3\nmilestone end\n", 1},
+        {"named before", "expect error \"no such row\"\nadvance frames 3\nmilestone end\n", 0},
+        {"named after", "advance frames 3\nmilestone end\nexpect error row\n", 0},
+        {"another named", "expect error \"no such staff\"\nadvance frames 3\nmilestone end\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        engine::GameObject::Create("Logger").AddComponent<LogsOnce>()->Line = "Rows: no such row 7";
+        EXPECT_EQ(Play(c.script), c.status);
+        EXPECT_LT(Find("MILESTONE end"), out.size());
+        EXPECT_EQ(Find("FAILED an error no `expect error` of the script names: ERROR Rows: no such row 7") < out.size(),
+                  c.status != 0);
+    }
+}
+
+// Every secret the stand-in handed out is searched for in the whole trace and in standard error at
+// the end; one found fails the run, and the report masks it.
+TEST_F(ScriptPlayerTest, ASecretTheStandinHandedOutFailsTheRunWhereverItShows) {
+    standin::Options options;
+    options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
+    options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
+    standin::Server server(options);
+    server.Start();
+    std::string token, uid;
+    server.WithWorld([&](standin::World& world) {
+        token = world.First()->Token();
+        uid = std::string(world.First()->Profile()["Uid"].as_string());
+    });
+    const std::vector<std::string> secrets = server.SecretsHandedOut();
+    for (const std::string& secret : {token, uid, server.Password()})
+        EXPECT_NE(std::find(secrets.begin(), secrets.end(), secret), secrets.end());
+
+    EXPECT_EQ(Play("advance frames 2\n", &server, "qx-client: nothing secret\n"), 0);
+    EXPECT_LT(Find("none in the trace or on standard error"), out.size());
+
+    struct Case {
+        const char* name;
+        std::string logged, errorOutput, failure, masked;
+    };
+    const Case cases[] = {
+        {"a token logged", "token " + token, "", "holds a secret the server handed out: ", "LOG token <secret>"},
+        {"the uid logged", "uid " + uid + ".", "", "holds a secret the server handed out: ", "LOG uid <secret>."},
+        {"the password on standard error", "fine", "qx-client: " + server.Password() + "\n",
+         "FAILED the standard error holds a secret the server handed out", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        auto* logs = engine::GameObject::Create("Logger").AddComponent<LogsOnce>();
+        logs->Line = c.logged;
+        logs->Error = false;
+        EXPECT_EQ(Play("advance frames 2\n", &server, c.errorOutput), 1);
+        const std::size_t failed = Find(c.failure);
+        ASSERT_LT(failed, out.size());
+        if (!c.masked.empty()) {
+            EXPECT_NE(out[failed].find(c.masked), std::string::npos) << out[failed];
+        }
+        for (std::size_t i = failed; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].find(token), std::string::npos) << "a report that repeats the secret: " << out[i];
+            EXPECT_EQ(out[i].find(uid), std::string::npos) << out[i];
+        }
+    }
+}
+
+// The clock jumps ahead with no frame played (the device slept): the stand-in's clock follows on
+// the next frame.
+TEST_F(ScriptPlayerTest, AdvanceClockJumpsTheClocksWithoutFrames) {
+    standin::Options options;
+    options.masterJsonPath = QX_SAMPLE_MASTER_JSON;
+    options.playerJsonPath = QX_SAMPLE_PLAYER_JSON;
+    standin::Server server(options);
+    server.Start();
+    EXPECT_EQ(Play("advance clock 30000\nmilestone jumped\nadvance frames 1\n", &server), 0);
+    EXPECT_EQ(out[Find("CLOCK ahead")].substr(19), "CLOCK ahead 30000 s: 2026-01-05 20:20:00 UTC");
+    EXPECT_EQ(out[Find("MILESTONE jumped")].substr(0, 18), "[     1    0.017s]");
+    std::int64_t utc = 0;
+    server.WithWorld([&utc](standin::World& world) { utc = world.utcNowSeconds; });
+    EXPECT_EQ(utc, ScriptPlayer::StartUtc + 30000);
+}
+
+// A double tap: the second finger lands on the first's point in the same frame, and reaches what
+// is there then.
+TEST_F(ScriptPlayerTest, TapTwiceTapsTheSamePointAgainBeforeTheFrameRuns) {
+    ui::Canvas& canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Pay", canvas, {100, 100, 200, 100}).onClick().AddListener([&clicks] { ++clicks; });
+    EXPECT_EQ(Play("tap Pay twice\n"), 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_LT(Find("TAP Pay: reached 'Pay'"), Find("TAP again at (200, 150): reached 'Pay'"));
 }
 
 }  // namespace

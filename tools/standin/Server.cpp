@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <cctype>
 #include <set>
 #include <vector>
 #include <stdexcept>
@@ -750,6 +751,44 @@ std::optional<std::string> Server::Query(const std::string& jsonPointer) const {
     const boost::json::value* found = data.find_pointer(jsonPointer, ec);
     if (found == nullptr || ec) return std::nullopt;
     return boost::json::serialize(*found);
+}
+
+std::vector<std::string> Server::SecretsHandedOut() const {
+    std::set<std::string> found;
+    auto add = [&found](const std::string& value) {
+        if (value.size() >= ShortestSecret) found.insert(value);
+    };
+    add(impl_->options.password);
+    std::lock_guard lock(impl_->state);
+    for (const auto& account : impl_->world.accounts) {
+        const Account& held = account.second;
+        add(held.previousToken);
+        add(held.takeoverCode);
+        add(held.takeoverPass);
+        if (const auto* profile = held.data.if_contains("User"); profile && profile->is_object())
+            for (const char* key : {"OnetimeToken", "Uid"})
+                if (const auto* value = profile->as_object().if_contains(key); value && value->is_string())
+                    add(std::string(value->as_string()));
+    }
+    // Every token, uid, take-over password and credited receipt the world ever handed out.
+    for (const std::string& value : impl_->world.SecretsHandedOut()) add(value);
+    for (const LoggedRequest& entry : impl_->log)
+        for (const auto& [name, value] : entry.form) {
+            if (!IsSecretField(name)) continue;
+            add(value);
+            // A receipt is a JSON document: its payload and purchase token count too (its product
+            // id is no secret and shows on screen).
+            boost::system::error_code ec;
+            const boost::json::value inner = boost::json::parse(value, ec);
+            if (!ec && inner.is_object())
+                for (const auto& field : inner.as_object()) {
+                    std::string key(field.key());
+                    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    if (field.value().is_string() && (key.find("token") != std::string::npos || key == "payload"))
+                        add(std::string(field.value().as_string()));
+                }
+        }
+    return {found.begin(), found.end()};
 }
 
 }  // namespace qx::standin

@@ -67,6 +67,13 @@ public:
     // is no account or nothing at the pointer.
     std::optional<std::string> Query(const std::string& jsonPointer) const;
 
+    // Every secret value the server has handed out or taken in so far, for a play that checks its
+    // trace holds none: the Basic password, each account's tokens, uid and take-over pair, and
+    // every secret field posted (tokens, receipts and the purchase data inside them). Values
+    // shorter than `ShortestSecret` are left out: they would match by chance.
+    static constexpr std::size_t ShortestSecret = 6;
+    std::vector<std::string> SecretsHandedOut() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,5 +1,8 @@
 #include "content/shell/home/Home.h"
 
+#include <utility>
+
+
 #include "content/kit/Layout.h"
 #include "platform/ui/graphics/Image.h"
 #include "content/shell/login/LoginBonus.h"
@@ -8,6 +11,7 @@
 #include "game/shell/home/HomeScene.h"
 #include "game/kit/reward/RewardVideoButton.h"
 #include "game/kit/reward/RewardVideoPanels.h"
+#include "game/kit/panels/MoveSceneButton.h"
 #include "game/kit/panels/PageScrollRect.h"
 #include "game/shop/banner/BannerList.h"
 #include "platform/engine/Engine.h"
@@ -89,6 +93,19 @@ void BuildScene(engine::Scene) {
     widgets.MenuCanvas = &menu.transform();
     widgets.LoginBonusController = &Login::AddLoginBonusController(bonus);
     widgets.BtnNotice = Layout::Button(canvas, "NoticeButton", {-380, 700}, {240, 120});
+    // No screen of the game moves to the present box, the missions or the messages: home's doors
+    // lead there, down its right edge above the footer.
+    const std::pair<const char*, SceneInfo::SceneEnum> doors[] = {
+        {"PresentButton", SceneInfo::SceneEnum::Selvora_Scenes_Present},
+        {"MissionButton", SceneInfo::SceneEnum::Selvora_Scenes_Mission},
+        {"MessageButton", SceneInfo::SceneEnum::Selvora_Scenes_Message},
+    };
+    float doorY = -200;
+    for (const auto& [name, scene] : doors) {
+        auto* door = Layout::Button(canvas, name, {420, doorY}, {200, 140});
+        door->gameObject().AddComponent<Selvora::Scripts::Ui::MoveSceneButton>()->SetSceneEnum(scene);
+        doorY -= 170;
+    }
     widgets.ItemRewardVideoPanel = engine::Resources::Current().Load(ItemRewardVideoPanelPath);
     widgets.UiCanvas = &ui.transform();
     widgets.BannerList = engine::Resources::Current().Load(BannerListPath);

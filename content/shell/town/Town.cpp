@@ -53,6 +53,8 @@ void Akiba(engine::Scene) {
     }
     MoveButton(menus, "GachaButton", {-250, -300}, S::Selvora_Scenes_Gacha);
     MoveButton(menus, "ShopButton", {250, -300}, S::Selvora_Scenes_Shop);
+    // The roster is the only way into the character pages.
+    MoveButton(menus, "CharactersButton", {-250, -520}, S::Selvora_Scenes_CosPlayerList);
     w.BtnVideo = Button(root, "VideoButton", {380, -600}, {200, 200});
     w.MenuCanvas = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     w.ItemRewardVideoPanel = engine::Resources::Current().Load(Content::Shell::RewardPanels::ItemRewardVideoPanelPath);

@@ -22,6 +22,7 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/rx/disposables/Disposable.h"
 #include "framework/core/extends/TransformExtends.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -89,6 +90,7 @@ void CharacterChoicePanel::Start() {
     for (const auto& character :
          Db::HeldLookup::All(master, &Db::MasterData::Characters, [](const Db::Character&) { return true; })) {
         auto& made = engine::Instantiate(*_charaChangeRow, parent);
+        ui::PlaceInGrid(*parent, made);
         auto* row = made.GetComponentInChildren<CharacterChangeRow>(true);
         if (row == nullptr) continue;
         row->CharacterProperty.SetValueAndForceNotify(character);

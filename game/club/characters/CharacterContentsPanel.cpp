@@ -15,6 +15,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/core/RectTransform.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -26,7 +27,9 @@ using Utility::NuvelaData;
 template <class Row>
 Row* Add(const engine::Template* row, engine::Transform* parent) {
     if (row == nullptr || parent == nullptr) return nullptr;
-    return engine::Instantiate(*row, parent).GetComponentInChildren<Row>(true);
+    auto& made = engine::Instantiate(*row, parent);
+    ui::PlaceInGrid(*parent, made);
+    return made.GetComponentInChildren<Row>(true);
 }
 
 void Clear(const engine::Handle<engine::Transform>& parent) {

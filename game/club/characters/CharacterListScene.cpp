@@ -9,6 +9,7 @@
 #include "game/club/characters/CharacterReleasePanel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Scene {
 
@@ -54,6 +55,7 @@ void CharacterListScene::Start() {
                                                          [](const Db::Character&) { return true; })) {
             ++characterNum;
             auto& object = engine::Instantiate(*_characterRow, parent);
+            ui::PlaceInGrid(*parent, object);
             auto* row = object.GetComponentInChildren<Ui::CharacterRow>(true);
             if (row == nullptr) continue;
             row->CharacterProperty.SetValueAndForceNotify(character);
@@ -70,7 +72,7 @@ void CharacterListScene::Start() {
     }
     if (_comingSoon != nullptr)
         for (std::int32_t i = characterNum; i < Settings::AppSettings::MaxCharacter; ++i)
-            engine::Instantiate(*_comingSoon, parent);
+            ui::PlaceInGrid(*parent, engine::Instantiate(*_comingSoon, parent));
 }
 
 }  // namespace Selvora::Scripts::Scene

@@ -11,7 +11,7 @@ namespace {
 std::int32_t WearAvatar(const Dravo::Json::JsonNode& node) {
     const Dravo::Json::JsonNode value = node["WearAvatarID"];
     if (value.IsNull()) return 0;
-    if (value.TypeName() == "String" && value.Get<std::optional<std::string>>()->empty()) return 0;
+    if (value.TypeName() == "String" && value.Get<std::optional<std::string_view>>()->empty()) return 0;
     return RecordReading::Int(node, "WearAvatarID");
 }
 

@@ -75,7 +75,10 @@ constexpr auto CarriedBy() {
 template <class Answer>
 void Store(Database::UserDataManager& user, const Answer& answer) {
     StoreDetail::CheckListed<Answer>();
-    if constexpr (std::derived_from<Answer, UserResponse>)
+    // An answer that carries the profile outside the common base (the costume purchase's array)
+    // brings the next token all the same.
+    if constexpr (std::derived_from<Answer, UserResponse> ||
+                  requires(const Answer& a) { { a.UserData() } -> std::same_as<const Database::Users::UserData&>; })
         Selvora::Scripts::Utility::NuvelaExtensions::SetUserData(user, answer.UserData());
     constexpr auto carried = StoreDetail::CarriedBy<Answer>();
     [&]<std::size_t... I>(std::index_sequence<I...>) {

@@ -104,6 +104,31 @@ public:
     const std::shared_ptr<const Database::Users::UserAdData>& UserAdData() const { return userAdData_; }
 
 private:
+    // The seventeen collections in one allocation, each read from the whole root in this order;
+    // the pointers below share the block's ownership (aliasing), so a held collection keeps the
+    // block alive, its siblings' rows included, until the last of them is let go.
+    struct Collections {
+        explicit Collections(const Dravo::Json::JsonNode& root);
+
+        Database::Users::UserCharacterData userCharacterData;
+        Database::Users::UserLevelData userLevelData;
+        Database::Users::UserItemData userItemData;
+        Database::Users::UserStaffData userStaffData;
+        Database::Users::UserWorkData userWorkData;
+        Database::Users::UserPresentData userPresentData;
+        Database::Users::UserGameData userGameData;
+        Database::Users::UserProssessionAvatarData userProssessionAvatarData;
+        Database::Users::UserCharacterAvatarData userCharacterAvatarData;
+        Database::Users::UserMessageData userMessageData;
+        Database::Users::UserTalkData userTalkData;
+        Database::Users::UserOrderMissionData userOrderMissionData;
+        Database::Users::UserMissionCounterData userMissionCounterData;
+        Database::Users::UserBillingEpisodeData userBillingEpisodeData;
+        Database::Users::UserStillVoiceData userStillVoiceData;
+        Database::Users::UserExCoinData userExCoinData;
+        Database::Users::UserAdData userAdData;
+    };
+
     explicit UserAllResponse(const Dravo::Json::JsonNode& root);
 
     std::shared_ptr<const Database::Users::UserCharacterData> userCharacterData_;

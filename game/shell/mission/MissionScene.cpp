@@ -8,6 +8,7 @@
 #include "game/shell/mission/OrderMissionRows.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Scene {
 
@@ -53,9 +54,12 @@ void MissionScene::UpdateList() {
     }
 
     bool first = true;
+    std::int32_t index = 0;
     for (const auto& mission : listed) {
         const auto* state = StateOf(states, mission->ID());
         auto& object = engine::Instantiate(*_orderMissionRow, parent);
+        // Rows stacked on one spot would lay the next row's cover over the open row's button.
+        ui::PlaceInGrid(*parent, object, index++);
         auto* row = object.GetComponentInChildren<Ui::OrderMissionRow>(true);
         if (row == nullptr) continue;
         row->OrderMissionProperty.SetValueAndForceNotify(mission);

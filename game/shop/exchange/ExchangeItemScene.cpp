@@ -17,6 +17,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Exchange {
 
@@ -82,7 +83,9 @@ void ExchangeItemScene::UpdateList() {
     if (parent == nullptr || _exchangeItemRow == nullptr) return;
     const auto& all = *lines->ExchangeItems();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        auto* row = engine::Instantiate(*_exchangeItemRow, parent).GetComponentInChildren<ExchangeItemRow>(true);
+        auto& placed = engine::Instantiate(*_exchangeItemRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<ExchangeItemRow>(true);
         if (row == nullptr) continue;
         row->ExchangeItemProperty.SetValueAndForceNotify(Db::Held<Db::ExchangeItem>(lines, &all[i]));
         if (auto* button = row->ExchangeButton())

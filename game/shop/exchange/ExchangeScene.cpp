@@ -13,6 +13,7 @@
 #include "game/shop/exchange/ExchangeListRow.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Exchange {
 
@@ -77,7 +78,9 @@ void ExchangeScene::ShowList() {
     auto* parent = _contentsParent.Get();
     if (parent == nullptr || _exchangeListRow == nullptr) return;
     for (const auto& shop : *data->Exchanges()) {
-        auto* row = engine::Instantiate(*_exchangeListRow, parent).GetComponentInChildren<ExchangeListRow>(true);
+        auto& placed = engine::Instantiate(*_exchangeListRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<ExchangeListRow>(true);
         if (row == nullptr) continue;
         row->ExchangeProperty.SetValueAndForceNotify(Db::Held<Db::Exchange>(data, &shop));
         if (auto* button = row->ExchangeButton())

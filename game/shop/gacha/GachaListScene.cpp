@@ -13,6 +13,7 @@
 #include "game/shop/ShopScreens.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Gacha {
 
@@ -89,7 +90,9 @@ void GachaListScene::ShowList() {
     auto* parent = _contentsParent.Get();
     if (!data || !data->Gachas() || parent == nullptr || _gachaListRow == nullptr) return;
     for (const auto& gacha : *data->Gachas()) {
-        auto* row = engine::Instantiate(*_gachaListRow, parent).GetComponentInChildren<GachaListRow>(true);
+        auto& placed = engine::Instantiate(*_gachaListRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<GachaListRow>(true);
         if (row == nullptr) continue;
         row->GachaProperty.SetValueAndForceNotify(Db::Held<Db::Gacha>(data, &gacha));
         if (auto* button = row->GachaButton())

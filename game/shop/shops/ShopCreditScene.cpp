@@ -31,6 +31,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/lang/CompositeFormat.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Shop {
 
@@ -199,7 +200,9 @@ void ShopCreditScene::InitializePurchase() {
                             (pack->Special() == 1 && !engine::PlayerPrefs::HasKey(std::string(PurchasedSpecialItems) +
                                                                                   pack->Identifier().value_or("")));
         if (!listed || parent == nullptr || _shopItemTemplate == nullptr) continue;
-        auto* row = engine::Instantiate(*_shopItemTemplate, parent).GetComponentInChildren<ShopCreditListRow>(true);
+        auto& placed = engine::Instantiate(*_shopItemTemplate, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<ShopCreditListRow>(true);
         if (row == nullptr) continue;
         row->DiaCatalog.SetValueAndForceNotify(pack);
         _shopItems.emplace_back(row);

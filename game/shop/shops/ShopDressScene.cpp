@@ -15,6 +15,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Shop {
 
@@ -85,7 +86,9 @@ void ShopDressScene::UpdateContents() {
         return a->ID() < b->ID();
     });
     for (const auto& costume : costumes) {
-        auto* row = engine::Instantiate(*_shopDressListRowTemplate, parent).GetComponentInChildren<Ui::ShopDressListRow>(true);
+        auto& placed = engine::Instantiate(*_shopDressListRowTemplate, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<Ui::ShopDressListRow>(true);
         if (row == nullptr) continue;
         row->ShowCostume(costume);
         row->OnClickSelectAsObservable()

@@ -10,6 +10,7 @@
 #include "game/shop/ShopScreens.h"
 #include "game/shop/shops/ShopItemListRow.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Shop {
 
@@ -65,7 +66,9 @@ void ShopItemScene::ShowShop() {
                                                return item.ShopFlg() == Settings::AppSettings::ShopFlg && item.Dia() > 0;
                                            });
     for (const auto& item : items) {
-        auto* row = engine::Instantiate(*_shopItemListRow, parent).GetComponentInChildren<ShopItemListRow>(true);
+        auto& placed = engine::Instantiate(*_shopItemListRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<ShopItemListRow>(true);
         if (row == nullptr) continue;
         row->ItemProperty.SetValueAndForceNotify(item);
         if (auto* buy = row->BuyButton())
@@ -91,7 +94,9 @@ void ShopItemScene::ShowUserItems() {
     const auto rows = Db::HeldLookup::All(held, &Db::Users::UserItemData::UserItems,
                                           [](const Db::Users::UserItem&) { return true; });
     for (const auto& entry : rows) {
-        auto* row = engine::Instantiate(*_userItemListRow, parent).GetComponentInChildren<Ui::UserItemListRow>(true);
+        auto& placed = engine::Instantiate(*_userItemListRow, parent);
+        ui::PlaceInGrid(*parent, placed);
+        auto* row = placed.GetComponentInChildren<Ui::UserItemListRow>(true);
         if (row != nullptr) row->UserItemProperty.SetValueAndForceNotify(entry);
     }
 }

@@ -23,4 +23,14 @@ void PlaceInGrid(engine::Transform& parent, engine::GameObject& child, std::int3
     cell->SetAnchoredPosition({-lineWidth / 2 + size.x / 2 + column * step.x, bounds.y / 2 - size.y / 2 - line * step.y});
 }
 
+void PlaceInGrid(engine::Transform& parent, engine::GameObject& child) {
+    std::int32_t index = 0;
+    for (std::int32_t i = 0; i < parent.childCount(); ++i) {
+        engine::GameObject& sibling = parent.GetChild(i).gameObject();
+        if (&sibling == &child) break;
+        if (!sibling.isDestroyPending()) ++index;
+    }
+    PlaceInGrid(parent, child, index);
+}
+
 }  // namespace ui

@@ -30,5 +30,8 @@ private:
 // left to right from the top, as many to a line as the parent's width holds. Without a grid (or
 // without rectangles) the child stays where its template puts it.
 void PlaceInGrid(engine::Transform& parent, engine::GameObject& child, std::int32_t index);
+// The same for a child just made: its index is its place among the parent's children that are
+// not being destroyed (rows removed this frame still count as children until the frame ends).
+void PlaceInGrid(engine::Transform& parent, engine::GameObject& child);
 
 }  // namespace ui

@@ -33,6 +33,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/scenario/PlayEngine.h"
 #include "platform/scenario/data/ChapterData.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "tests/content/shell/StandinShellFixture.h"
@@ -130,6 +131,32 @@ TEST_F(CharacterScenesTest, AChangeButtonReplacesTheOpenMenuPanel) {
     RunFrames(2);
     ASSERT_EQ(menu.childCount(), 1);
     EXPECT_NE(menu.GetChild(0).GetComponent<Ui::UrgeChangePanel>(), nullptr);
+}
+
+// A player taps the rows one by one: each of the roster's rows, and each of the favourite panel's
+// rows over them, takes its own tap (none lies under another row, nor under the scene below a
+// popup).
+TEST_F(CharacterScenesTest, EveryRowOfTheRosterAndOfItsFavouritePanelTakesItsOwnTap) {
+    auto* events = engine::GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    Characters(6);
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_CosPlayerList));
+    RunFrames(2);
+    auto& scene = *engine::GameObject::Find("CharacterListScene");
+    const auto eachTakesItsTap = [&](engine::Transform& list, const char* button) {
+        ASSERT_EQ(list.childCount(), 6);
+        for (int i = 0; i < list.childCount(); ++i) {
+            auto* target = list.GetChild(i).Find(button);
+            ASSERT_NE(target, nullptr) << i;
+            const ui::TapResult probe = events->Probe(target->gameObject());
+            EXPECT_TRUE(probe.reached()) << button << " " << i << ": " << probe.Describe();
+        }
+    };
+    eachTakesItsTap(*scene.transform().Find("Contents"), "CharacterButton");
+    Click(scene.transform(), "UrgeChangeButton");
+    RunFrames(30);
+    auto* panel = engine::FindObjectOfType<Ui::UrgeChangePanel>();
+    ASSERT_NE(panel, nullptr);
+    eachTakesItsTap(*panel->transform().Find("Contents"), "SelectButton");
 }
 
 TEST_F(CharacterScenesTest, AnArgumentNamingNoCharacterMovesToTheRoster) {

@@ -13,6 +13,8 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Toggle.h"
+#include "content/kit/Layout.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/content/kit/ChromeFixture.h"
 
 namespace Content::Shell {
@@ -133,6 +135,18 @@ TEST_F(HeaderFooterTest, TheFooterTabs) {
     auto* footer = engine::FindObjectOfType<Selvora::Scripts::Ui::Footer>();
     EXPECT_EQ(footer->ToggleDictionary().at(S::Selvora_Scenes_ShopCredit).Get(), &Tab("Menu"));
     EXPECT_EQ(footer->ToggleDictionary().size(), 5u);
+}
+
+// A scene's canvas draws beneath the bars: a scene graphic under a tab (a long list's last row)
+// does not take the tab's tap.
+TEST_F(HeaderFooterTest, TheFooterTakesItsTapsOverTheScenesOwnGraphics) {
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_DressUp));
+    auto& root = engine::GameObject::Create("SceneContents");
+    Layout::CameraCanvas(root, 0);
+    Layout::Child(root, "Cover", {0, 0}, {1080, 1920}).AddComponent<ui::Image>();
+    RunFrames(1);
+    const ui::TapResult probe = ui::EventSystem::current()->Probe(Tab("Home").gameObject());
+    EXPECT_TRUE(probe.reached()) << probe.Describe();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/engine/resources/Resources.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RichText.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "framework/presentation/dialog/screens/IConfirm.h"
 #include "tests/content/kit/ChromeFixture.h"
@@ -104,6 +105,26 @@ TEST_F(MissionTest, TenUnreceivedMissionsInMasterOrderOnlyTheFirstOpen) {
         const auto rows = Rows();
         for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].open, i == 0) << i;
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+    }
+}
+
+// A player taps the open row's button: no other row lies over it, and the covered rows' buttons
+// take no taps.
+TEST_F(MissionTest, TheOpenRowsButtonTakesTapsAndTheCoveredOnesDoNot) {
+    auto& system = engine::GameObject::Create("EventSystem");
+    system.DontDestroyOnLoad();
+    auto* events = system.AddComponent<ui::EventSystem>();
+    SetMissions(3);
+    SetStates({{1, 1}, {2, 1}, {3, 1}});
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Mission));
+    RunFrames(2);
+    auto* scene = engine::FindObjectOfType<Selvora::Scripts::Scene::MissionScene>();
+    ASSERT_NE(scene, nullptr);
+    auto& list = *scene->transform().Find("Contents");
+    ASSERT_EQ(list.childCount(), 3);
+    for (std::int32_t i = 0; i < list.childCount(); ++i) {
+        const ui::TapResult probe = events->Probe(list.GetChild(i).Find("ReceiptButton")->gameObject());
+        EXPECT_EQ(probe.reached(), i == 0) << i << ": " << probe.Describe();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RichText.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/shell/StandinShellFixture.h"
 
@@ -119,6 +120,31 @@ protected:
     std::size_t Exchanges() const { return LogAt(GetItemPath).size(); }
     bool AtHome() { return SceneInfo::IsEqualScene(S::Selvora_Scenes_Home, GetEngine().Scenes().GetActiveScene()); }
 };
+
+// A player taps a shop, then a line: each lies on a line of its own, so every row's button takes
+// taps, not only the one drawn last.
+TEST_F(ExchangeTest, EveryShopAndEveryLineTakesTaps) {
+    auto& system = engine::GameObject::Create("EventSystem");
+    system.DontDestroyOnLoad();
+    auto* events = system.AddComponent<ui::EventSystem>();
+    auto reachable = [events](engine::Transform& rows, const char* what) {
+        ASSERT_GE(rows.childCount(), 2) << what;
+        for (std::int32_t i = 0; i < rows.childCount(); ++i) {
+            const ui::TapResult probe = events->Probe(rows.GetChild(i).Find("ExchangeButton")->gameObject());
+            EXPECT_TRUE(probe.reached()) << what << " " << i << ": " << probe.Describe();
+        }
+    };
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Exchange));
+    UntilAnswered(ListPath, 1);
+    RunFrames(2);
+    auto& shops = *engine::FindObjectOfType<Ex::ExchangeScene>()->transform().Find("Contents");
+    reachable(shops, "shop");
+    const int before = arrivals_;
+    shops.GetChild(0).Find("ExchangeButton")->GetComponent<ui::Button>()->onClick().Invoke();
+    Until([&] { return arrivals_ > before; });
+    RunFrames(2);
+    reachable(*ItemScene().Find("Contents"), "line");
+}
 
 TEST_F(ExchangeTest, EachLineShowsItsGoodsCharacterPriceAndOwnedMark) {
     User().SetUserProssessionAvatarData(Collection<Db::Users::UserProssessionAvatarData>({R"({"AvatarID":70})"}));

@@ -24,6 +24,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/shell/StandinShellFixture.h"
@@ -291,6 +292,23 @@ TEST_F(GachaTest, TheListHoldsTheServersGachasAndARowOpensItsGacha) {
     Until([&] { return arrivals_ > before; });
     ASSERT_TRUE(At(S::Selvora_Scenes_Gacha));
     EXPECT_EQ(*Navigation().LatestArgumentType<std::string>(), "2");
+}
+
+// A player taps a row of the list: each row lies on a line of its own, so every row's button
+// takes taps, not only the one drawn last.
+TEST_F(GachaTest, EveryRowOfTheListTakesTaps) {
+    auto& system = engine::GameObject::Create("EventSystem");
+    system.DontDestroyOnLoad();
+    auto* events = system.AddComponent<ui::EventSystem>();
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_GachaList));
+    UntilAnswered(ListPath, 1);
+    RunFrames(2);
+    auto& contents = *engine::FindObjectOfType<G::GachaListScene>()->transform().Find("Contents");
+    ASSERT_EQ(contents.childCount(), 2);
+    for (std::int32_t i = 0; i < contents.childCount(); ++i) {
+        const ui::TapResult probe = events->Probe(contents.GetChild(i).Find("GachaButton")->gameObject());
+        EXPECT_TRUE(probe.reached()) << i << ": " << probe.Describe();
+    }
 }
 
 TEST_F(GachaTest, AListWithoutGachasKeepsTheHeldTableAndGoesHomeAfterTheNotice) {

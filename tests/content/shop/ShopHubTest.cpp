@@ -78,6 +78,20 @@ TEST_F(ShopHubTest, EachDoorOfTheHubLeadsToItsShop) {
     }
 }
 
+// The costume shop has no move of the hub's own; its door is a scene-move button of the content.
+TEST_F(ShopHubTest, TheCostumeDoorOfTheHubLeadsToTheCostumeShop) {
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Shop));
+    RunFrames(1);
+    auto* hub = engine::FindObjectOfType<Sh::ShopList>();
+    ASSERT_NE(hub, nullptr);
+    auto* door = hub->transform().Find("DressButton");
+    ASSERT_NE(door, nullptr);
+    const int before = arrivals_;
+    door->GetComponent<ui::Button>()->onClick().Invoke();
+    for (int i = 0; i < 300 && arrivals_ == before; ++i) RunFrames(1);
+    EXPECT_TRUE(Active(S::Selvora_Scenes_ShopDress));
+}
+
 // The placeholder shops show fixed rows; a buy asks, and whatever the answer nothing is posted.
 TEST_F(ShopHubTest, PlaceholderRowsAskButBuyNothing) {
     struct Case {

@@ -378,8 +378,9 @@ TEST_F(HomeSceneTest, ADayChangeGoesToTheTitleWithoutABannerList) {
     RunFrames(60);
     EXPECT_TRUE(engine::FindObjectsOfType<Selvora::Scripts::Shop::BannerList>().empty());
     ui::Button* ok = nullptr;
+    const std::string dayChange = Selvora::Scripts::Utility::NuvelaData::LocalizeText("Message_DateChange");
     for (auto* label : engine::FindObjectsOfType<ui::RichText>())
-        if (label->text() == "Message_DateChange")
+        if (label->text() == dayChange)
             if (auto* parent = label->transform().parent())
                 for (auto* button : parent->gameObject().GetComponentsInChildren<ui::Button>()) ok = button;
     ASSERT_NE(ok, nullptr) << "the day-change notice is up";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/club/Characters.h"
 #include "content/club/Club.h"
 #include "content/shell/town/Town.h"
 #include "framework/core/container/DiExtends.h"
@@ -52,6 +53,7 @@ protected:
     }
     void RegisterScreens(engine::Engine& engine) override {
         Content::Club::Register(engine);
+        Content::Club::RegisterCharacters(engine);
         Register(engine);
     }
     void Video(ads::ShowResult result) {
@@ -154,6 +156,22 @@ TEST_F(TownTest, ShowMenusShowsTheHiddenMenusAndSkipsEmptyEntries) {
         if (std::string(name) == "WorkButton") continue;
         EXPECT_TRUE(Object(scene, std::string("Menus/") + name).activeSelf()) << name;
     }
+}
+
+// No screen moves to the roster; the town's door is the way into the character pages.
+TEST_F(TownTest, TheCharactersDoorLeadsToTheRoster) {
+    SetTutorialFlag(99);
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+    auto& scene = Arrive(std::nullopt);
+    RunFrames(60);
+    auto* door = scene.transform().Find("Menus/CharactersButton");
+    ASSERT_NE(door, nullptr);
+    door->GetComponent<ui::Button>()->onClick().Invoke();
+    const auto roster = [this] {
+        return SceneInfo::IsEqualScene(S::Selvora_Scenes_CosPlayerList, GetEngine().Scenes().GetActiveScene());
+    };
+    for (int i = 0; i < 300 && !roster(); ++i) RunFrames(1);
+    EXPECT_TRUE(roster());
 }
 
 TEST_F(TownTest, AWatchedVideoReportsTheTownAndASkippedOneTellsOfTheCancel) {

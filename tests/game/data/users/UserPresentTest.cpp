@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/users/UserAdSetting.h"
 #include "game/data/users/UserMessage.h"
@@ -52,6 +54,43 @@ TEST_F(UserPresentTest, AFailureInTheMiddleKeepsTheFieldsBefore) {
     EXPECT_EQ(present.Value(), 0);
     EXPECT_EQ(present.ReceiptDays(), DateTime::MinValue());
     EXPECT_EQ(Logs().size(), 2u);
+}
+
+TEST_F(UserPresentTest, ItsOwnReadingFailsWhereverTheRewardRowDoesOrNot) {
+    // The present reuses what the reward row underneath read whole; each case pins the fields and
+    // the log lines of both readings.
+    struct Case {
+        const char* row;
+        bool completed;
+        std::int32_t id, itemID, staffID, avatarID, value;
+        std::vector<std::string> logs;
+    };
+    const std::string missing = "Object reference not set to an instance of an object.";
+    const std::string cast = "Specified cast is not valid.";
+    const std::string range = "Value was either too large or too small for an Int32.";
+    const std::string badDate = "String 'soon' was not recognized as a valid DateTime.";
+    const Case cases[] = {
+        {R"({"ID":0,"ItemID":2,"StaffID":3,"AvatarID":4,"Value":5})", true, 0, 2, 3, 4, 5, {}},
+        {R"({"ItemID":2,"StaffID":3,"AvatarID":4,"Value":5})", false, 0, 0, 0, 0, 0, {missing}},
+        {R"({"ID":null,"ItemID":2,"Value":5})", false, 0, 0, 0, 0, 0, {missing}},
+        {R"({"ID":"7","ItemID":2,"Value":5})", false, 0, 0, 0, 0, 0, {cast, cast}},
+        {R"({"ID":7,"ItemID":2,"AvatarID":"x","Value":5})", false, 7, 2, 0, 0, 0, {cast}},
+        {R"({"ID":7,"ItemID":2.5,"AvatarID":4,"Value":5})", false, 7, 0, 0, 0, 0, {cast, cast}},
+        {R"({"ID":7,"StaffID":3,"AvatarID":4})", false, 7, 0, 3, 4, 0, {missing, missing}},
+        {R"({"ID":4294967296,"Value":5})", false, 0, 0, 0, 0, 0, {range, range}},
+        {R"({"ID":7,"Value":5,"ReceiptDays":"soon"})", false, 7, 0, 0, 0, 5, {badDate}},
+    };
+    for (const Case& c : cases) {
+        ClearLog();
+        const auto present = ReadRow<UserPresent>(c.row);
+        EXPECT_EQ(present.IsReadCompleted(), c.completed) << c.row;
+        EXPECT_EQ(present.ID(), c.id) << c.row;
+        EXPECT_EQ(present.ItemID(), c.itemID) << c.row;
+        EXPECT_EQ(present.StaffID(), c.staffID) << c.row;
+        EXPECT_EQ(present.AvatarID(), c.avatarID) << c.row;
+        EXPECT_EQ(present.Value(), c.value) << c.row;
+        EXPECT_EQ(Logs(), c.logs) << c.row;
+    }
 }
 
 TEST_F(UserPresentTest, MessageIsTheEmptyTextWhenNoneWasSent) {

@@ -8,6 +8,7 @@
 #include "game/data/users/UserItemData.h"
 #include "game/data/users/UserMissionCounterData.h"
 #include "game/data/users/UserOrderMissionData.h"
+#include "game/server/response/AvatarBuyResponse.h"
 #include "game/server/response/Store.h"
 #include "game/server/response/WorkRecompenseResponse.h"
 #include "game/server/response/WorkResponse.h"
@@ -81,6 +82,21 @@ TEST_F(StoreTest, ACollectionTheAnswerNeverReadKeepsTheHeldOne) {
         ASSERT_TRUE(User().UserItemData());
         EXPECT_EQ(User().UserItemData()->UserItems()->at(0).Value(), c.itemsCarried ? 2 : 9);
     }
+}
+
+// The costume purchase carries its profile in an array of its own: its next token is stored as
+// every other answer's is, or the next call goes with a spent one.
+TEST_F(StoreTest, ACostumePurchaseStoresItsProfilesNextToken) {
+    engine::PlayerPrefs::SetString(Scripts::Settings::PrefKey::UserToken, "spent");
+    Store(User(), AvatarBuyResponse(Bare(
+                      R"("User":[{"ID":1001,"Uid":"u","Name":"n","CharacterID":1,"UrageCharacterID":2,"DiaToll":0,)"
+                      R"("DiaFree":0,"Money":4000,"CharaTicket":3,"TicketConsumptionTime":"","PuzzleNum":3,)"
+                      R"("PuzzleConsumptionTime":"","OnetimeToken":"next","TutorialFlg":99}],)"
+                      R"("UserProssessionAvatars":[{"UserID":1001,"AvatarID":12,"Value":1}])")));
+    EXPECT_EQ(Token(), "next");
+    EXPECT_EQ(User().MoneyProperty().Value(), 4000);
+    ASSERT_TRUE(User().UserProssessionAvatarData());
+    EXPECT_EQ(User().UserProssessionAvatarData()->UserProssessionAvatars()->at(0).AvatarID(), 12);
 }
 
 }  // namespace

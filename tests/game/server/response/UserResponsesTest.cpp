@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/server/response/AvatarBuyResponse.h"
 #include "game/server/response/CheckDateChangeResponse.h"
@@ -101,6 +102,25 @@ TEST_F(UserResponsesTest, AllDataAnswerKeepsAFailedCollectionApart) {
     EXPECT_FALSE(all.UserItemData()->IsReadCompleted());
     EXPECT_FALSE(all.UserItemData()->UserItems().has_value());
     EXPECT_EQ(all.UserTalkData()->UserTalks()->size(), 1u);
+}
+
+TEST_F(UserResponsesTest, AllDataCollectionsOutliveTheirAnswerAndReadAfterItsProfile) {
+    Database::Held<Database::Users::UserTalkData> talks;
+    Database::Held<Database::Users::UserItemData> items;
+    {
+        // The profile's bad ID logs before the collections' failures, as the answer is read.
+        const UserAllResponse all(
+            Body(R"("User":{"ID":"x"},"UserItems":5,"UserTalks":[{"CharacterID":1,"TalkIds":"1,2"}])"));
+        talks = all.UserTalkData();
+        items = all.UserItemData();
+    }
+    ASSERT_EQ(talks->UserTalks()->size(), 1u);
+    EXPECT_EQ(talks->UserTalks()->at(0).TalkIds(), "1,2");
+    EXPECT_FALSE(items->IsReadCompleted());
+    const std::vector<std::string> logs = Logs();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0], "Specified cast is not valid.");
+    EXPECT_EQ(logs[1], "Object is not IList : Int64");
 }
 
 TEST_F(UserResponsesTest, LoginPresentReadsItsRewardRowAndArrival) {
