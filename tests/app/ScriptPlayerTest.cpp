@@ -8,6 +8,7 @@
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/log/Debug.h"
@@ -23,19 +24,23 @@ namespace qx::client {
 namespace {
 
 // A transport with `pending` posts in flight, one more of which has its answer in after each
-// wait on it.
+// wait on it; the first frame after the last is in hands them over.
 class PendingPosts final : public http::IHttpClient {
 public:
     rx::Disposable Start(http::PostRequest, Done) override { return {}; }
-    std::size_t InFlight() const override { return static_cast<std::size_t>(pending); }
+    std::size_t InFlight() const override {
+        const bool handedOver = answered == pending && engine::Engine::Current().clock().FrameCount > allInAt;
+        return handedOver ? 0 : static_cast<std::size_t>(pending);
+    }
     void WaitForActivity(std::chrono::milliseconds) const override {
         ++waits;
-        if (answered < pending) ++answered;
+        if (answered < pending && ++answered == pending) allInAt = engine::Engine::Current().clock().FrameCount;
     }
-    std::size_t Perform() const override { return static_cast<std::size_t>(answered); }
+    std::size_t Perform() const override { return std::min(static_cast<std::size_t>(answered), InFlight()); }
     int pending = 0;
     mutable int answered = 0;
     mutable int waits = 0;
+    mutable std::int64_t allInAt = 0;
 };
 
 // A notice as the game names its panels: up for `Frames` frames, then gone.
