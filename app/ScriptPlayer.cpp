@@ -27,6 +27,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/http/IHttpClient.h"
+#include "platform/push/Messaging.h"
 #include "platform/store/Store.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/RichText.h"
@@ -458,27 +459,14 @@ ScriptPlayer::Result ScriptPlayer::DragChain(ui::EventSystem* events) {
     return Result::Waiting;
 }
 
-bool ScriptPlayer::Frame() {
+void ScriptPlayer::Frame() {
     engine::Engine& engine = *setup_.Engine;
-    const bool posting = !setup_.RealTime && setup_.Client != nullptr && setup_.Client->InFlight() > 0;
-    // The push token comes from the messaging service's own thread: until it is in, time stands
-    // still too, so that its arrival sits at the same place of every trace (5 s of waits at most).
-    const bool tokenDue = !setup_.RealTime && setup_.Device && pushRaised_ && !pushArrived_ && tokenWaits_ < 5000;
-    if (posting || tokenDue) {
-        // Standstill: the frame drives the transport and the hand-offs; the clock is not moved by it.
-        if (posting) setup_.Client->WaitForActivity(std::chrono::milliseconds(2));
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const auto utc = engine.UtcNow();
-        const float scale = engine.timeScale();
-        engine.SetTimeScale(0);
-        engine.RunFrame();
-        if (engine.timeScale() == 0) engine.SetTimeScale(scale);
-        engine.SetUtcNow(utc);
-        if (tokenDue) {
-            ++tokenWaits_;
-            pushArrived_ = PushTokenArrived(pushRaised_);
-        }
-        return false;
+    if (!setup_.RealTime && setup_.Client != nullptr) {
+        // Standstill: no frame runs until every answer in flight is in, so the frame count and
+        // every clock are where they were when the posts left, however long the machine takes.
+        // The transport's own limits are wall time: a hung server still ends its post.
+        while (setup_.Client->Perform() < setup_.Client->InFlight())
+            setup_.Client->WaitForActivity(std::chrono::milliseconds(50));
     }
     // Whole seconds, with a microsecond's grace: the clock is a sum of frame deltas, and a sum a
     // hair short of a second's end must not hold the server's clock a whole second back.
@@ -496,7 +484,6 @@ bool ScriptPlayer::Frame() {
                                                                                      engine.fixedDeltaTime())));
     }
     watch_->Poll();
-    return true;
 }
 
 void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
@@ -593,8 +580,14 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
             Fail(script.Commands[next], "the game quit");
             break;
         }
-        if (!Frame()) continue;
-        if (setup_.Device && !pushArrived_) pushArrived_ = PushTokenArrived(pushRaised_);
+        Frame();
+        if (setup_.Device && !pushArrived_) {
+            const bool raised = pushRaised_;
+            pushArrived_ = PushTokenArrived(pushRaised_);
+            // The token comes in on the messaging service's own thread: waiting here for that
+            // thread to have run it puts it in the manager's hand-off for the very next frame.
+            if (!raised && pushRaised_ && !setup_.RealTime) push::Messaging::Instance().WaitIdle();
+        }
         if (reader_) reader_->Poll();
         // Commands that are done go on in the same frame, up to one that touches the screen.
         while (next < script.Commands.size()) {

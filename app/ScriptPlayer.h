@@ -36,13 +36,13 @@ class ScenarioTaps;
 
 // Plays a script (docs/PLAYTHROUGH.md) on the engine's frames and writes its trace.
 //
-// The clock: the play starts at `StartUtc` on the virtual clock. While a post is in flight (or the
-// push stand-in's token, once raised, has not yet come in from the service's thread) the clock
-// stands still: frames then run only to drive the transport and the hand-offs, with a time scale
-// of 0 and the UTC clock set back after each, and no command is looked at, so that no virtual
-// time depends on how fast the machine answers. Every other frame is "played": it advances the
-// clock by one fixed delta, sets the stand-in's clock from it first, and then the current command
-// is polled. The trace is stamped with played frames and their seconds only.
+// The clock: the play starts at `StartUtc` on the virtual clock. While a post is in flight the
+// clock stands still: no frame runs at all, the player waits on the transport's sockets and moves
+// the transfers on until every answer is in (or has failed), and only then runs the next frame,
+// which hands them over; likewise it waits for the push stand-in's thread to have passed its token
+// on once raised. So no frame count or virtual time depends on how fast the machine answers.
+// Every frame advances the clock by one fixed delta, sets the stand-in's clock from it first, and
+// then the current command is polled. The trace is stamped with frames and their seconds.
 class ScriptPlayer {
 public:
     // 2026-01-05 12:00:00 UTC (21:00 Japan time, a Monday).
@@ -83,7 +83,7 @@ public:
     void Trace(const std::string& line);
     const TraceLine& TraceSink() const { return trace_; }
 
-    // Played frames so far (frames of standstill not counted).
+    // Frames played so far.
     std::int64_t PlayedFrames() const { return played_; }
 
 private:
@@ -93,8 +93,8 @@ private:
     Result Poll(const ScriptCommand& command);
     Result DragChain(ui::EventSystem* events);
     bool Acts(const ScriptCommand& command) const;
-    // One frame: played, or a standstill while a post is in flight. True when it was played.
-    bool Frame();
+    // One frame, once every answer in flight is in.
+    void Frame();
     void Fail(const ScriptCommand& command, const std::string& why);
     void Summary();
     // The end's checks: every ERROR line named by an `expect error`, and no secret the stand-in
@@ -113,7 +113,6 @@ private:
     bool booted_ = false;
     bool pushRaised_ = false;
     bool pushArrived_ = false;
-    int tokenWaits_ = 0;
     bool failed_ = false;
     std::int64_t played_ = 0;
     std::chrono::steady_clock::time_point realStart_;

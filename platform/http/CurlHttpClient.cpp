@@ -124,6 +124,7 @@ struct CurlHttpClient::Core {
             idle.push_back(std::exchange(transfer.easy, nullptr));
         }
         transfers.erase(found);
+        std::erase_if(finished, [id](const auto& ended) { return ended.first == id; });
         if (transfers.empty() && driver) {
             driver->Cancel();
             driver.reset();
@@ -153,13 +154,13 @@ struct CurlHttpClient::Core {
         return result;
     }
 
-    // One frame's share: move every transfer on as far as it goes without waiting, then hand
-    // the finished ones over. Callbacks run after curl is done with this pass, so a caller may
-    // start (a repeat) or abandon posts from inside them.
-    void Drive() {
+    // Transfers that have ended and wait for a drive to hand them over, in the order they ended.
+    std::vector<std::pair<std::uint64_t, CURLcode>> finished;
+
+    // Moves every transfer on as far as it goes without waiting and keeps the ended ones.
+    void Perform() {
         int running = 0;
         curl_multi_perform(multi, &running);
-        std::vector<std::pair<std::uint64_t, CURLcode>> finished;
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
@@ -167,7 +168,15 @@ struct CurlHttpClient::Core {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
             finished.emplace_back(reinterpret_cast<std::uintptr_t>(id), message->data.result);
         }
-        for (const auto& [id, code] : finished) {
+    }
+
+    // One frame's share: move every transfer on, then hand the ended ones over (those a
+    // `Perform` between frames kept as well). Callbacks run after curl is done with this pass,
+    // so a caller may start (a repeat) or abandon posts from inside them.
+    void Drive() {
+        Perform();
+        const auto ended = std::exchange(finished, {});
+        for (const auto& [id, code] : ended) {
             auto found = transfers.find(id);
             if (found == transfers.end()) continue;
             PostResult result = ResultOf(found->second->easy, code, *found->second);
@@ -198,6 +207,11 @@ void CurlHttpClient::WaitForActivity(std::chrono::milliseconds limit) const {
     if (core_->transfers.empty() || limit.count() <= 0) return;
     // Waits on the sockets and the timeout libcurl asked for at its last drive, never longer.
     curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(limit.count(), 60'000)), nullptr);
+}
+
+std::size_t CurlHttpClient::Perform() const {
+    core_->Perform();
+    return core_->finished.size();
 }
 
 rx::Disposable CurlHttpClient::Start(PostRequest request, Done done) {

@@ -9,7 +9,8 @@ namespace http {
 // HTTPS form posts on libcurl's multi interface. While posts are in flight, one piece of
 // every-frame work in the scheduler's Update phase drives every transfer without blocking and
 // hands the finished ones to their callers; with none in flight it costs nothing. No thread of
-// ours, no blocking wait.
+// ours, no blocking wait. `Perform` moves them on between frames and keeps what has finished for
+// the next frame's drive.
 //
 // Only https is spoken; peer and host-name verification are always on, against the settings'
 // trust anchors: a CA file is the only one, otherwise the system's store. The connect and total
@@ -25,6 +26,7 @@ public:
     rx::Disposable Start(PostRequest request, Done done) override;
     std::size_t InFlight() const override;
     void WaitForActivity(std::chrono::milliseconds limit) const override;
+    std::size_t Perform() const override;
 
 private:
     struct Core;

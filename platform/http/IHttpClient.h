@@ -29,6 +29,11 @@ public:
     // something for the next frame's drive (bytes, a connection, a timer of its own), or after
     // `limit`, or at once with none in flight. One that answers by frames waits for nothing.
     virtual void WaitForActivity(std::chrono::milliseconds limit) const { (void)limit; }
+    // Moves the posts in flight on as far as they go without waiting, and hands nothing over:
+    // the next frame's drive does that. Returns how many of them have their outcome in (an
+    // answer, or a failure such as a time-out), so that a loop can hold its frames until every
+    // one is in. One that answers by frames needs the frames: it counts every post as in.
+    virtual std::size_t Perform() const { return InFlight(); }
 };
 
 // --+------------R|   cold: each subscription starts one post; its one result, then completion.

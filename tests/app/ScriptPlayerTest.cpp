@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/http/IHttpClient.h"
+#include "tools/standin/Secrets.h"
 #include "platform/ui/graphics/RichText.h"
 #include "tools/standin/Server.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -19,15 +23,24 @@
 namespace qx::client {
 namespace {
 
-// A transport with `pending` posts in flight, one of which ends at each wait on it.
+// A transport with `pending` posts in flight, one more of which has its answer in after each
+// wait on it; the first frame after the last is in hands them over.
 class PendingPosts final : public http::IHttpClient {
 public:
     rx::Disposable Start(http::PostRequest, Done) override { return {}; }
-    std::size_t InFlight() const override { return static_cast<std::size_t>(pending); }
-    void WaitForActivity(std::chrono::milliseconds) const override {
-        if (pending > 0) --pending;
+    std::size_t InFlight() const override {
+        const bool handedOver = answered == pending && engine::Engine::Current().clock().FrameCount > allInAt;
+        return handedOver ? 0 : static_cast<std::size_t>(pending);
     }
-    mutable int pending = 0;
+    void WaitForActivity(std::chrono::milliseconds) const override {
+        ++waits;
+        if (answered < pending && ++answered == pending) allInAt = engine::Engine::Current().clock().FrameCount;
+    }
+    std::size_t Perform() const override { return std::min(static_cast<std::size_t>(answered), InFlight()); }
+    int pending = 0;
+    mutable int answered = 0;
+    mutable int waits = 0;
+    mutable std::int64_t allInAt = 0;
 };
 
 // A notice as the game names its panels: up for `Frames` frames, then gone.
@@ -58,13 +71,52 @@ private:
     bool done_ = false;
 };
 
+// The frame count and the three clocks.
+struct Clocks {
+    std::int64_t Frame = 0;
+    double Time = 0, Unscaled = 0, Utc = 0;
+    static Clocks Now() {
+        engine::Engine& engine = engine::Engine::Current();
+        return {engine.clock().FrameCount, engine.clock().Time, engine.clock().UnscaledTime,
+                std::chrono::duration<double>(engine.UtcNow().time_since_epoch()).count()};
+    }
+};
+
+// Posts once on its first frame and logs, when the answer is handed over, how far the frame count
+// and each clock have moved since the post.
+class PostsOnce final : public engine::Component {
+public:
+    http::IHttpClient* Client = nullptr;
+    http::PostRequest Request;
+    void Update() override {
+        if (posted_) return;
+        posted_ = true;
+        const Clocks at = Clocks::Now();
+        post_ = Client->Start(Request, [this, at](http::PostResult result) {
+            const Clocks now = Clocks::Now();
+            const std::string outcome = result.Failure ? std::string(http::FailureName(*result.Failure))
+                                                       : std::to_string(result.Status);
+            char text[160];
+            std::snprintf(text, sizeof text, "answered %s after %lld frames, %.3f s, unscaled %.3f s, UTC %.3f s",
+                          outcome.c_str(), static_cast<long long>(now.Frame - at.Frame), now.Time - at.Time,
+                          now.Unscaled - at.Unscaled, now.Utc - at.Utc);
+            engine::Debug::Log(text);
+        });
+    }
+
+private:
+    rx::Disposable post_;
+    bool posted_ = false;
+};
+
 class ScriptPlayerTest : public qx::testing::UiTest {
 protected:
-    int Play(const std::string& text, standin::Server* server = nullptr, std::string errorOutput = {}) {
+    int Play(const std::string& text, standin::Server* server = nullptr, std::string errorOutput = {},
+             const http::IHttpClient* transport = nullptr) {
         ScriptPlayer::Setup setup;
         if (!errorOutput.empty()) setup.ErrorOutput = [errorOutput] { return errorOutput; };
         setup.Engine = &GetEngine();
-        setup.Client = &client;
+        setup.Client = transport != nullptr ? transport : &client;
         setup.Standin = server;
         setup.Device = false;
         setup.Out = [this](const std::string& line) { out.push_back(line); };
@@ -103,17 +155,73 @@ TEST_F(ScriptPlayerTest, AFailedWaitReportsItsLineAndTheLastTwentyTraceLines) {
               "SUMMARY milestones reached: m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12");
 }
 
-// While a post is in flight the frames only drive the transport: the virtual clock, the UTC clock
-// and the trace's frames stand still, and no command is looked at.
-TEST_F(ScriptPlayerTest, FramesWhileAPostIsInFlightMoveNoVirtualTime) {
+// While a post is in flight no frame runs: the player waits on the transport until every answer
+// is in, so the frame count, the virtual clock, the UTC clock and the trace's frames stand still.
+TEST_F(ScriptPlayerTest, NoFrameRunsUntilEveryAnswerInFlightIsIn) {
     client.pending = 5;
     EXPECT_EQ(Play("advance frames 3\nmilestone after\n"), 0);
-    // Five frames of standstill, then the first played frame, where the advance starts, and three more.
+    EXPECT_EQ(client.waits, 5);
+    // The first frame, where the advance starts, once all five are in, and three more.
     EXPECT_EQ(out[Find("MILESTONE after")], "[     4    0.067s] MILESTONE after: money 0, dia 0, level 0");
-    EXPECT_EQ(GetEngine().clock().FrameCount, 9);
+    EXPECT_EQ(GetEngine().clock().FrameCount, 4);
     EXPECT_DOUBLE_EQ(GetEngine().clock().Time, 4.0 / 60);
     const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(ScriptPlayer::StartUtc));
     EXPECT_NEAR(std::chrono::duration<double>(GetEngine().UtcNow() - start).count(), 4.0 / 60, 1e-6);
+}
+
+// A slow answer from a real server over the socket: no frame runs while it is outstanding, so the
+// answer is handed over on the frame after the post's with every clock one frame on, and the trace
+// is the same byte for byte as without the delay. A server that never answers in time ends the post
+// with the transport's own time-out (wall time), and the play goes on.
+TEST_F(ScriptPlayerTest, ASlowAnswerRunsNoFrameAndLeavesTheTraceAsItWas) {
+    standin::Options options;
+    options.checkForms = false;
+    standin::Server server(options);
+    server.Start();
+    server.SetCatchAll([](const standin::Request&) { return standin::Answer{200, "{}"}; });
+    http::ClientSettings settings;
+    settings.CaFile = server.CaFile();
+    settings.ConnectTimeout = std::chrono::seconds(5);
+    settings.Timeout = std::chrono::milliseconds(1500);
+    http::CurlHttpClient transport(settings);
+
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds delay;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"at once", std::chrono::milliseconds(0), "200"},
+        {"slow", std::chrono::milliseconds(600), "200"},
+        {"past the time-out", std::chrono::milliseconds(4000), "timed out"},
+    };
+    // The first play on this engine also traces the scene it finds: one before the cases.
+    EXPECT_EQ(Play("advance frames 1\n", nullptr, {}, &transport), 0);
+    std::vector<std::string> atOnce;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        if (c.delay.count() > 0) server.Script("probe", {standin::Fault::Delayed(c.delay)});
+        auto* poster = engine::GameObject::Create("Poster").AddComponent<PostsOnce>();
+        poster->Client = &transport;
+        poster->Request = {server.BaseUrl() + "probe", {{"a", "1"}},
+                           {{"Authorization", standin::BasicAuthorization(server.User(), server.Password())}}};
+        const std::int64_t before = GetEngine().clock().FrameCount;
+        const auto wallStart = std::chrono::steady_clock::now();
+        EXPECT_EQ(Play("advance frames 4\nmilestone end\n", nullptr, {}, &transport), 0);
+        EXPECT_GE(std::chrono::steady_clock::now() - wallStart, std::min(c.delay, settings.Timeout));
+        EXPECT_EQ(GetEngine().clock().FrameCount - before, 5);
+        const std::size_t answered = Find("LOG answered");
+        ASSERT_LT(answered, out.size());
+        EXPECT_EQ(out[answered].substr(19), std::string("LOG answered ") + c.outcome +
+                                                " after 1 frames, 0.017 s, unscaled 0.017 s, UTC 0.017 s");
+        engine::Destroy(&poster->gameObject());
+        if (c.delay.count() == 0) {
+            atOnce = out;
+        } else if (std::string(c.outcome) == "200") {
+            EXPECT_EQ(out, atOnce);
+        }
+    }
 }
 
 // Rows sharing a name are told apart by position; expectations that do not hold stop the play

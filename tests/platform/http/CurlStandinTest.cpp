@@ -179,5 +179,34 @@ TEST_F(CurlStandinTest, ARedirectIsAFailedAttempt) {
     EXPECT_FALSE(moved.Succeeded());
 }
 
+// Between frames the transfers move on to their end, but what ended waits for the next frame to
+// be handed over; one abandoned meanwhile is never handed over and no longer counts as in.
+TEST_F(CurlStandinTest, PerformBetweenFramesKeepsTheAnswersForTheNextFrame) {
+    StartServer();
+    Server().SetCatchAll([](const qx::standin::Request&) { return qx::standin::Answer{200, "{}"}; });
+    http::CurlHttpClient client(Trusting());
+    const http::PostRequest request{Server().BaseUrl() + "probe", {{"a", "1"}},
+                                    {{"Authorization", qx::standin::BasicAuthorization(Server().User(), Server().Password())}}};
+    std::optional<PostResult> kept, dropped;
+    auto keptPost = client.Start(request, [&](PostResult r) { kept = std::move(r); });
+    auto droppedPost = client.Start(request, [&](PostResult r) { dropped = std::move(r); });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (client.Perform() < 2 && std::chrono::steady_clock::now() < end)
+        client.WaitForActivity(std::chrono::milliseconds(50));
+    ASSERT_EQ(client.Perform(), 2u);
+    EXPECT_EQ(client.InFlight(), 2u);
+    EXPECT_FALSE(kept || dropped) << "handed over without a frame";
+
+    droppedPost.Dispose();
+    EXPECT_EQ(client.Perform(), 1u);
+    EXPECT_EQ(client.InFlight(), 1u);
+    RunFrames(1);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->Succeeded()) << kept->Reason;
+    EXPECT_FALSE(dropped.has_value());
+    EXPECT_EQ(client.InFlight(), 0u);
+    EXPECT_EQ(client.Perform(), 0u);
+}
+
 }  // namespace
 }  // namespace qx::testing
