@@ -299,7 +299,10 @@ TEST_F(TutorialCommandsTest, ACharacterWithoutALabelWarnsOnceAndGoesOnAtTheNextR
         R"({"Characters":[{"ID":1,"SelectablePeriod":0,"Spell":"sora","Name":"空"},)"
         R"({"ID":2,"SelectablePeriod":0,"Spell":"rin","Name":"凛"}]})")));
     Client().Enqueue(ScriptedReply::Answer(Created()));
-    Play(CharacterRows);
+    // The next row ends the scenario before the labels that a jump would reach.
+    Play("SelectCharacter\nText\t\t\t\tafter\tNext\nEndScenario\n"
+         "*Tutorial_rin\nText\t\t\t\trin's\tNext\n"
+         "*Tutorial_mito\nText\t\t\t\tmito's\tNext\n");
     Step(2);
     FakeDetail* detail = Pick(1);
     ASSERT_NE(detail, nullptr);
