@@ -99,6 +99,7 @@ constexpr Shape kShapes[] = {
     {"press", "", Verb::Press, 2, "nn", false, false},
     {"move", "", Verb::Move, 2, "nn", false, false},
     {"release", "", Verb::Release, 2, "nn", false, false},
+    {"drag", "chain", Verb::DragChain, 0, "", true, false},
     {"type", "", Verb::Type, 1, "t", true, false},
     {"advance", "frames", Verb::AdvanceFrames, 1, "w", false, false},
     {"advance", "seconds", Verb::AdvanceSeconds, 1, "n", false, false},
@@ -283,7 +284,8 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
             continue;
         }
         const bool option = !word.Quoted && (word.Text == "timeout" || word.Text == "index" ||
-                                             (word.Text == "choose" && shape->What == Verb::ScenarioUntil));
+                                             (word.Text == "choose" && shape->What == Verb::ScenarioUntil) ||
+                                             ((word.Text == "showing" || word.Text == "without") && shape->What == Verb::Tap));
         if (!option) {
             command.Words.push_back(word.Text);
             continue;
@@ -315,6 +317,13 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, std::string&
                 return std::nullopt;
             }
             command.Index = index;
+        } else if (word.Text == "showing" || word.Text == "without") {
+            if (!command.Showing.empty()) {
+                error = "tap takes one of showing and without";
+                return std::nullopt;
+            }
+            command.Showing = value;
+            command.Without = word.Text == "without";
         } else {
             command.Choose = value;
         }

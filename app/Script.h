@@ -24,6 +24,7 @@ struct ScriptCommand {
         Press,          // press X Y | press cell COL ROW
         Move,           // move X Y | move cell COL ROW
         Release,        // release X Y | release cell COL ROW
+        DragChain,      // drag chain
         Type,           // type TEXT
         AdvanceFrames,  // advance frames N
         AdvanceSeconds, // advance seconds S
@@ -50,6 +51,8 @@ struct ScriptCommand {
     std::optional<int> Index;        // among objects sharing a name
     bool Twice = false;              // tap: a second finger on the same point the next frame
     std::string Choose;              // scenario until: the menu's label
+    std::string Showing;             // tap: only objects with a shown child of this name
+    bool Without = false;            // tap: ... or only those without one (`without CHILD`)
     std::string Text;
     std::string File;
     int Line = 0;

@@ -1,6 +1,8 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "game/data/manager/UserDataManager.h"
 #include "game/data/shared/PrefKey.h"
 #include "game/minigames/puzzle/board/Block.h"
+#include "game/minigames/puzzle/sequence/GameSequence.h"
 #include "game/minigames/puzzle/system/LinkMatch.h"
 #include "platform/ads/Ads.h"
 #include "platform/engine/Engine.h"
@@ -60,6 +63,22 @@ engine::GameObject* Nth(const std::string& name, int index) {
     for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false))
         if (object->name() == name && !object->isDestroyPending() && seen++ == index) return object;
     return nullptr;
+}
+
+// Among the objects of the name up now, in the scenes' order, the place of the `index`-th of those
+// that show a child named `child` (a row's frame: "Waiting", "Completed"), or with `shown` false of
+// those that do not (a row without its resting overlay); -1 when there is none.
+int IndexShowing(const std::string& name, const std::string& child, bool shown, int index) {
+    int place = 0, seen = 0;
+    for (engine::GameObject* object : engine::Engine::Current().Scenes().AllObjects(false)) {
+        if (object->name() != name || object->isDestroyPending()) continue;
+        bool shows = false;
+        for (engine::Transform* part : object->GetComponentsInChildren<engine::Transform>(false))
+            shows = shows || (&part->gameObject() != object && part->gameObject().name() == child);
+        if (shows == shown && seen++ == index) return place;
+        ++place;
+    }
+    return -1;
 }
 
 // The text a widget on the object shows, else the first one among its children; nullopt: none.
@@ -126,6 +145,7 @@ bool ScriptPlayer::Acts(const ScriptCommand& command) const {
         case Verb::Press:
         case Verb::Move:
         case Verb::Release:
+        case Verb::DragChain:
         case Verb::Type: return true;
         default: return false;
     }
@@ -185,8 +205,16 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             }
             return Result::Waiting;
         case Verb::Tap: {
-            if (!(command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0])))
-                return Result::Waiting;
+            bool tapped = false;
+            if (!command.Showing.empty()) {
+                const int at = IndexShowing(words[0], command.Showing, !command.Without, command.Index.value_or(0));
+                showingRefusal_ =
+                    at < 0 ? "no " + words[0] + (command.Without ? " is without " : " shows ") + command.Showing : std::string();
+                tapped = at >= 0 && taps_->TryTapAt(words[0], at);
+            } else {
+                tapped = command.Index ? taps_->TryTapAt(words[0], *command.Index) : taps_->TryTap(words[0]);
+            }
+            if (!tapped) return Result::Waiting;
             // A double tap: the second finger lands on the same point before the frame runs, so
             // whatever the first tap started has had no frame to cover the button yet.
             if (command.Twice && events != nullptr) {
@@ -230,6 +258,7 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             Trace("POINTER " + std::string(verb) + " " + where + Point(x, y));
             return Result::Done;
         }
+        case Verb::DragChain: return DragChain(events);
         case Verb::Type: {
             if (events == nullptr) return Result::Waiting;
             engine::GameObject* focused = events->currentSelectedGameObject();
@@ -334,6 +363,98 @@ ScriptPlayer::Result ScriptPlayer::Poll(const ScriptCommand& command) {
             return Result::Failed;
         }
     }
+    return Result::Waiting;
+}
+
+namespace {
+
+using Cells = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// The screen point of a board cell, through the board's panel and its camera.
+engine::Vector2 CellOnScreen(Puzzle::Scripts::LinkMatch& battle, std::int32_t x, std::int32_t y) {
+    const engine::Vector2 local = battle.TileUi()->TilePos(x, y);
+    const engine::Vector3 world = battle.UiView.Panel->transform().TransformPoint({local.x, local.y, 0});
+    const engine::Vector3 screen = battle.UiView.Camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+// The longest chain the board shows, as a player reads it: blocks of one attacking kind (1 to 4),
+// each under the link distance from the one before, ten at most (the blow's multiplier jumps
+// there). Searched from the top-left cell on, neighbours in board order, with a bounded budget,
+// so the same board always gives the same chain. Empty when none reaches three.
+Cells LongestChain(Puzzle::Scripts::LinkMatch& battle) {
+    constexpr std::size_t Longest = 10;
+    constexpr float LinkDistance = 85;
+    auto& tiles = battle.TileLogic()->Tiles();
+    const auto size = tiles.size();
+    auto kind = [&](std::int32_t x, std::int32_t y) {
+        const Puzzle::Scripts::Block* block = tiles.At(x, y);
+        return block != nullptr ? block->_type : 0;
+    };
+    Cells best, path;
+    int budget = 200000;
+    std::function<void(std::int32_t, std::int32_t)> walk = [&](std::int32_t x, std::int32_t y) {
+        path.emplace_back(x, y);
+        if (path.size() > best.size()) best = path;
+        const engine::Vector2 at = battle.TileUi()->TilePos(x, y);
+        for (std::int32_t nx = 0; nx < size.x && path.size() < Longest && best.size() < Longest && --budget > 0; ++nx)
+            for (std::int32_t ny = 0; ny < size.y; ++ny) {
+                if (kind(nx, ny) != kind(x, y) || std::find(path.begin(), path.end(), std::pair{nx, ny}) != path.end())
+                    continue;
+                const engine::Vector2 next = battle.TileUi()->TilePos(nx, ny);
+                if (std::hypot(next.x - at.x, next.y - at.y) < LinkDistance) walk(nx, ny);
+            }
+        path.pop_back();
+    };
+    for (std::int32_t x = 0; x < size.x; ++x)
+        for (std::int32_t y = 0; y < size.y; ++y)
+            if (kind(x, y) >= 1 && kind(x, y) <= 4) walk(x, y);
+    return best.size() >= 3 ? best : Cells{};
+}
+
+}  // namespace
+
+// Drags the board's longest chain, one pointer step a played frame (press, a move per further
+// cell, release), once the battle takes chains: the time runs, an enemy is up, no block moves. A
+// battle that is over (or gone) ends the command with a note, so a script may offer more chains
+// than the time lets it draw.
+ScriptPlayer::Result ScriptPlayer::DragChain(ui::EventSystem* events) {
+    namespace P = Puzzle::Scripts;
+    auto* battle = engine::FindObjectOfType<P::LinkMatch>();
+    const bool ready = battle != nullptr && events != nullptr && battle->TileUi() && battle->TileLogic() &&
+                       battle->UiView.Camera && battle->UiView.Panel && battle->_gameSequence && battle->_puzzleSequence;
+    const bool over = ready && (battle->_gameSequence->IsCurrentState(P::GameSequence::GameEnum::Result) ||
+                                battle->ReportState() != P::LinkMatch::Report::None);
+    if (!ready || over) {
+        if (chain_.empty() && !over) return Result::Waiting;
+        if (!chain_.empty() && events != nullptr) events->PointerUp(engine::Vector2{});
+        chain_.clear();
+        Trace("NOTE drag chain: the battle is over");
+        return Result::Done;
+    }
+    if (chain_.empty()) {
+        const bool playing = battle->_gameSequence->IsGamingState() &&
+                             battle->_puzzleSequence->IsCurrentState(P::PuzzleSequence::GameEnum::Play) &&
+                             battle->CurrentEnemy.Value() && !battle->TileLogic()->IsBlocksMoveToAnim();
+        if (!playing) return Result::Waiting;
+        chain_ = LongestChain(*battle);
+        chainStep_ = 0;
+        if (chain_.empty()) return Result::Waiting;
+        std::string cells;
+        for (const auto& [x, y] : chain_) cells += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        Trace("CHAIN of " + std::to_string(chain_.size()) + ", kind " +
+              std::to_string(battle->TileLogic()->Tiles().At(chain_[0].first, chain_[0].second)->_type) + ":" + cells);
+    }
+    const auto [x, y] = chain_[std::min(chainStep_, chain_.size() - 1)];
+    const engine::Vector2 at = CellOnScreen(*battle, x, y);
+    if (chainStep_ == 0) events->PointerDown(at);
+    else if (chainStep_ < chain_.size()) events->PointerMove(at);
+    else {
+        events->PointerUp(at);
+        chain_.clear();
+        return Result::Done;
+    }
+    ++chainStep_;
     return Result::Waiting;
 }
 
@@ -485,7 +606,10 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
                                                                                                   : DefaultTimeout);
                 const bool advancing = command.What == Verb::AdvanceFrames || command.What == Verb::AdvanceSeconds;
                 if (!advancing && played_ - began_ > FramesFor(limit)) {
-                    const std::string refusal = command.What == Verb::Tap ? " (" + taps_->LastRefusal() + ")" : "";
+                    const std::string refusal =
+                        command.What == Verb::Tap
+                            ? " (" + (command.Showing.empty() || showingRefusal_.empty() ? taps_->LastRefusal() : showingRefusal_) + ")"
+                            : "";
                     char within[48];
                     std::snprintf(within, sizeof within, "did not happen within %g s", limit);
                     Fail(command, within + refusal);

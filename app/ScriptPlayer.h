@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 
 namespace engine {
 class Engine;
+}
+namespace ui {
+class EventSystem;
 }
 namespace http {
 class IHttpClient;
@@ -86,6 +91,7 @@ private:
 
     bool RunSetup(const ScriptCommand& command);
     Result Poll(const ScriptCommand& command);
+    Result DragChain(ui::EventSystem* events);
     bool Acts(const ScriptCommand& command) const;
     // One frame: played, or a standstill while a post is in flight. True when it was played.
     bool Frame();
@@ -119,6 +125,11 @@ private:
     std::size_t closedCursor_ = 0;
     std::map<std::string, int> callsWaited_;
     std::vector<std::string> milestones_;
+    // drag chain: the cells of the chain being drawn and the next pointer step along them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> chain_;
+    std::size_t chainStep_ = 0;
+    // tap ... showing: why the last try found no row to tap (empty: a row was found).
+    std::string showingRefusal_;
     // Every line traced (for the end's secret search), the ERROR lines among them and the texts
     // the script expects errors to hold.
     std::vector<std::string> all_;

@@ -26,6 +26,7 @@
 #include "app/DataSummary.h"
 #include "content/story/ScenarioTrace.h"
 #include "framework/core/container/DiExtends.h"
+#include "framework/core/extends/ListExtensions.h"
 #include "game/server/apis/Api.h"
 #include "game/server/network/ServerSettings.h"
 #include "game/server/pipeline/DoAipResponse.h"
@@ -521,6 +522,9 @@ int main(int argc, char** argv) {
     engineOptions.Platform = engine::RuntimePlatform::Android;
     engineOptions.DebugBuild = options.DebugBuild && !scripted;
     engine::Engine engine(engineOptions);
+    // The draws from lists (the battle's enemies and obstruction swaps) have a generator of their
+    // own, started from the clock unless seeded: the same seed, the same play.
+    Dravo::Utilities::Extends::ListExtensions::SetRandomSeed(options.Seed);
 
     auto stamp = [&engine] {
         std::printf("[%6lld %8.3fs] ", static_cast<long long>(engine.clock().FrameCount), engine.clock().Time);

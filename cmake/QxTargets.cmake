@@ -6,10 +6,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND QX_WARNINGS -Wno-restrict)
 endif()
 
+# qx_apply_warnings(<target> [TEST]): the project's own compile settings, the warnings and the shared
+# precompiled header (QxPch.cmake; the test programs' one with TEST). Every target of the project
+# compiles through here, which keeps their options alike so that the header fits them all.
 function(qx_apply_warnings target)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${QX_WARNINGS})
   if(QX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ARG_TEST)
+    qx_use_pch(${target} TEST)
+  else()
+    qx_use_pch(${target})
   endif()
 endfunction()
 
@@ -65,12 +74,75 @@ function(qx_test lib folder)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
                                              JOB_POOL_COMPILE qx_test_compile
                                              QX_FOLDER tests/${folder})
-  qx_apply_warnings(${target})
+  qx_apply_warnings(${target} TEST)
   string(REPLACE "/" "." label ${folder})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES LABELS ${label}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# qx_path_definitions(<target> <NAME=value>...): defines that hold a path of this checkout or build
+# folder, given only to the target's sources that use NAME, themselves or through the project
+# headers they include. The path differs in every clone, and ccache hashes the command line: a
+# define on the whole target would make every unit of it miss the cache in a fresh clone.
+function(qx_path_definitions target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(definition IN LISTS ARGN)
+    string(REGEX REPLACE "=.*" "" name "${definition}")
+    foreach(source IN LISTS sources)
+      if(NOT IS_ABSOLUTE "${source}")
+        set(source "${source_dir}/${source}")
+      endif()
+      qx_file_uses("${source}" ${name} uses)
+      if(uses)
+        get_property(present SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY COMPILE_DEFINITIONS)
+        if(NOT definition IN_LIST present)
+          set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS
+                       "${definition}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# qx_file_uses(<file> <NAME> <out>): whether <file>, or a project header it includes, names NAME.
+# Remembered per file for the whole configure run.
+function(qx_file_uses file name out)
+  string(MAKE_C_IDENTIFIER "QX_USES_${name}_${file}" key)
+  get_property(known GLOBAL PROPERTY ${key} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY ${key})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  # No until shown otherwise, which also ends a cycle of includes.
+  set_property(GLOBAL PROPERTY ${key} FALSE)
+  set(answer FALSE)
+  file(STRINGS "${file}" lines REGEX "${name}|^[ \t]*#[ \t]*include[ \t]+\"")
+  get_filename_component(dir "${file}" DIRECTORY)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\"")
+      set(answer TRUE)
+      break()
+    endif()
+    set(included "${CMAKE_MATCH_1}")
+    foreach(candidate "${dir}/${included}" "${PROJECT_SOURCE_DIR}/${included}")
+      if(EXISTS "${candidate}")
+        qx_file_uses("${candidate}" ${name} below)
+        if(below)
+          set(answer TRUE)
+        endif()
+        break()
+      endif()
+    endforeach()
+    if(answer)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY ${key} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
 endfunction()
 
 # qx_use_sample_data(<target>): the target finds the sample server documents (written into the build
@@ -84,7 +156,7 @@ function(qx_use_sample_data target)
     return()
   endif()
   add_dependencies(${target} sample_data_files)
-  target_compile_definitions(${target} PRIVATE
+  qx_path_definitions(${target}
     QX_SAMPLE_MASTER_JSON="${QX_SAMPLE_DATA_DIR}/master.json"
     QX_SAMPLE_PLAYER_JSON="${QX_SAMPLE_DATA_DIR}/player.json"
     QX_SECOND_MASTER_JSON="${QX_SECOND_DATA_DIR}/master.json"

@@ -18,6 +18,9 @@ import statistics
 import sys
 
 OBJECT_SUFFIXES = (".o", ".obj")
+# A precompiled header is a compile of its own, and part of what the build costs.
+PCH_SUFFIX = ".gch"
+UNIT_SUFFIXES = OBJECT_SUFFIXES + (PCH_SUFFIX,)
 CPU_LOG = "unit-cpu.log"
 NINJA_LOG = ".ninja_log"
 # The feature folders: their units are the screens and what only one feature uses.
@@ -30,7 +33,7 @@ def read_cpu_units(log_path):
     with open(log_path, encoding="utf-8", errors="replace") as log:
         for line in log:
             fields = line.rstrip("\n").split("\t")
-            if len(fields) != 2 or not fields[1].endswith(OBJECT_SUFFIXES):
+            if len(fields) != 2 or not fields[1].endswith(UNIT_SUFFIXES):
                 continue
             try:
                 units[fields[1]] = max(0.0, float(fields[0]))
@@ -53,7 +56,7 @@ def read_units(log_path):
             if len(fields) < 5:
                 continue
             start, end, output = fields[0], fields[1], fields[3]
-            if not output.endswith(OBJECT_SUFFIXES):
+            if not output.endswith(UNIT_SUFFIXES):
                 continue
             try:
                 units[output] = max(0, int(end) - int(start)) / 1000.0
@@ -63,7 +66,12 @@ def read_units(log_path):
 
 
 def unit_name(output):
-    """The source a ninja object path names: "dir/CMakeFiles/t.dir/File.cpp.o" -> "dir/File.cpp"."""
+    """The source a ninja object path names: "dir/CMakeFiles/t.dir/File.cpp.o" -> "dir/File.cpp";
+    a precompiled header by its target: "CMakeFiles/t.dir/cmake_pch.hxx.gch" -> "t (precompiled header)"."""
+    if output.endswith(PCH_SUFFIX):
+        parts = output.split("/")
+        owner = parts[-2][: -len(".dir")] if len(parts) > 1 and parts[-2].endswith(".dir") else output
+        return f"{owner} (precompiled header)"
     path = output
     for suffix in OBJECT_SUFFIXES:
         if path.endswith(suffix):

@@ -6,12 +6,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
+# What the compiler cache gave a build: a fresh clone of a commit built before should mostly hit.
+cache_zero() { if command -v ccache >/dev/null; then ccache -z >/dev/null; fi; }
+cache_summary() {
+  if command -v ccache >/dev/null; then
+    ccache -s | sed -n '/^Cacheable calls/,/^ *Misses/p' | sed "s/^/CCACHE $1 /"
+  fi
+}
 cmake --preset debug-asan
+cache_zero
 cmake --build --preset debug-asan -j "$jobs"
+cache_summary debug-asan
 # Where each build's time went: the CPU seconds of the slowest units and the total.
 python3 tools/build-times.py build/debug-asan
 cmake --preset release
+cache_zero
 cmake --build --preset release -j "$jobs"
+cache_summary release
 python3 tools/build-times.py build/release
 # Every fuzz target for 30 seconds, all at once; fails on any finding. (Warnings are the sanitizer
 # build's business: the fuzz build does not stop on clang's own.)

@@ -28,6 +28,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/ui/core/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "platform/ui/widgets/ToggleGroup.h"
 
@@ -50,6 +51,14 @@ ui::Button* RowButton(engine::GameObject& root, engine::Vector2 size) {
     auto* button = root.AddComponent<ui::Button>();
     button->SetTargetGraphic(root.AddComponent<ui::Image>());
     return button;
+}
+
+// A list's parent: one row to a line, top down, so that no row covers another.
+engine::GameObject& Rows(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                         engine::Vector2 size, engine::Vector2 row) {
+    auto& rows = Child(parent, name, position, size);
+    rows.AddComponent<ui::GridLayoutGroup>()->SetCellSize(row);
+    return rows;
 }
 
 engine::GameObject& Frame(engine::GameObject& parent, const char* name, engine::Vector2 size) {
@@ -131,7 +140,7 @@ void WorkSetListRow(engine::GameObject& root) {
 
 void WorkSetList(engine::GameObject& root) {
     auto& panel = Popup<Ui::WorkSetList>(root, {960, 1600});
-    panel.SetRows(&Child(root, "Contents", {0, 60}, {900, 1300}).transform(), Load(WorkSetListRowPath));
+    panel.SetRows(&Rows(root, "Contents", {0, 60}, {900, 1300}, {900, 180}).transform(), Load(WorkSetListRowPath));
 }
 
 void WorkSetDetail(engine::GameObject& root) {
@@ -155,7 +164,7 @@ void WorkResultRow(engine::GameObject& root) {
 
 void WorkResultDetail(engine::GameObject& root) {
     auto& panel = Popup<Ui::WorkResultDetail>(root);
-    panel.SetRows(&Child(root, "Contents", {0, 60}, {860, 900}).transform(), Load(WorkResultRowPath));
+    panel.SetRows(&Rows(root, "Contents", {0, 60}, {860, 900}, {800, 120}).transform(), Load(WorkResultRowPath));
 }
 
 Ui::WorkTimerWidgets TimerWidgets(engine::GameObject& root) {
@@ -255,10 +264,11 @@ void WorkReleaseDetail(engine::GameObject& root) {
 void Work(engine::Scene) {
     auto& root = engine::GameObject::Create("WorkScene");
     CameraCanvas(root, 0);
+    SceneCamera(root);
     if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     Scene::WorkScene::Widgets w;
-    w.ContentsParent = &Child(root, "Contents", {0, -100}, {1000, 1500}).transform();
+    w.ContentsParent = &Rows(root, "Contents", {0, -100}, {1000, 1500}, {1000, 200}).transform();
     w.WorkListRow = Load(WorkListRowPath);
     w.WorkDetailParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     w.WorkReleaseDetail = Load(WorkReleaseDetailPath);
@@ -288,7 +298,7 @@ void StaffUpdateDetail(engine::GameObject& root) {
     w.StaffUpdateRow = Load(StaffUpdateRowPath);
     auto& elements = Child(root, "Element", {0, -200}, {860, 400});
     w.ObjElement = &elements;
-    w.ElementContentParent = &Child(elements, "Contents", {0, 0}, {860, 400}).transform();
+    w.ElementContentParent = &Rows(elements, "Contents", {0, 0}, {860, 400}, {800, 120}).transform();
     w.ElementRow = Load(ElementRowPath);
     panel.SetWidgets(w);
 }
@@ -296,6 +306,7 @@ void StaffUpdateDetail(engine::GameObject& root) {
 void StaffDetailScreen(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffDetailScene");
     CameraCanvas(root, 0);
+    SceneCamera(root);
     if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     auto& panelObject = Child(root, "StaffDetail", {0, -100}, {1000, 1500});
@@ -348,11 +359,12 @@ void PuzzleStaffListRow(engine::GameObject& root) {
 void PuzzleStaffSelect(engine::Scene) {
     auto& root = engine::GameObject::Create("PuzzleStaffSelectScene");
     CameraCanvas(root, 0);
+    SceneCamera(root);
     root.AddComponent<Scene::PuzzleStaffSelectScene>();
     if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     auto& listObject = Child(root, "StaffSelectList", {0, 0}, {1000, 1400});
-    auto& contents = Child(listObject, "Contents", {0, 0}, {1000, 1400});
+    auto& contents = Rows(listObject, "Contents", {0, 0}, {1000, 1400}, {1000, 180});
     auto* group = contents.AddComponent<ui::ToggleGroup>();
     auto* list = listObject.AddComponent<Ui::StaffSelectList>();
     list->SetWidgets(&contents.transform(), Load(PuzzleStaffListRowPath), group);
@@ -367,15 +379,16 @@ void PuzzleStaffSelect(engine::Scene) {
 void PuzzleResult(engine::Scene) {
     auto& root = engine::GameObject::Create(Names::PuzzleResultScene);
     CameraCanvas(root, 0);
+    SceneCamera(root);
     Scene::PuzzleResultScene::Widgets w;
     w.TxtEnemyValue = Label(root, "EnemyValue", {0, 600});
-    w.GetContentsParent = &Child(root, "GetContents", {0, 200}, {1000, 500}).transform();
+    w.GetContentsParent = &Rows(root, "GetContents", {0, 200}, {1000, 500}, {200, 240}).transform();
     w.GetItemRow = Load(Content::Shell::Panels::GetItemRowPath);
     w.TxtAdResult = Label(root, "AdResult", {0, -100});
-    w.DoubleUpContentsParent = &Child(root, "DoubleUpContents", {0, -300}, {1000, 300}).transform();
-    w.BtnVideo = Button(root, "VideoButton", {250, -750});
+    w.DoubleUpContentsParent = &Rows(root, "DoubleUpContents", {0, -300}, {1000, 300}, {200, 240}).transform();
+    w.BtnVideo = Button(root, "VideoButton", {250, -640});
     w.VideoPanel = Load(Content::Shell::RewardPanels::PuzzleResultRewardVideoPanelPath);
-    w.BtnBack = Button(root, Names::BackButton, {-250, -750});
+    w.BtnBack = Button(root, Names::BackButton, {-250, -640});
     w.MenuCanvas = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     root.AddComponent<Scene::PuzzleResultScene>()->SetWidgets(w);
 }
@@ -383,10 +396,11 @@ void PuzzleResult(engine::Scene) {
 void Staff(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffScene");
     CameraCanvas(root, 0);
+    SceneCamera(root);
     if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     Scene::StaffScene::Widgets w;
-    w.ContentsParent = &Child(root, "Contents", {0, -100}, {1000, 1500}).transform();
+    w.ContentsParent = &Rows(root, "Contents", {0, -100}, {1000, 1500}, {1000, 220}).transform();
     w.StaffListRow = Load(StaffListRowPath);
     w.StaffMenuParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     w.WorkSetList = Load(WorkSetListPath);

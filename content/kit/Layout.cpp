@@ -36,6 +36,14 @@ void CameraCanvas(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<ui::GraphicRaycaster>();
 }
 
+void SceneCamera(engine::GameObject& root) {
+    auto& eye = engine::GameObject::Create("SceneCamera", &root.transform());
+    eye.transform().SetLocalPosition({0, 0, -10});
+    auto* camera = eye.AddComponent<ui::Camera>();
+    camera->SetDepth(0);
+    if (auto* canvas = root.GetComponent<ui::Canvas>()) canvas->SetWorldCamera(camera);
+}
+
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 position,
                           engine::Vector2 size) {
     auto& child = engine::GameObject::Create(std::move(name), &parent.transform());

@@ -22,6 +22,10 @@ inline constexpr engine::Vector2 ReferenceResolution{1080, 1920};
 
 // A root canvas on the object: camera rendering, the reference scaler, a raycaster.
 void CameraCanvas(engine::GameObject& root, int sortingOrder);
+// A screen's camera for the canvas on the object, drawn before the header's, the footer's and the
+// panels' (depth 10): a canvas without a camera draws as an overlay, above them all, so a row of
+// the screen would cover a panel's buttons and the footer's tabs.
+void SceneCamera(engine::GameObject& root);
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 position,
                           engine::Vector2 size);
 ui::RichText* Label(engine::GameObject& parent, std::string name, engine::Vector2 position,

@@ -154,6 +154,27 @@ TEST_F(ScriptPlayerTest, TapsByPositionAndExpectationsThatFailSayWhatTheyFound) 
     }
 }
 
+// A row is picked by the frame it shows: the first (or the index-th) of the name whose child of
+// that name is up, whatever the rows before it are.
+TEST_F(ScriptPlayerTest, TapsTheRowThatShowsAFrame) {
+    ui::Canvas& canvas = MakeCanvas("Canvas");
+    std::vector<int> clicks(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        ui::Button& row = MakeButton("Row", canvas, {100, 100.0f + 200 * static_cast<float>(i), 200, 100});
+        row.onClick().AddListener([&clicks, i] { ++clicks[static_cast<std::size_t>(i)]; });
+        engine::GameObject::Create("Working", &row.transform()).SetActive(i > 0);
+    }
+    EXPECT_EQ(Play("tap Row showing Working\n"), 0);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Play("tap Row showing Working index 1\n"), 0);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(Play("tap Row without Working\n"), 0);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1}));
+    out.clear();
+    EXPECT_EQ(Play("tap Row showing Completed timeout 0.1\n"), 1);
+    EXPECT_NE(out[Find("FAILED")].find("did not happen within 0.1 s (no Row shows Completed)"), std::string::npos);
+}
+
 // A dialog is waited for by a part of its title or message while it is up, and its closing once:
 // a second wait for the same closing waits for another.
 TEST_F(ScriptPlayerTest, DialogsAreWaitedForByTheirTextWhileUpAndEachClosingOnce) {

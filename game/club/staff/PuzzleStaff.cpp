@@ -37,6 +37,7 @@
 #include "platform/engine/objects/Objects.h"
 #include "platform/rx/operators/Select.h"
 #include "platform/rx/operators/Take.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts {
 
@@ -215,8 +216,10 @@ void StaffSelectList::UpdateList() {
     std::stable_sort(models.begin(), models.end(), [](const StaffSelectModel& a, const StaffSelectModel& b) {
         return (a.Staff ? a.Staff->Rare() : 0) < (b.Staff ? b.Staff->Rare() : 0);
     });
+    std::int32_t index = 0;
     for (auto& model : models) {
         auto& object = engine::Instantiate(*_staffSelectListRow, parent);
+        ui::PlaceInGrid(*parent, object, index++);
         auto* row = object.GetComponent<StaffSelectListRow>();
         if (row == nullptr) continue;
         row->OnSelectStaffObservable().Subscribe([this](const StaffSelectModelRef& chosen) { OnSelectStaffObservable.OnNext(chosen); }).AddTo(*row);
@@ -316,9 +319,11 @@ void PuzzleResultScene::MoveToBack() { SceneInfo::Move(SceneInfo::SceneEnum::Sel
 void PuzzleResultScene::Rows(engine::Transform& parent) const {
     const auto record = NuvelaData::UserDataManager().StageClearData();
     if (!record || !record->GetItems() || _getItemRow == nullptr) return;
+    std::int32_t index = 0;
     for (const auto& item : *record->GetItems()) {
         auto& object = engine::Instantiate(*_getItemRow, &parent);
         object.transform().SetLocalScale({1, 1, 1});
+        ui::PlaceInGrid(parent, object, index++);
         if (auto* row = object.GetComponent<Ui::GetItemRow>())
             row->GetItemProperty.SetValueAndForceNotify(Db::Held<Db::GetItem>(record, &item));
     }

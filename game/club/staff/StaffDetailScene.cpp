@@ -24,6 +24,7 @@
 #include "game/server/response/UserStaffMissionResponse.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -140,7 +141,12 @@ void StaffUpdateDetail::SetKey(ui::RichText* label, const char* key) {
 void StaffUpdateDetail::AddElement(ElementData element) {
     auto* parent = _elementContentParent.Get();
     if (parent == nullptr || _elementRow == nullptr) return;
+    // The rows emptied before this one go at the end of the frame: place after the live ones.
+    std::int32_t index = 0;
+    for (std::int32_t i = 0; i < parent->childCount(); ++i)
+        if (!parent->GetChild(i).gameObject().isDestroyPending()) ++index;
     auto& object = engine::Instantiate(*_elementRow, parent);
+    ui::PlaceInGrid(*parent, object, index);
     if (auto* row = object.GetComponent<ElementRow>())
         row->ElementDataProperty.SetValueAndForceNotify(std::make_shared<const ElementData>(std::move(element)));
 }

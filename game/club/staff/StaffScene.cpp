@@ -29,6 +29,7 @@
 #include "game/data/utility/Nuvela.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Scene {
 
@@ -82,9 +83,11 @@ void StaffScene::ShowContents() {
     }
     // Stable: equal rarities keep the collection's order.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.rare < b.rare; });
+    std::int32_t index = 0;
     for (const Entry& entry : entries) {
         auto& object = engine::Instantiate(*_staffListRow, parent);
         object.transform().SetLocalScale({1, 1, 1});
+        ui::PlaceInGrid(*parent, object, index++);
         auto* row = object.GetComponent<Ui::StaffListRow>();
         if (row == nullptr) continue;
         row->UserStaffProperty.SetValueAndForceNotify(entry.staff);

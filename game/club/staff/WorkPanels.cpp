@@ -11,6 +11,7 @@
 #include "game/data/time/DateTimeEx.h"
 #include "game/kit/items/ItemSprites.h"
 #include "platform/engine/objects/Objects.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -89,8 +90,10 @@ void WorkResultDetail::StartPopup() {
             auto* parent = _contentsParent.Get();
             if (!results || parent == nullptr || _workResultRow == nullptr) return;
             Dravo::Utilities::Extends::TransformExtends::RemoveChildrens(*parent);
+            std::int32_t index = 0;
             for (const WorkResult& result : *results) {
                 auto& object = engine::Instantiate(*_workResultRow, parent);
+                ui::PlaceInGrid(*parent, object, index++);
                 if (auto* row = object.GetComponent<WorkResultRow>())
                     row->WorkResultProperty.SetValueAndForceNotify(std::make_shared<const WorkResult>(result));
             }

@@ -17,6 +17,7 @@
 #include "game/server/response/WorkResponse.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/rx/operators/Select.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -196,9 +197,11 @@ void WorkScene::ShowContents() {
     Dravo::Utilities::Extends::TransformExtends::RemoveChildrens(*parent);
     const auto master = NuvelaData::MasterDataManager().Data();
     if (!master || !master->Works()) return;
+    std::int32_t index = 0;
     for (const auto& work : *master->Works()) {
         auto& object = engine::Instantiate(*_workListRow, parent);
         object.transform().SetLocalScale({1, 1, 1});
+        ui::PlaceInGrid(*parent, object, index++);
         auto* row = object.GetComponent<Ui::WorkListRow>();
         if (row == nullptr) continue;
         row->WorkProperty.SetValueAndForceNotify(Ui::WorkRef(master, &work));

@@ -7,6 +7,7 @@
 #include "game/data/rules/NuvelaExtensions.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/rx/operators/Select.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 
 namespace Selvora::Scripts::Ui {
 
@@ -84,8 +85,10 @@ void WorkSetList::StartPopup() {
     Dravo::Utilities::Extends::TransformExtends::RemoveChildrens(*parent);
     const auto master = NuvelaData::MasterDataManager().Data();
     if (!master || !master->Works()) return;
+    std::int32_t index = 0;
     for (const auto& work : *master->Works()) {
         auto& object = engine::Instantiate(*_workSetListRow, parent);
+        ui::PlaceInGrid(*parent, object, index++);
         auto* row = object.GetComponent<WorkSetListRow>();
         if (row == nullptr) continue;
         row->WorkProperty.SetValueAndForceNotify(WorkRef(master, &work));

@@ -38,6 +38,7 @@
 #include "platform/engine/objects/Handle.h"
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/content/shell/StandinShellFixture.h"
@@ -1038,6 +1039,45 @@ TEST_F(PuzzleScreensTest, TheResult) {
         ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
         RunFrames(2);
     }
+}
+
+// A player taps a row where it stands: every row of a list on screen must take taps of its own,
+// not lie under the next one.
+TEST_F(PuzzleScreensTest, EachRowOnScreenTakesTapsOfItsOwn) {
+    auto& eventObject = engine::GameObject::Create("EventSystem");
+    eventObject.DontDestroyOnLoad();
+    auto* events = eventObject.AddComponent<ui::EventSystem>();
+    Staffs({Member(1, 1, "", ""), Member(2, 1, "", ""), Member(3, 1, "", "")});
+    // Rows of a list, each probed where it stands.
+    auto expectEachReached = [events](const std::vector<engine::GameObject*>& rows, const char* list) {
+        ASSERT_GE(rows.size(), 2u) << list;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            // A locked row refuses the finger itself; nothing else may stand over it.
+            const ui::TapResult probe = events->Probe(*rows[i]);
+            const bool own = probe.reached() ||
+                             (probe.outcome == ui::TapOutcome::NotInteractable && probe.blocker.Get() == rows[i]);
+            EXPECT_TRUE(own) << list << " row " << i << ": " << probe.Describe();
+        }
+    };
+    auto objects = [](auto rows) {
+        std::vector<engine::GameObject*> found;
+        for (auto* row : rows) found.push_back(&row->gameObject());
+        return found;
+    };
+
+    OpenStaff();
+    expectEachReached(objects(Rows()), "staff list");
+    TapRow(0);
+    expectEachReached(objects(LiveAll<Ui::WorkSetListRow>()), "works to dispatch to");
+
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Work));
+    RunFrames(2);
+    expectEachReached(objects(LiveAll<Ui::WorkListRow>()), "work list");
+
+    OpenSelect();
+    expectEachReached(objects(PuzzleRows()), "puzzle staff");
+    eventObject.SetActive(false);
+    engine::Destroy(&eventObject);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // tutorial's start and end, then each paid or growing step the game's road takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 
 #include <string>
@@ -76,6 +78,10 @@ protected:
     // The tutorial's steps as the stand-in sees them: the first work, its dispatch, time saved,
     // the reward, a level-up, the atelier's costume, the club step and its mission.
     void PlayTheTutorial() {
+        PlayTheTutorialUpToItsMission();
+        Step("api/missions/order_mission_comp", {{"order_mission_id", MasterId("OrderMissions", 1)}});
+    }
+    void PlayTheTutorialUpToItsMission() {
         Step("api/works/buy", {{"work_id", "1"}, {"buy_type", "money"}});
         Step("api/works/consign", {{"Dispatch", Dispatch(FirstStaff())}});
         Step("api/works/use_item", {{"staff_id", FirstStaff()}});
@@ -86,7 +92,6 @@ protected:
         Step("api/clubs/enter_shop", {});
         Step("api/clubs/exit_shop", {});
         Step("api/clubs/exit_shop", {});
-        Step("api/missions/order_mission_comp", {{"order_mission_id", MasterId("OrderMissions", 1)}});
     }
 
     World world;
@@ -115,6 +120,25 @@ TEST_F(RoadTest, TheStartAtTheTutorialsEndCoversWhatTheRoadSpends) {
         EXPECT_GE(Of(Staff(place), "Power") * Of(Staff(place), "CharacteristicPow") / 100, 1120) << place;
     EXPECT_FALSE(account->data["UserPresents"].as_array().empty());
     EXPECT_FALSE(account->data["UserFixedMessages"].as_array().empty());
+}
+
+// Three time-saving items after the tutorial, whether its time-saving step spent the start's own
+// item or a tutorial left one over.
+TEST_F(RoadTest, TheTimeSavingItemsStandAtThreeWhateverTheTutorialLeft) {
+    for (const std::int64_t leftOver : {0, 1, 5}) {
+        SCOPED_TRACE(leftOver);
+        SetUp();
+        const std::int64_t saver = std::stoll(ItemOfType("WorkTimeSaving"));
+        PlayTheTutorialUpToItsMission();
+        auto& items = account->data["UserItems"].as_array();
+        auto held = std::find_if(items.begin(), items.end(),
+                                 [&](const boost::json::value& row) { return row.at("ItemID").to_number<std::int64_t>() == saver; });
+        if (held != items.end()) held->as_object()["Value"] = leftOver;
+        else items.push_back(boost::json::object{{"ItemID", saver}, {"Value", leftOver}});
+        Step("api/missions/order_mission_comp", {{"order_mission_id", MasterId("OrderMissions", 1)}});
+        ASSERT_EQ(Profile("TutorialFlg"), 99);
+        EXPECT_EQ(Held(saver), std::max<std::int64_t>(3, leftOver));
+    }
 }
 
 TEST_F(RoadTest, EveryPaidAndGrowingStepOfTheRoadIsAccepted) {

@@ -52,9 +52,16 @@ void HandOver(World& world, Account& account) {
     profile["DiaFree"] = Int(profile, "DiaFree") + FreeDia;
     profile["CharaTicket"] = std::max(Int(profile, "CharaTicket"), CharaTickets);
     if (const boost::json::object* ticket = ItemOfType(world, "GachaTicket")) AddItem(account, Int(*ticket, "ID"), GachaTickets);
-    for (const char* type : {"WorkTimeSaving", "CharacteristicRed", "CharacteristicBlue", "CharacteristicGreen",
-                             "CharacteristicYellow"})
+    for (const char* type : {"CharacteristicRed", "CharacteristicBlue", "CharacteristicGreen", "CharacteristicYellow"})
         if (const boost::json::object* item = ItemOfType(world, type)) AddItem(account, Int(*item, "ID"), GrowthItems);
+    // Time-saving items are topped up to three, whatever the tutorial left: the road's staff part
+    // spends exactly three before its rewarded video, which only a player without one is offered.
+    if (const boost::json::object* saver = ItemOfType(world, "WorkTimeSaving")) {
+        const std::int64_t id = Int(*saver, "ID");
+        const boost::json::object* held = FindRow(Rows(account, "UserItems"), "ItemID", id);
+        const std::int64_t missing = GrowthItems - (held != nullptr ? Int(*held, "Value") : 0);
+        if (missing > 0) AddItem(account, id, missing);
+    }
     HireCappedMember(world, account);
     for (boost::json::value& staff : Rows(account, "UserStaffs"))
         if (staff.is_object()) Strengthen(staff.as_object());
