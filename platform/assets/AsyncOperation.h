@@ -83,8 +83,14 @@ public:
         auto state = std::make_shared<detail::OperationState<T>>();
         state->Ledger = std::move(ledger);
         if (state->Ledger) ++state->Ledger->Live;
-        // The scheduled work holds the state, so the operation runs on without a handle.
-        state->Work = scheduler->Every(rx::FramePhase::Update, [state, step = std::move(step)]() mutable {
+        // The scheduled work holds the state, so the operation runs on without a handle. Once the
+        // work is let go unfinished (the frame loop has ended), nothing will complete the operation:
+        // its callbacks go with the work, so the waits they resume (and the frames of those, which
+        // may hold this operation) are freed, not kept in a cycle.
+        auto orphaned = std::shared_ptr<void>(nullptr, [weak = std::weak_ptr(state)](void*) {
+            if (auto left = weak.lock(); left && !left->Done) left->Callbacks.clear();
+        });
+        state->Work = scheduler->Every(rx::FramePhase::Update, [state, orphaned, step = std::move(step)]() mutable {
             if (state->Done || state->Released) return;
             bool done = false;
             try {

@@ -55,6 +55,9 @@ public:
 
     // The checked location of an address; none, logged, for an unknown or unsafe one.
     std::optional<ResourceLocation> Locate(std::string_view address) const;
+    // Whether the index names the address, without a log line: for callers whose addresses come
+    // from server data, which may name content this build does not ship.
+    bool Holds(std::string_view address) const { return index_.Assets.find(address) != index_.Assets.end(); }
 
     // Bytes of the labels' remote content that is not on the device yet, each file once; a total
     // beyond the signed 64-bit range reads as its largest value.

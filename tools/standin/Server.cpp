@@ -555,10 +555,13 @@ Reply Server::Impl::Act(LoggedRequest& entry) {
     std::lock_guard lock(state);
     entry.acted = true;
     if (userId && world.Find(*userId) != nullptr) latestPlayer = userId;
-    // An empty token (a take-over by a device without an account) spends nothing.
-    if (token && !token->empty()) entry.actedTwice = !acted.emplace(entry.path, *token).second;
     Reply reply{answer.httpStatus, std::move(answer.body)};
     const bool spent = answer.carriesUser && WithUser(reply.body, userId);
+    // Only a call whose answer hands out the next token spends the one it carried: an answer
+    // without a profile (the message list, the day check) leaves that token current, so asking
+    // again with it is a fresh call, not the same one acted on twice. An empty token (a take-over
+    // by a device without an account) spends nothing.
+    if (token && !token->empty() && spent) entry.actedTwice = !acted.emplace(entry.path, *token).second;
     const std::string status = StatusOf(reply.body);
     entry.outcome = status == "Success" ? "success" : "answered: " + (status.empty() ? "no status" : status);
     // Only a spent token is replayed: one that is still valid makes a fresh call of its own.

@@ -35,12 +35,15 @@ void CharacterSelecterDetail::ShowValueContents(const Db::Held<Db::Character>& v
                         panel->_texStill = picture;
                         if (auto* image = panel->_imgCharacter.Get()) image->SetTexture(picture);
                     }
-                })
+                },
+                           // The asset layer has said what is missing; the panel shows without it.
+                           [](std::exception_ptr) {})
                 .AddTo(*this);
             AssetManager::LoadingVoiceAsObservable(folder + setting->VoiceFileName().value_or(""))
                 .Subscribe([self](const AssetManager::Clip& clip) {
                     if (CharacterSelecterDetail* panel = self.Get()) panel->_acVoice = clip;
-                })
+                },
+                           [](std::exception_ptr) {})
                 .AddTo(*this);
         } else if (auto* voice = _btnVoice.Get()) {
             // A detail naming no setting has no still or voice to load.

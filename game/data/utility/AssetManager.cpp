@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/assets/Catalog.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -10,6 +11,7 @@
 #include "platform/lang/Exceptions.h"
 #include "platform/rx/observables/Create.h"
 #include "platform/rx/operators/Select.h"
+#include "platform/rx/schedulers/FrameScheduler.h"
 #include "platform/scenario/AssetFileManager.h"
 
 namespace Selvora::Scripts::Utility {
@@ -47,14 +49,35 @@ template <class T>
 rx::Observable<std::shared_ptr<const T>> Load(std::string_view root, std::string name,
                                               std::string_view suffix) {
     const bool safe = StaysBelowRoot(name);
+    const bool empty = name.empty();
     std::string path = std::string(root) + "/" + name + std::string(suffix);
-    return rx::Create<std::shared_ptr<const T>>([safe, root = std::string(root), path = std::move(path)](
+    return rx::Create<std::shared_ptr<const T>>([safe, empty, root = std::string(root), name, path = std::move(path)](
                                                     rx::Observer<std::shared_ptr<const T>> observer) {
         if (!safe) {
-            engine::Debug::LogError("AssetManager: refused a name that would leave " + root);
+            // An empty name is a master row that names no asset (a world without sample content);
+            // any other is refused as unsafe.
+            if (empty)
+                engine::Debug::LogWarning("AssetManager: refused a name that would leave " + root +
+                                          ": the row names none (no sample content)");
+            else
+                engine::Debug::LogError("AssetManager: refused a name that would leave " + root);
             observer.OnError(
                 std::make_exception_ptr(lang::ArgumentException("the name would leave the content root")));
             return rx::Disposable::Empty();
+        }
+        if (const assets::Catalog* catalog = assets::Catalog::TryCurrent(); catalog && !catalog->Holds(path)) {
+            // A master row of another world names content this build does not ship: one warning,
+            // and the load fails a frame later as a failed load does, not four error lines.
+            engine::Debug::LogWarning("AssetManager: " + path + " has no sample content: " + name);
+            rx::FrameScheduler* scheduler = rx::FrameScheduler::Current();
+            if (scheduler == nullptr) {
+                observer.OnError(std::make_exception_ptr(lang::Exception("object is null")));
+                return rx::Disposable::Empty();
+            }
+            auto work = scheduler->AtFrame(scheduler->Clock().FrameCount + 1, rx::FramePhase::Update, [observer] {
+                observer.OnError(std::make_exception_ptr(lang::Exception("object is null")));
+            });
+            return rx::Disposable::Create([work] { work->Cancel(); });
         }
         engine::Debug::Log(path);
         scenario::AssetFileManager::Load(

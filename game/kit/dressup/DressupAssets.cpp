@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/core/assets/AssetExtends.h"
+#include "platform/assets/Catalog.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/lang/Exceptions.h"
@@ -29,6 +30,12 @@ task::Task<void> LoadMaterial(std::string key, std::shared_ptr<Slots> slots, std
 }  // namespace
 
 task::Task<void> DressupAssets::LoadTemplate(std::shared_ptr<DressupAssets> part, std::string key) {
+    // A character or costume of another world may name a model this build does not ship: one
+    // warning, and the part stays without its model as a failed load leaves it.
+    if (const assets::Catalog* catalog = assets::Catalog::TryCurrent(); catalog && !catalog->Holds(key)) {
+        engine::Debug::LogWarning("Dressup: " + key + " has no sample content: " + key.substr(key.rfind('/') + 1));
+        co_return;
+    }
     auto loaded = co_await AssetExtends::LoadCatalogAsset<engine::Template>(key);
     part->meshTemplate_ = std::move(loaded);
     if (part->meshTemplate_) engine::Debug::Log("Dressup: loaded " + key);

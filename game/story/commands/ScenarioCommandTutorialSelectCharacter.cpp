@@ -168,7 +168,11 @@ struct Step : std::enable_shared_from_this<Step> {
         const auto selected = NuvelaData::SelectedCharacter();
         running->GetParam().SetParameterString("selected_character",
                                                selected ? selected->Name().value_or("") : std::string());
-        running->JumpScenario(label);
+        // A world whose character has no greeting of its own goes straight on at the next row.
+        if (running->HasLabel(label))
+            running->JumpScenario(label);
+        else
+            engine::Debug::LogWarning("SelectCharacter: no scenario label " + label + "; the scenario goes on");
         running->SetCustomInputTrigger();
     }
 };

@@ -16,7 +16,8 @@ namespace Selvora::Scripts::Scenario {
 // "SelectCharacter": the player picks a character in the picker, looks at it in the detail panel
 // (closing it offers a fresh picker) and enters it; the account is then made with the stored
 // "TutorialName" and that character, the identity stored, "player_name" and "selected_character"
-// set, and the scenario jumps to "Tutorial_" + the character's Spell. A refused or failed creation
+// set, and the scenario jumps to "Tutorial_" + the character's Spell, or, when the chapters hold no
+// such label, logs a warning and goes on at the next row. A refused or failed creation
 // offers a fresh picker once its dialog has closed, so the scenario never waits with nothing on
 // screen.
 class ScenarioCommandTutorialSelectCharacter : public scenario::Command {

@@ -84,6 +84,29 @@ TEST_F(MessageTest, ThreeMessagesInOrderAndTheListFetchedAgainOnEachEntry) {
     EXPECT_TRUE(Rows().empty());
 }
 
+// The list's answer hands out no token, so the second entry asks with the same, still current one:
+// in strict token mode the server takes it as a fresh call, never as one acted on twice.
+TEST_F(MessageTest, EnteringAgainWithTheSameTokenIsNoCallActedTwice) {
+    SetMessages({{.id = 1, .message = "hello"}});
+    ASSERT_TRUE(Enter(1));
+    ASSERT_TRUE(MoveTo(S::Selvora_Scenes_Home));
+    ASSERT_TRUE(Enter(2));
+    const auto log = LogAt(IndexPath);
+    ASSERT_EQ(log.size(), 2U);
+    const auto token = [](const qx::standin::LoggedRequest& entry) {
+        for (const auto& [name, value] : entry.form)
+            if (name == "onetime_token") return value;
+        return std::string();
+    };
+    // Compared, never printed.
+    EXPECT_TRUE(token(log[0]) == token(log[1])) << "no token was handed out";
+    for (const auto& entry : log) {
+        EXPECT_EQ(entry.outcome, "success");
+        EXPECT_FALSE(entry.actedTwice);
+    }
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"hello", "sorane_mito"}}));
+}
+
 TEST_F(MessageTest, AnAnswerWithNoMessagesShowsTheTitleAndNoRowsWithoutAFault) {
     SetMessages({});
     ClearLog();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,45 @@ TEST_F(AssetManagerTest, NothingOfTheWantedKindIsObjectIsNull) {
     EXPECT_EQ(Run(AssetManager::LoadingStillAsObservable("mito/still_99")).error, "object is null");
     EXPECT_EQ(Run(AssetManager::LoadingStillAsObservable("mito/a_sound")).error, "object is null");
     EXPECT_EQ(Run(AssetManager::LoadingCharacterAsObservable("Absent")).error, "object is null");
+}
+
+// What a master row of another world names and this build does not ship: one warning naming it,
+// no error line, and the load ends as a missing one does. An unsafe name stays an error.
+TEST_F(AssetManagerTest, ContentTheBuildDoesNotShipIsOneWarningAndUnsafeNamesStayErrors) {
+    struct Case {
+        const char* what;
+        std::function<rx::Observable<AssetManager::Picture>()> picture;
+        std::function<rx::Observable<AssetManager::Clip>()> clip;
+        const char* warned;  // nullptr: an error line instead
+        const char* error;
+    };
+    const Case cases[] = {
+        {"still", [] { return AssetManager::LoadingStillAsObservable("miu/still_16"); }, nullptr,
+         "AssetManager: SelvoraProject/Texture/Event/miu/still_16 has no sample content: miu/still_16", "object is null"},
+        {"thumbnail", [] { return AssetManager::LoadingAvatarAsObservable("Z99"); }, nullptr,
+         "has no sample content: Z99", "object is null"},
+        {"voice", nullptr, [] { return AssetManager::LoadingVoiceAsObservable("miu/voice_16"); },
+         "has no sample content: miu/voice_16", "object is null"},
+        {"no name", nullptr, [] { return AssetManager::LoadingVoiceAsObservable(""); },
+         "the row names none (no sample content)", "the name would leave the content root"},
+        {"unsafe", nullptr, [] { return AssetManager::LoadingVoiceAsObservable("../secret"); }, nullptr,
+         "the name would leave the content root"},
+    };
+    for (const Case& c : cases) {
+        ClearLog();
+        const std::string error = c.picture ? Run(c.picture()).error : Run(c.clip()).error;
+        EXPECT_EQ(error, c.error) << c.what;
+        const auto warnings = LogTexts(engine::LogType::Warning);
+        const auto errors = LogTexts(engine::LogType::Error);
+        if (c.warned == nullptr) {
+            EXPECT_EQ(errors.size(), 1u) << c.what;
+            EXPECT_TRUE(warnings.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_NE(warnings[0].find(c.warned), std::string::npos) << warnings[0];
+        EXPECT_TRUE(errors.empty()) << c.what << ": " << (errors.empty() ? "" : errors[0]);
+    }
 }
 
 TEST_F(AssetManagerTest, NamesThatWouldLeaveTheirRootAreRefused) {

@@ -377,6 +377,40 @@ TEST_F(DressupReloadTest, CancellationAndOverlappingReloads) {
     EXPECT_EQ(dressup.transform().rotation(), engine::Quaternion::identity());
 }
 
+// A character of another world names a model this build does not ship: a warning for each part
+// asked for, none of the catalogue's error lines, and the reload ends with the missing model.
+TEST_F(DressupReloadTest, AModelTheBuildDoesNotShipIsAWarningPerPart) {
+    auto& dressup = Outfit("Chara_Nobody");
+    ClearLog();
+    auto ending = Reload(dressup);
+    EXPECT_TRUE(ending->FailedWith<lang::NullReferenceException>()) << ending->outcome;
+    std::vector<std::string> warned;
+    for (const auto& line : LogTexts(engine::LogType::Warning))
+        if (line.find("has no sample content: Chara_Nobody") != std::string::npos) warned.push_back(line);
+    EXPECT_EQ(warned.size(), 2u) << "the face and the hair";
+    for (const auto& line : LogTexts(engine::LogType::Error)) EXPECT_EQ(line.find("Chara_Nobody"), std::string::npos) << line;
+}
+
+// The engine ends while the outfit's loads are out (a play that stops on home's arrival): the
+// waiting frames, and the parts and watchers they hold, go with the frame loop and the catalogue.
+TEST_F(DressupReloadTest, AnEngineEndingMidLoadFreesTheWaitingFrames) {
+    auto& dressup = Outfit();
+    dressup.TopsParts = Blouse();
+    dressup.ShoesParts = Sneakers();
+    const std::weak_ptr<DressupAssets> tops = dressup.TopsParts;
+    const std::weak_ptr<DressupAssets> shoes = dressup.ShoesParts;
+    std::weak_ptr<Ending> ending = Start(dressup);
+    RunFrames(1);
+    ASSERT_GT(Loads(), 0) << "the loads are out";
+    ASSERT_FALSE(ending.expired());
+    EXPECT_EQ(ending.lock()->outcome, "running");
+    catalog_.reset();
+    ShutDown();
+    EXPECT_TRUE(ending.expired()) << "the watching frame is freed";
+    EXPECT_TRUE(shoes.expired()) << "the loading frames are freed";
+    EXPECT_TRUE(tops.expired());
+}
+
 TEST_F(DressupReloadTest, TwoOutfitsSharingAModelKeepTheirOwnMaterials) {
     auto& home = Outfit();
     auto& dressing = Outfit("Chara_Hiyori");

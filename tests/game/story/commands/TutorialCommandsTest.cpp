@@ -292,6 +292,37 @@ TEST_F(TutorialCommandsTest, ASuccessStoresTheIdentityTakesFourCollectionsAndJum
     EXPECT_TRUE(Live<FakePicker>().empty());
 }
 
+// A character the chapters hold no greeting for (another world's): one warning naming the label,
+// no jump, and the scenario goes on at the row after the command.
+TEST_F(TutorialCommandsTest, ACharacterWithoutALabelWarnsOnceAndGoesOnAtTheNextRow) {
+    NuvelaData::MasterDataManager().SetMaster(std::make_shared<const Db::MasterData>(Dravo::Json::JsonNode::Parse(
+        R"({"Characters":[{"ID":1,"SelectablePeriod":0,"Spell":"sora","Name":"空"},)"
+        R"({"ID":2,"SelectablePeriod":0,"Spell":"rin","Name":"凛"}]})")));
+    Client().Enqueue(ScriptedReply::Answer(Created()));
+    // The next row ends the scenario before the labels that a jump would reach.
+    Play("SelectCharacter\nText\t\t\t\tafter\tNext\nEndScenario\n"
+         "*Tutorial_rin\nText\t\t\t\trin's\tNext\n"
+         "*Tutorial_mito\nText\t\t\t\tmito's\tNext\n");
+    Step(2);
+    FakeDetail* detail = Pick(1);
+    ASSERT_NE(detail, nullptr);
+    detail->Enter();
+    Step(60);
+
+    ASSERT_EQ(PostsTo("api/users/add"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKey::UserToken, "<none>"), "token-new");
+    std::vector<std::string> warned;
+    for (const auto& line : LogTexts(engine::LogType::Warning))
+        if (line.find("Tutorial_sora") != std::string::npos) warned.push_back(line);
+    ASSERT_EQ(warned.size(), 1u);
+    for (const auto& line : LogTexts(engine::LogType::Error))
+        EXPECT_EQ(line.find("label"), std::string::npos) << line;
+    EXPECT_TRUE(Shown("after")) << "the next row";
+    EXPECT_FALSE(Shown("rin's"));
+    EXPECT_FALSE(Shown("mito's"));
+    EXPECT_TRUE(Live<FakePicker>().empty());
+}
+
 TEST_F(TutorialCommandsTest, ARefusalOpensThePickerAgainOnceItsDialogHasClosed) {
     engine::PlayerPrefs::SetString(PrefKey::TutorialName, "Mika");
     Client().Enqueue(ScriptedReply::Answer(R"({"Result":{"Status":"Error","Message":"name taken","Code":"400"}})"));
