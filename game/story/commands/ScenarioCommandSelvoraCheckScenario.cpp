@@ -87,7 +87,12 @@ void ScenarioCommandSelvoraCheckScenario::Run(scenario::PlayEngine& engine) {
                 const auto character = NuvelaData::SelectedCharacter();
                 const std::string label =
                     EpisodeLabel(character ? character->Spell().value_or("") : "", chapter, episode);
-                if (playing != nullptr) playing->JumpScenario(label);
+                // An episode the content does not hold (a world without sample scenarios): the
+                // scenario goes on where it stands.
+                if (playing != nullptr && !playing->IsWaitBootLoading() && !playing->HasLabel(label))
+                    engine::Debug::LogWarning("CheckScenario: no scenario label " + label + "; the scenario goes on");
+                else if (playing != nullptr)
+                    playing->JumpScenario(label);
                 engine::Debug::Log(label);
                 if (engine::GameObject* shown = panelObject.Get())
                     if (auto* start = shown->GetComponent<Ui::SelvoraScenarioStart>()) start->Close();

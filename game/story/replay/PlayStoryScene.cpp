@@ -79,7 +79,14 @@ void PlayStoryScene::Arrival() {
 }
 
 void PlayStoryScene::Play(scenario::PlayEngine& engine, std::string_view label, bool more) {
-    // A label the content lacks is the engine's to report; the listener goes on all the same.
+    // An episode the content does not hold (a world without sample scenarios) has nothing to play:
+    // the replay ends at once, back on the character page, rather than waiting for an end that
+    // never comes.
+    if (!engine.IsWaitBootLoading() && !engine.HasLabel(label)) {
+        engine::Debug::LogWarning("PlayStoryScene: no scenario label " + std::string(label) + "; the replay ends");
+        OnEndScenario(engine.GetPlayer());
+        return;
+    }
     engine.JumpScenario(label);
     if (more)
         engine.GetPlayer().AddEndScenarioListener(*this, [this](scenario::ScenarioPlayer& p) { OnEndScenarioAll(p); });

@@ -198,6 +198,20 @@ TEST_F(CheckCommandTest, TheEpisodeLabelIsJumpedToOnlyOnTheStartPanelsTap) {
     EXPECT_FALSE(start->gameObject().activeSelf());
 }
 
+// An episode the content does not hold: one warning, no jump, and the scenario goes on past the
+// command where it stands.
+TEST_F(CheckCommandTest, AnEpisodeWithoutALabelWarnsAndTheScenarioGoesOn) {
+    Client().Enqueue(ScriptedReply::Answer(Episode(9, 9)));
+    Boot("CheckScenario");
+    Go();
+    Step(5);
+    Tap(start->_btnScenarioStart.Get());
+    FramesUntilAfter(120);
+    EXPECT_EQ(Jumps("mito_Ep9-9"), 0);
+    EXPECT_EQ(Warnings("no scenario label mito_Ep9-9"), 1);
+    for (const auto& line : LogTexts(engine::LogType::Error)) EXPECT_EQ(line.find("no label"), std::string::npos) << line;
+}
+
 TEST_F(CheckCommandTest, ASecondShowingOfThePanelAnswersItsOwnTapOnce) {
     Client().Enqueue({ScriptedReply::Answer(Episode(1, 10)), ScriptedReply::Answer(Episode(2, 3))});
     Boot("CheckScenario");

@@ -167,6 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"AnyOtherType", "Story", 2, 3, std::nullopt, {}, {"PlayStory"}}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.Name); });
 
+// An episode the content does not hold ends the replay at once, back on the same character's
+// page, with one warning: the player is never left on a scene that waits for an end.
+TEST_F(PlayStorySceneTest, AnEpisodeWithoutALabelEndsTheReplayOnThePage) {
+    for (const char* type : {"All", "Last"}) {
+        SCOPED_TRACE(type);
+        arrivals.clear();
+        Store(type, 3, 2);
+        Replay();
+        EXPECT_EQ(Jumps(), std::vector<std::string>{});
+        EXPECT_EQ(arrivals, (std::vector<std::string>{"PlayStory", "Character 7"}));
+        EXPECT_FALSE(Prefs::HasKey(PrefKey::SelectPlayChapter));
+        EXPECT_EQ(play->GetPlayer().EndScenarioListenerCount(), 0U);
+    }
+}
+
 // The parameters are written before the clear-on-end, which must not wipe them.
 TEST_F(PlayStorySceneTest, WritesTheScenarioParametersForTheEpisode) {
     play->GetParam().SetParameterBoolean("IsSpReleased", true);
