@@ -105,6 +105,7 @@ TEST_F(GachaTest, AnArgumentNamingNoHeldGachaShowsTheNoticeAndGoesHome) {
         std::string argument;
         bool table;
     };
+    std::size_t homes = 0;
     for (const Case& c : std::vector<Case>{{"unknown id", "9", true}, {"not a number", "abc", true},
                                            {"no table held", "1", false}}) {
         SCOPED_TRACE(c.what);
@@ -114,6 +115,9 @@ TEST_F(GachaTest, AnArgumentNamingNoHeldGachaShowsTheNoticeAndGoesHome) {
         EXPECT_EQ(Dialogs("NoticeScreen"), std::vector<std::string>{"No gacha"});
         Until([&] { return At(S::Selvora_Scenes_Home); });
         ASSERT_TRUE(At(S::Selvora_Scenes_Home));
+        // Home's day check answers with the gacha table: the next case sets its own only after
+        // that answer, however late the machine gives it.
+        UntilAnswered("api/users/check_date_change", ++homes);
         RunFrames(60);
     }
 }
