@@ -11,6 +11,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "content/Content.h"
+#include "framework/core/extends/ListExtensions.h"
 #include "game/kit/scenes/SceneInfo.h"
 #include "game/server/network/ServerSettings.h"
 #include "platform/ads/Ads.h"
@@ -42,6 +43,10 @@ public:
             settings, std::make_shared<http::CurlHttpClient>(settings.Client));
         engine::EngineOptions options;
         options.PersistentDataPath = data_;
+        // The device the client plays on: an Android phone, whose store purchases go through the
+        // server's receipt check, with the client's default seeds.
+        options.Platform = engine::RuntimePlatform::Android;
+        Dravo::Utilities::Extends::ListExtensions::SetRandomSeed(options.RandomSeed);
         engine_ = std::make_unique<engine::Engine>(options);
         assets::CatalogSettings catalogSettings;
         catalogSettings.BytesPerFrame = 8;
