@@ -8,6 +8,9 @@
 // document's size; held_ratio: the heap the MasterData keeps once the tree is gone, over the same.
 // Heap is counted by replacing the allocation functions (bench/support/HeapCounter.h).
 //
+// tables_ratio (BM_TablesFromTree): the 40 tables alone from a tree parsed beforehand, over the
+// baseline parse.
+//
 // BM_ReaderCandidates keeps the measurement that chose the reader: the baseline, a simdjson parse
 // with a parser of its own per document (as a document that outlives the call needs), JsonNode::Parse
 // (the reader of our own filling the node tree) and the reference reader it is checked against
@@ -84,6 +87,27 @@ void BM_BuildRatio(benchmark::State& state) {
     SetSize(state, text);
 }
 BENCHMARK(BM_BuildRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The tables alone, from a tree parsed outside the timing: what the build adds to the parse.
+void BM_TablesFromTree(benchmark::State& state) {
+    const std::string& text = Document(state);
+    Bench::SimdjsonBaseline baseline(text);
+    if (!Usable(state, text, baseline)) return;
+    const JsonNode root = JsonNode::Parse(text);
+    Bench::SpanClock raw, tables;
+    for (auto _ : state) {
+        raw.Time([&] { benchmark::DoNotOptimize(baseline.Parse()); });
+        std::unique_ptr<const MasterData> master;
+        tables.Time([&] { master = std::make_unique<const MasterData>(root); });
+        benchmark::DoNotOptimize(master.get());
+        master.reset();
+    }
+    state.counters["baseline_ms"] = raw.MillisPer(state);
+    state.counters["tables_ms"] = tables.MillisPer(state);
+    state.counters["tables_ratio"] = tables.MillisPer(state) / raw.MillisPer(state);
+    SetSize(state, text);
+}
+BENCHMARK(BM_TablesFromTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReaderCandidates(benchmark::State& state) {
     const std::string& text = Document(state);

@@ -1,5 +1,6 @@
 #include "game/data/master/characters/CharacterDetail.h"
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -9,7 +10,7 @@ CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node) {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
         stillVoiceID_ = RecordReading::Int(node, "StillVoiceID");
-        detail_ = RecordReading::Text(node, "Detail");
+        MasterReading::Text(node, "Detail", detail_);
     });
     node.Dispose();
 }

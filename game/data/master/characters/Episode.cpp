@@ -1,5 +1,6 @@
 #include "game/data/master/characters/Episode.h"
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -10,8 +11,8 @@ Episode::Episode(Dravo::Json::JsonNode& node) {
         characterID_ = RecordReading::Int(node, "CharacterID");
         chapter_ = RecordReading::Int(node, "Chapter");
         episodeNum_ = RecordReading::Int(node, "Episode");
-        background_ = RecordReading::Text(node, "Background");
-        stillName_ = RecordReading::Text(node, "StillName");
+        MasterReading::Text(node, "Background", background_);
+        MasterReading::Text(node, "StillName", stillName_);
         spFlg_ = RecordReading::Int(node, "SpFlg");
     });
     node.Dispose();

@@ -1,5 +1,6 @@
 #include "game/data/master/items/AdType.h"
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -9,7 +10,7 @@ AdType::AdType(Dravo::Json::JsonNode& node) {
         id_ = RecordReading::Int(node, "ID");
         frequencyType_ = RecordReading::Int(node, "FrequencyType");
         frequencyValue_ = RecordReading::Int(node, "FrequencyValue");
-        name_ = RecordReading::Text(node, "Name");
+        MasterReading::Text(node, "Name", name_);
     });
     node.Dispose();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -11,15 +12,15 @@ Avatar::Avatar(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         avatarType_ = RecordReading::Int(node, "AvatarType");
-        name_ = RecordReading::Text(node, "Name");
-        imageID_ = RecordReading::Text(node, "ImageID");
-        fileName_ = RecordReading::Text(node, "FileName");
-        characterList_ = RecordReading::Text(node, "CharacterList");
+        MasterReading::Text(node, "Name", name_);
+        MasterReading::Text(node, "ImageID", imageID_);
+        MasterReading::Text(node, "FileName", fileName_);
+        MasterReading::Text(node, "CharacterList", characterList_);
         // The server's order: the dia price comes before the money price.
         dia_ = RecordReading::Int(node, "Dia");
         money_ = RecordReading::OptionalInt(node, "Money");
-        info_ = RecordReading::Text(node, "Info");
-        description_ = RecordReading::Text(node, "Description");
+        MasterReading::Text(node, "Info", info_);
+        MasterReading::Text(node, "Description", description_);
         shopFlg_ = RecordReading::Int(node, "ShopFlg");
     });
     node.Dispose();

@@ -1,5 +1,6 @@
 #include "game/data/master/items/OrderMission.h"
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -7,8 +8,8 @@ namespace Selvora::VxModule::Database {
 OrderMission::OrderMission(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        title_ = RecordReading::Text(node, "Title");
-        description_ = RecordReading::Text(node, "Description");
+        MasterReading::Text(node, "Title", title_);
+        MasterReading::Text(node, "Description", description_);
         missionTypeID_ = RecordReading::Int(node, "MissionTypeID");
         value_ = RecordReading::Int(node, "Value");
     });

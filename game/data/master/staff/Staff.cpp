@@ -1,5 +1,6 @@
 #include "game/data/master/staff/Staff.h"
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -7,8 +8,8 @@ namespace Selvora::VxModule::Database {
 Staff::Staff(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        name_ = RecordReading::Text(node, "Name");
-        imageID_ = RecordReading::Text(node, "ImageID");
+        MasterReading::Text(node, "Name", name_);
+        MasterReading::Text(node, "ImageID", imageID_);
         staffTypeID_ = RecordReading::Int(node, "StaffTypeID");
         rare_ = RecordReading::Int(node, "Rare");
         maxLevel_ = RecordReading::Int(node, "MaxLevel");
@@ -20,7 +21,7 @@ Staff::Staff(Dravo::Json::JsonNode& node) {
         defaultPow_ = RecordReading::Int(node, "DefaultPow");
         defaultInt_ = RecordReading::Int(node, "DefaultInt");
         defaultCharm_ = RecordReading::Int(node, "DefaultCharm");
-        comment_ = RecordReading::Text(node, "Comment");
+        MasterReading::Text(node, "Comment", comment_);
         dia_ = RecordReading::OptionalInt(node, "Dia");
         shopFlg_ = RecordReading::OptionalInt(node, "ShopFlg");
     });

@@ -1,5 +1,6 @@
 #include "game/data/master/staff/StaffType.h"
 
+#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -7,8 +8,8 @@ namespace Selvora::VxModule::Database {
 StaffType::StaffType(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        name_ = RecordReading::Text(node, "Name");
-        typeColor_ = RecordReading::Text(node, "TypeColor");
+        MasterReading::Text(node, "Name", name_);
+        MasterReading::Text(node, "TypeColor", typeColor_);
     });
     node.Dispose();
 }
