@@ -3,10 +3,13 @@
 # where every unit repeats the same heavy headers (the optimised build); the sanitizer build keeps
 # one unit a file, so that a file missing an include still fails there.
 option(QX_UNITY "Compile each target's sources in batches (unity build)" OFF)
-set(QX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch, where a target sets no size of its own")
+# Eight, measured against sixteen: sixteen saves another 8 % of the CPU seconds but makes units of
+# 60-80 s that a build on eight or more cores waits for at its end (tools/build-times.py --cores).
+set(QX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
-# Sources kept out of every batch, from the repo root: each sees another file's file-local names,
-# and is owned by work that should not have to bend to the batches.
+# Sources kept out of every batch, from the repo root, each for the reason above it. A file whose
+# file-local names meet another's in one unit gets a more specific name where that is cheap; it
+# stays alone here where other work owns the file or its batch would save little.
 set(QX_UNITY_SKIP
   # Types of their own file-local helpers inside their classes (GCC warns of such a type's linkage
   # once the file is not the unit's main file).
@@ -24,8 +27,6 @@ set(QX_UNITY_SKIP
   game/club/staff/StaffScene.cpp
 )
 
-# Targets whose batches differ from QX_UNITY_BATCH: QX_UNITY_BATCH_<target>.
-
 # qx_use_unity(<target>): <target> compiles in batches when QX_UNITY is on and it has more than one
 # source. A source with compile definitions of its own (qx_path_definitions) stays alone, as CMake
 # keeps such files out of batches.
@@ -38,11 +39,7 @@ function(qx_use_unity target)
   if(count LESS 2)
     return()
   endif()
-  set(batch ${QX_UNITY_BATCH})
-  if(DEFINED QX_UNITY_BATCH_${target})
-    set(batch ${QX_UNITY_BATCH_${target}})
-  endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QX_UNITY_BATCH})
   get_target_property(source_dir ${target} SOURCE_DIR)
   foreach(source IN LISTS sources)
     if(NOT IS_ABSOLUTE "${source}")

@@ -9,7 +9,7 @@ saw it, which grows with whatever else the machine runs). Keeps the latest entry
 file (a rebuild appends a new line for the same output) and prints the top N units by seconds,
 then the number of units, their total seconds, the share the top N hold and the median of the
 screens' units (the feature folders above game/kit). A ccache hit counts as the moment
-it took.
+it took. A unity unit (cmake/QxUnity.cmake) is listed with the sources of its batch.
 
 With --cores N and a build folder, also replays the build on N cores: every edge of build.ninja
 takes its unit's CPU seconds (a link or a generator its elapsed time from .ninja_log) and starts
@@ -150,6 +150,33 @@ def replay(build_dir, units, cores):
     return now, longest
 
 
+def read_batches(build_dir, outputs):
+    """Unity unit's object -> the sources its batch includes, from the root of the checkout."""
+    root = ""
+    cache = os.path.join(build_dir, "CMakeCache.txt")
+    if os.path.isfile(cache):
+        with open(cache, encoding="utf-8", errors="replace") as lines:
+            for line in lines:
+                if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                    root = line.split("=", 1)[1].strip()
+    batches = {}
+    for output in outputs:
+        if "/Unity/" not in output:
+            continue
+        source = os.path.join(build_dir, output)
+        for suffix in OBJECT_SUFFIXES:
+            if source.endswith(suffix):
+                source = source[: -len(suffix)]
+        try:
+            with open(source, encoding="utf-8", errors="replace") as unit:
+                included = re.findall(r'^#include "([^"]+)"', unit.read(), re.MULTILINE)
+        except OSError:
+            continue
+        batches[output] = [os.path.relpath(path, root) if root and os.path.isabs(path) else path
+                           for path in included]
+    return batches
+
+
 def unit_name(output):
     """The source a ninja object path names: "dir/CMakeFiles/t.dir/File.cpp.o" -> "dir/File.cpp";
     a precompiled header by its target: "CMakeFiles/t.dir/cmake_pch.hxx.gch" -> "t (precompiled header)"."""
@@ -197,8 +224,13 @@ def main(argv):
     top_total = sum(seconds for _, seconds in top)
 
     print(f"BUILD TIMES {log_path} ({kind}): the {len(top)} slowest of {len(units)} translation units")
+    batches = read_batches(args.build, units) if os.path.isdir(args.build) else {}
     for output, seconds in top:
-        print(f"{seconds:9.1f} s  {unit_name(output)}")
+        name = unit_name(output)
+        if output in batches:
+            sources = batches[output]
+            name = f"{name} ({len(sources)} sources: {', '.join(os.path.basename(f) for f in sources)})"
+        print(f"{seconds:9.1f} s  {name}")
     share = 100.0 * top_total / total if total > 0 else 0.0
     over5 = sum(1 for seconds in units.values() if seconds > 5)
     print(f"TOTAL {total:.1f} s over {len(units)} translation units; the top {len(top)} hold {share:.0f} %; "
@@ -207,6 +239,15 @@ def main(argv):
     if screens:
         print(f"MEDIAN screen unit {statistics.median(screens):.1f} s over {len(screens)} units "
               f"(the feature folders)")
+    # A unity unit's seconds shared out over its sources: what a screen costs, batched or alone.
+    per_source = []
+    for output, seconds in units.items():
+        if unit_name(output).startswith(SCREEN_FOLDERS):
+            count = len(batches.get(output, [])) or 1
+            per_source += [seconds / count] * count
+    if batches and per_source:
+        print(f"MEDIAN screen source {statistics.median(per_source):.1f} s over {len(per_source)} sources "
+              f"(a batch's seconds shared out over its sources)")
     if args.cores > 0:
         if not os.path.isdir(args.build):
             print("build-times: --cores needs the build folder", file=sys.stderr)
