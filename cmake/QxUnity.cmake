@@ -3,8 +3,9 @@
 # where every unit repeats the same heavy headers (the optimised build); the sanitizer build keeps
 # one unit a file, so that a file missing an include still fails there.
 option(QX_UNITY "Compile each target's sources in batches (unity build)" OFF)
-# Eight, measured against sixteen: sixteen saves another 8 % of the CPU seconds but makes units of
-# 60-80 s that a build on eight or more cores waits for at its end (tools/build-times.py --cores).
+# Eight, measured against four and sixteen (tools/build-times.py, --cores for the wall time): four
+# costs about 30 % more CPU seconds and is slower even on eight cores; sixteen saves little more
+# than the noise of a shared machine and makes units of 60-80 s that the build waits for at its end.
 set(QX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
 # Sources kept out of every batch, from the repo root, each for the reason above it. A file whose
