@@ -6,8 +6,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND QX_WARNINGS -Wno-restrict)
 endif()
 
-# qx_apply_warnings(<target> [TEST]): the project's own compile settings, the warnings and the shared
-# precompiled header (QxPch.cmake; the test programs' one with TEST). Every target of the project
+include(QxUnity)
+
+# qx_apply_warnings(<target> [TEST]): the project's own compile settings, the warnings, the shared
+# precompiled header (QxPch.cmake; the test programs' one with TEST) and, for all but the test
+# programs, the unity batches (QxUnity.cmake). Every target of the project
 # compiles through here, which keeps their options alike so that the header fits them all.
 function(qx_apply_warnings target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
@@ -19,6 +22,7 @@ function(qx_apply_warnings target)
     qx_use_pch(${target} TEST)
   else()
     qx_use_pch(${target})
+    qx_use_unity(${target})
   endif()
 endfunction()
 

@@ -23,7 +23,9 @@ cmake --preset release
 cache_zero
 cmake --build --preset release -j "$jobs"
 cache_summary release
-python3 tools/build-times.py build/release
+# The release build also replayed on this machine's cores: its wall time with the machine to itself
+# (the unity batches trade parallelism for work, so that figure is watched too).
+python3 tools/build-times.py build/release --cores "$jobs"
 # Every fuzz target for 30 seconds, all at once; fails on any finding. (Warnings are the sanitizer
 # build's business: the fuzz build does not stop on clang's own.)
 bash tools/run-fuzz.sh 30

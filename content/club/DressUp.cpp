@@ -29,7 +29,7 @@ using S = SceneInfo::SceneEnum;
 namespace Ui = Selvora::Scripts::Ui;
 namespace Scene = Selvora::Scripts::Scene;
 
-const engine::Template* Load(const char* path) { return engine::Resources::Current().Load(path); }
+const engine::Template* LoadDressUp(const char* path) { return engine::Resources::Current().Load(path); }
 
 // The shop's costume row, reached by the screen through its face. No owned mark: the shop row
 // switches its button off under one, and every costume listed here is owned.
@@ -68,7 +68,7 @@ void DressUp(engine::Scene) {
     auto* rowGrid = rows.AddComponent<ui::GridLayoutGroup>();
     rowGrid->SetCellSize({160, 200});
     picker->_contentsParent = &rows.transform();
-    picker->_characterRow = Load(CharacterRowPath);
+    picker->_characterRow = LoadDressUp(CharacterRowPath);
     picker->_isTabSelectable = true;
     w.CharacterSelecterList = picker;
 
@@ -85,7 +85,7 @@ void DressUp(engine::Scene) {
     grid->SetCellSize({300, 360});
     grid->SetSpacing({30, 30});
     w.DressContents = &contents.transform();
-    w.DressListRow = Load(DressListRowPath);
+    w.DressListRow = LoadDressUp(DressListRowPath);
     // Above the footer, which draws over the scene.
     w.BtnDone = Button(root, "DoneButton", {380, -730}, {240, 100});
     root.AddComponent<Scene::DressUpScene>()->SetWidgets(w);

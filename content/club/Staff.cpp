@@ -42,7 +42,7 @@ namespace Ui = Selvora::Scripts::Ui;
 namespace Scene = Selvora::Scripts::Scene;
 namespace Names = Selvora::Scripts::ObjectNames;
 
-const engine::Template* Load(const char* path) { return engine::Resources::Current().Load(path); }
+const engine::Template* LoadStaff(const char* path) { return engine::Resources::Current().Load(path); }
 
 // A row that is its own button, as the tutorial taps it by the row's name; the buttons inside it
 // are its details, which the tutorial may switch off.
@@ -140,7 +140,7 @@ void WorkSetListRow(engine::GameObject& root) {
 
 void WorkSetList(engine::GameObject& root) {
     auto& panel = Popup<Ui::WorkSetList>(root, {960, 1600});
-    panel.SetRows(&Rows(root, "Contents", {0, 60}, {900, 1300}, {900, 180}).transform(), Load(WorkSetListRowPath));
+    panel.SetRows(&Rows(root, "Contents", {0, 60}, {900, 1300}, {900, 180}).transform(), LoadStaff(WorkSetListRowPath));
 }
 
 void WorkSetDetail(engine::GameObject& root) {
@@ -164,7 +164,7 @@ void WorkResultRow(engine::GameObject& root) {
 
 void WorkResultDetail(engine::GameObject& root) {
     auto& panel = Popup<Ui::WorkResultDetail>(root);
-    panel.SetRows(&Rows(root, "Contents", {0, 60}, {860, 900}, {800, 120}).transform(), Load(WorkResultRowPath));
+    panel.SetRows(&Rows(root, "Contents", {0, 60}, {860, 900}, {800, 120}).transform(), LoadStaff(WorkResultRowPath));
 }
 
 Ui::WorkTimerWidgets TimerWidgets(engine::GameObject& root) {
@@ -265,13 +265,13 @@ void Work(engine::Scene) {
     auto& root = engine::GameObject::Create("WorkScene");
     CameraCanvas(root, 0);
     SceneCamera(root);
-    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+    if (const auto* bar = LoadStaff(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     Scene::WorkScene::Widgets w;
     w.ContentsParent = &Rows(root, "Contents", {0, -100}, {1000, 1500}, {1000, 200}).transform();
-    w.WorkListRow = Load(WorkListRowPath);
+    w.WorkListRow = LoadStaff(WorkListRowPath);
     w.WorkDetailParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
-    w.WorkReleaseDetail = Load(WorkReleaseDetailPath);
+    w.WorkReleaseDetail = LoadStaff(WorkReleaseDetailPath);
     root.AddComponent<Scene::WorkScene>()->SetWidgets(w);
 }
 
@@ -295,11 +295,11 @@ void StaffUpdateDetail(engine::GameObject& root) {
     w.TxtMessage = Label(root, "Message", {0, 480}, {860, 120});
     w.Summary = Summary(root, "StaffSimpleData", {0, 300}, {});
     w.StaffUpdateContentParent = &Child(root, "Update", {0, 120}, {800, 120}).transform();
-    w.StaffUpdateRow = Load(StaffUpdateRowPath);
+    w.StaffUpdateRow = LoadStaff(StaffUpdateRowPath);
     auto& elements = Child(root, "Element", {0, -200}, {860, 400});
     w.ObjElement = &elements;
     w.ElementContentParent = &Rows(elements, "Contents", {0, 0}, {860, 400}, {800, 120}).transform();
-    w.ElementRow = Load(ElementRowPath);
+    w.ElementRow = LoadStaff(ElementRowPath);
     panel.SetWidgets(w);
 }
 
@@ -307,7 +307,7 @@ void StaffDetailScreen(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffDetailScene");
     CameraCanvas(root, 0);
     SceneCamera(root);
-    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+    if (const auto* bar = LoadStaff(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     auto& panelObject = Child(root, "StaffDetail", {0, -100}, {1000, 1500});
     Ui::StaffDetail::Widgets d;
@@ -330,7 +330,7 @@ void StaffDetailScreen(engine::Scene) {
     staffDetail->SetWidgets(d);
     Scene::StaffDetailScene::Widgets w;
     w.StaffDetail = staffDetail;
-    w.StaffUpdateDetail = Load(StaffUpdateDetailPath);
+    w.StaffUpdateDetail = LoadStaff(StaffUpdateDetailPath);
     w.ContentsParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     root.AddComponent<Scene::StaffDetailScene>()->SetWidgets(w);
 }
@@ -361,13 +361,13 @@ void PuzzleStaffSelect(engine::Scene) {
     CameraCanvas(root, 0);
     SceneCamera(root);
     root.AddComponent<Scene::PuzzleStaffSelectScene>();
-    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+    if (const auto* bar = LoadStaff(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     auto& listObject = Child(root, "StaffSelectList", {0, 0}, {1000, 1400});
     auto& contents = Rows(listObject, "Contents", {0, 0}, {1000, 1400}, {1000, 180});
     auto* group = contents.AddComponent<ui::ToggleGroup>();
     auto* list = listObject.AddComponent<Ui::StaffSelectList>();
-    list->SetWidgets(&contents.transform(), Load(PuzzleStaffListRowPath), group);
+    list->SetWidgets(&contents.transform(), LoadStaff(PuzzleStaffListRowPath), group);
     // Above the footer, which draws over the scene.
     auto* start = Button(root, Names::Battle, {0, -690});
     start->gameObject().SetActive(false);
@@ -383,11 +383,11 @@ void PuzzleResult(engine::Scene) {
     Scene::PuzzleResultScene::Widgets w;
     w.TxtEnemyValue = Label(root, "EnemyValue", {0, 600});
     w.GetContentsParent = &Rows(root, "GetContents", {0, 200}, {1000, 500}, {200, 240}).transform();
-    w.GetItemRow = Load(Content::Shell::Panels::GetItemRowPath);
+    w.GetItemRow = LoadStaff(Content::Shell::Panels::GetItemRowPath);
     w.TxtAdResult = Label(root, "AdResult", {0, -100});
     w.DoubleUpContentsParent = &Rows(root, "DoubleUpContents", {0, -300}, {1000, 300}, {200, 240}).transform();
     w.BtnVideo = Button(root, "VideoButton", {250, -640});
-    w.VideoPanel = Load(Content::Shell::RewardPanels::PuzzleResultRewardVideoPanelPath);
+    w.VideoPanel = LoadStaff(Content::Shell::RewardPanels::PuzzleResultRewardVideoPanelPath);
     w.BtnBack = Button(root, Names::BackButton, {-250, -640});
     w.MenuCanvas = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
     root.AddComponent<Scene::PuzzleResultScene>()->SetWidgets(w);
@@ -397,17 +397,17 @@ void Staff(engine::Scene) {
     auto& root = engine::GameObject::Create("StaffScene");
     CameraCanvas(root, 0);
     SceneCamera(root);
-    if (const auto* bar = Load(Content::Shell::Panels::SceneTitleBarPath))
+    if (const auto* bar = LoadStaff(Content::Shell::Panels::SceneTitleBarPath))
         engine::Instantiate(*bar, &root.transform()).SetName("SceneTitleBar");
     Scene::StaffScene::Widgets w;
     w.ContentsParent = &Rows(root, "Contents", {0, -100}, {1000, 1500}, {1000, 220}).transform();
-    w.StaffListRow = Load(StaffListRowPath);
+    w.StaffListRow = LoadStaff(StaffListRowPath);
     w.StaffMenuParent = &Child(root, "MenuCanvas", {0, 0}, {1080, 1920}).transform();
-    w.WorkSetList = Load(WorkSetListPath);
-    w.WorkSetDetail = Load(WorkSetDetailPath);
-    w.WorkResultDetail = Load(WorkResultDetailPath);
-    w.StaffUseItemDetail = Load(StaffUseItemDetailPath);
-    w.StaffRewardVideoPanel = Load(StaffRewardVideoPanelPath);
+    w.WorkSetList = LoadStaff(WorkSetListPath);
+    w.WorkSetDetail = LoadStaff(WorkSetDetailPath);
+    w.WorkResultDetail = LoadStaff(WorkResultDetailPath);
+    w.StaffUseItemDetail = LoadStaff(StaffUseItemDetailPath);
+    w.StaffRewardVideoPanel = LoadStaff(StaffRewardVideoPanelPath);
     root.AddComponent<Scene::StaffScene>()->SetWidgets(w);
 }
 

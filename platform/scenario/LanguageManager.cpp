@@ -18,7 +18,7 @@ namespace scenario {
 
 namespace {
 
-engine::Handle<LanguageManager>& Held() {
+engine::Handle<LanguageManager>& HeldLanguage() {
     static engine::Handle<LanguageManager> held;
     return held;
 }
@@ -26,7 +26,7 @@ engine::Handle<LanguageManager>& Held() {
 }  // namespace
 
 LanguageManager& LanguageManager::Current() {
-    engine::Handle<LanguageManager>& held = Held();
+    engine::Handle<LanguageManager>& held = HeldLanguage();
     if (LanguageManager* manager = held.Get()) return *manager;
     engine::GameObject& object = engine::GameObject::Create("LanguageManager");
     object.DontDestroyOnLoad();

@@ -25,7 +25,7 @@ using VxModule::Network::Response::ChangeCharacterResponse;
 
 constexpr std::string_view ReleaseItemType = "CharacterChange";
 
-void SetActive(const engine::Handle<ui::Button>& button, bool active) {
+void SetReleaseActive(const engine::Handle<ui::Button>& button, bool active) {
     if (auto* b = button.Get()) b->gameObject().SetActive(active);
 }
 }  // namespace
@@ -39,8 +39,8 @@ void CharacterReleasePanel::SetWidgets(const Widgets& widgets) {
 }
 
 void CharacterReleasePanel::Start() {
-    SetActive(_btnChange, false);
-    SetActive(_btnChangeEmpty, true);
+    SetReleaseActive(_btnChange, false);
+    SetReleaseActive(_btnChangeEmpty, true);
     if (auto* exit = _btnExit.Get())
         exit->OnClickAsObservable().Subscribe([this](const rx::Unit&) { Dismiss(); }).AddTo(*this);
     if (auto* change = _btnChange.Get())
@@ -59,8 +59,8 @@ void CharacterReleasePanel::ShowValueContents(const Db::Held<Db::Character>& cha
     model->UserItem = NuvelaData::UserItemData(item->ID());
     if (auto* detail = gameObject().GetComponentInChildren<ItemDetailContents>(true))
         detail->ItemDetailProperty.SetValueAndForceNotify(std::move(model));
-    SetActive(_btnChange, true);
-    SetActive(_btnChangeEmpty, false);
+    SetReleaseActive(_btnChange, true);
+    SetReleaseActive(_btnChangeEmpty, false);
 }
 
 void CharacterReleasePanel::Release() {

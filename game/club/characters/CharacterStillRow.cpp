@@ -22,10 +22,10 @@ using Se = Dravo::Audio::SourceType::SeEnum;
 using Settings::TextLabelExtends;
 using Utility::AssetManager;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+void SetStillActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
-void SetActive(const engine::Handle<ui::Button>& button, bool active) {
+void SetStillActive(const engine::Handle<ui::Button>& button, bool active) {
     if (auto* b = button.Get()) b->gameObject().SetActive(active);
 }
 void PlayOk() { DiExtends::GetManager<Dravo::Audio::Sound>(nullptr).SePlayer().Play(Se::Ok, 0); }
@@ -82,8 +82,8 @@ void CharacterStillRow::SetWidgets(const Widgets& widgets) {
 }
 
 void CharacterStillRow::Start() {
-    SetActive(_objStill, false);
-    SetActive(_objLock, true);
+    SetStillActive(_objStill, false);
+    SetStillActive(_objLock, true);
     StillVoiceSettingProperty
         .Subscribe([this](const std::shared_ptr<const StillCharacterData>& data) {
             if (data && data->StillVoice) SetStill(*data);
@@ -122,10 +122,10 @@ void CharacterStillRow::SetStill(const StillCharacterData& data) {
 }
 
 void CharacterStillRow::Open(const StillCharacterData& data) {
-    SetActive(_objStill, true);
-    SetActive(_objLock, false);
-    SetActive(_btnReleaseConditions, false);
-    SetActive(_btnSound, false);
+    SetStillActive(_objStill, true);
+    SetStillActive(_objLock, false);
+    SetStillActive(_btnReleaseConditions, false);
+    SetStillActive(_btnSound, false);
     AssetManager::LoadingStillAsObservable(AssetPath(data.Character, data.StillVoice->StillFileName()))
         .Subscribe(
             [this](const AssetManager::Picture& picture) {
@@ -141,7 +141,7 @@ void CharacterStillRow::GetVoice(const StillCharacterData& data) {
         .Subscribe([this](const AssetManager::Clip& clip) { _voiceClip = clip; },
                    [](std::exception_ptr) { engine::Debug::LogWarning("CharacterStillRow: the voice did not load"); })
         .AddTo(*this);
-    SetActive(_btnSound, true);
+    SetStillActive(_btnSound, true);
     if (auto* sound = _btnSound.Get())
         sound->OnClickAsObservable().Subscribe([this](const rx::Unit&) { PlayCharacterVoice(_voiceClip); }).AddTo(*this);
 }
@@ -187,8 +187,8 @@ void CharacterVoiceRow::SetWidgets(const Widgets& widgets) {
 }
 
 void CharacterVoiceRow::Start() {
-    SetActive(_objVoice, false);
-    SetActive(_objLock, true);
+    SetStillActive(_objVoice, false);
+    SetStillActive(_objLock, true);
     StillVoiceSettingProperty
         .Subscribe([this](const std::shared_ptr<const StillCharacterData>& data) {
             if (data && data->StillVoice) Show(*data);
@@ -204,8 +204,8 @@ void CharacterVoiceRow::Show(const StillCharacterData& data) {
                    [](std::exception_ptr) { engine::Debug::LogWarning("CharacterVoiceRow: the voice did not load"); })
         .AddTo(*this);
     const auto open = [this] {
-        SetActive(_objVoice, true);
-        SetActive(_objLock, false);
+        SetStillActive(_objVoice, true);
+        SetStillActive(_objLock, false);
         if (auto* sound = _btnSound.Get())
             sound->OnClickAsObservable().Subscribe([this](const rx::Unit&) { PlayCharacterVoice(_voiceClip); }).AddTo(*this);
     };
@@ -213,7 +213,7 @@ void CharacterVoiceRow::Show(const StillCharacterData& data) {
         case 1:
             if (StillVoiceRelease::IsReleased(setting, data.UserCharacter.get())) {
                 open();
-                SetActive(_btnReleaseConditions, false);
+                SetStillActive(_btnReleaseConditions, false);
             }
             if (auto* button = _btnReleaseConditions.Get())
                 button->OnClickAsObservable()

@@ -18,7 +18,7 @@ namespace {
 using Dravo::Utilities::Extends::PrimitiveExtensions;
 using Utility::NuvelaData;
 
-void SetText(const engine::Handle<ui::RichText>& label, std::string text) {
+void SetViewText(const engine::Handle<ui::RichText>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
 }
 
@@ -49,21 +49,21 @@ void ItemDetailContents::Start() {
 void ItemDetailContents::Show(const ItemDetailModel& model) {
     if (model.Item) {
         SetSprite(_imgContents, ItemSprites::Get(ItemSprites::Items, model.Item->ImageID()));
-        SetText(_txtName, ItemSprites::Text(model.Item->Name()));
-        SetText(_txtUse, PrimitiveExtensions::Numbers(model.Item->Value()));
+        SetViewText(_txtName, ItemSprites::Text(model.Item->Name()));
+        SetViewText(_txtUse, PrimitiveExtensions::Numbers(model.Item->Value()));
     }
     if (model.UserItem) {
         _userValue = model.UserItem->Value();
         engine::Debug::Log("ItemDetailContents: item " + std::to_string(model.UserItem->ItemID()) + ", value " +
                            std::to_string(_userValue));
     }
-    SetText(_txtUserValue, PrimitiveExtensions::Numbers(_userValue));
-    if (model.NeedValue > 0) SetText(_txtUse, PrimitiveExtensions::Numbers(model.NeedValue));
+    SetViewText(_txtUserValue, PrimitiveExtensions::Numbers(_userValue));
+    if (model.NeedValue > 0) SetViewText(_txtUse, PrimitiveExtensions::Numbers(model.NeedValue));
 }
 
 // ---- ItemEmptyPanel
 
-void ItemEmptyPanel::SetMessage(const std::string& message) { SetText(_textMessage, message); }
+void ItemEmptyPanel::SetMessage(const std::string& message) { SetViewText(_textMessage, message); }
 
 void ItemEmptyPanel::SetWidgets(ui::RichText* message, ItemDetailContents* itemDetail) {
     _textMessage = message;
@@ -85,7 +85,7 @@ void ItemEmptyPanel::StartPopup() {
 void ItemDescriptionRow::Start() {
     DescriptionProperty
         .Subscribe([this](const std::optional<std::string>& text) {
-            if (text) SetText(_txtDescription, *text);
+            if (text) SetViewText(_txtDescription, *text);
         })
         .AddTo(*this);
 }
@@ -103,9 +103,9 @@ void UserItemListRow::Start() {
             if (!holding) return;
             const auto item = NuvelaData::MasterItemData(holding->ItemID());
             SetSprite(_imgIcon, ItemSprites::Get(ItemSprites::Items, item ? item->ImageID() : std::nullopt));
-            SetText(_txtValue, PrimitiveExtensions::Numbers(holding->Value()));
-            SetText(_txtName, item ? ItemSprites::Text(item->Name()) : "");
-            SetText(_txtDetail, item ? ItemSprites::Text(item->Description()) : "");
+            SetViewText(_txtValue, PrimitiveExtensions::Numbers(holding->Value()));
+            SetViewText(_txtName, item ? ItemSprites::Text(item->Name()) : "");
+            SetViewText(_txtDetail, item ? ItemSprites::Text(item->Description()) : "");
         })
         .AddTo(*this);
 }
@@ -136,14 +136,14 @@ void GetItemRow::Show(const VxModule::Database::GetItem& got) {
         name_ = look.Name;
         description_ = ItemSprites::Text(look.Description);
         engine::Debug::Log("Value:" + std::to_string(got.Value()));
-        SetText(_txtValue, PrimitiveExtensions::Numbers(got.Value()));
+        SetViewText(_txtValue, PrimitiveExtensions::Numbers(got.Value()));
     }
     if (got.StaffID() > 0) {
         const RewardLook look = RewardLook::Of(RewardKind::Staff, got.StaffID());
         SetSprite(_imgItem, ItemSprites::Get(look.Atlas, look.Icon));
         name_ = look.Name;
         description_.clear();
-        SetText(_txtValue, "1");
+        SetViewText(_txtValue, "1");
     }
 }
 
@@ -155,8 +155,8 @@ void ItemListRow::SetWidgets(ui::RichText* name, ui::RichText* possession, ui::R
 }
 
 void ItemListRow::Start() {
-    SetText(_txtName, "Item Name");
-    SetText(_txtPossession, "所持数：999");
+    SetViewText(_txtName, "Item Name");
+    SetViewText(_txtPossession, "所持数：999");
     if (auto* detail = _txtDetail.Get()) Settings::TextLabelExtends::SetTextKey(*detail, "Detail");
     if (auto* button = _btnDetail.Get())
         button->OnClickAsObservable()
@@ -173,8 +173,8 @@ void LevelUpPanel::StartPopup() {
     PopupContentsBase::StartPopup();
     ValueProperty
         .Subscribe([this](const LevelUpData& data) {
-            SetText(_txtPrevLv, std::to_string(data.CurrentLevel));
-            SetText(_txtNextLv, std::to_string(data.CurrentLevel + data.UpLevel));
+            SetViewText(_txtPrevLv, std::to_string(data.CurrentLevel));
+            SetViewText(_txtNextLv, std::to_string(data.CurrentLevel + data.UpLevel));
         })
         .AddTo(*this);
 }

@@ -19,7 +19,7 @@ namespace {
 using Dravo::Audio::SourceType;
 using Dravo::Procedure::Scene::NavigateOption;
 
-Dravo::Procedure::Scene::INavigationService& Navigation() {
+Dravo::Procedure::Scene::INavigationService& WidgetNavigation() {
     return Dravo::Di::DiExtends::GetManager<Dravo::Procedure::Scene::SceneFlow>(nullptr).NavigationService();
 }
 
@@ -47,7 +47,7 @@ void BackButton::Awake() {
 
 void BackButton::Start() {
     if (auto* title = _txtTitle.Get()) Settings::TextLabelExtends::SetTextKey(*title, _titleLocalizeKey);
-    auto& navigation = Navigation();
+    auto& navigation = WidgetNavigation();
     argument_ = navigation.LatestArgument();
     const auto old = navigation.OldScene();
     target_ = old && !old->IsNullOrEmpty() ? *old->Name() : SceneInfo::SceneName(SceneInfo::SceneEnum::Selvora_Scenes_Home);
@@ -57,7 +57,7 @@ void BackButton::Start() {
     button->OnClickAsObservable()
         .Subscribe([this](const rx::Unit&) {
             PlaySe(SourceType::SeEnum::WindowOpen);
-            Navigation().Navigator().MoveNavigate.Execute(target_, argument_, NavigateOption::UnloadThis);
+            WidgetNavigation().Navigator().MoveNavigate.Execute(target_, argument_, NavigateOption::UnloadThis);
         })
         .AddTo(*this);
 }

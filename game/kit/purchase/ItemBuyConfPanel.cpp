@@ -12,7 +12,7 @@ namespace {
 
 using Dravo::Utilities::Extends::PrimitiveExtensions;
 
-void SetText(const engine::Handle<ui::RichText>& label, std::string text) {
+void SetConfText(const engine::Handle<ui::RichText>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
 }
 
@@ -35,13 +35,13 @@ std::string ItemBuyConfPanel::AfterText(std::int32_t after) {
 void ItemBuyConfPanel::ShowValueContents(const VxModule::Database::Held<VxModule::Database::Item>& item) {
     if (!item) return;
     if (auto* image = _imgItem.Get()) image->SetSprite(Ui::ItemSprites::Get(Ui::ItemSprites::Items, item->ImageID()));
-    SetText(_txtName, Ui::ItemSprites::Text(item->Name()));
-    SetText(_txtValue, PrimitiveExtensions::Numbers(item->Value()));
-    SetText(_txtPrice, PrimitiveExtensions::Numbers(item->Dia()));
+    SetConfText(_txtName, Ui::ItemSprites::Text(item->Name()));
+    SetConfText(_txtValue, PrimitiveExtensions::Numbers(item->Value()));
+    SetConfText(_txtPrice, PrimitiveExtensions::Numbers(item->Dia()));
     const std::int64_t dia = Utility::NuvelaData::UserDataManager().DiaProperty().Value();
     const std::int64_t after = dia - item->Dia();
-    SetText(_txtDiaBefore, PrimitiveExtensions::Numbers(dia));
-    SetText(_txtDiaAfter, AfterText(static_cast<std::int32_t>(after)));
+    SetConfText(_txtDiaBefore, PrimitiveExtensions::Numbers(dia));
+    SetConfText(_txtDiaAfter, AfterText(static_cast<std::int32_t>(after)));
     IsEnableEnter.SetValue(after >= 0);
     IsEnableEmpty.SetValue(after < 0);
 }

@@ -62,7 +62,7 @@ using VxModule::Network::Response::CheckDateChangeResponse;
 using VxModule::Network::Response::DressIndexResponse;
 using VxModule::Network::Response::Ads::AdPlayResponse;
 using Se = Dravo::Audio::SourceType::SeEnum;
-using Self = engine::Handle<HomeScene>;
+using HomeSelf = engine::Handle<HomeScene>;
 
 void PlaySe(Se se) { DiExtends::GetManager<Dravo::Audio::Sound>(nullptr).SePlayer().Play(se, 0); }
 
@@ -155,7 +155,7 @@ void HomeScene::OnDestroy() {
 }
 
 void HomeScene::CheckDateChange() {
-    const Self self(this);
+    const HomeSelf self(this);
     VxModule::Network::Apis::Users::CheckDateChangeRequest request(Utility::Nuvela::RequestBase());
     // Not bound to the controller: a day change sends the player to the title from wherever the
     // answer finds them.
@@ -220,7 +220,7 @@ void HomeScene::OnNavigated(const lang::Object& argument) {
         endScenarioListener_ = engine->GetPlayer().AddEndScenarioListener(
             *this, [this](scenario::ScenarioPlayer& player) { EndScenario(player); });
     }
-    InitializeDressupAsync(Self(this)).Forget();
+    InitializeDressupAsync(HomeSelf(this)).Forget();
 }
 
 void HomeScene::EndScenario(scenario::ScenarioPlayer& player) {
@@ -229,7 +229,7 @@ void HomeScene::EndScenario(scenario::ScenarioPlayer& player) {
 }
 
 void HomeScene::RunPopupChain(const Answer& answer) {
-    const Self self(this);
+    const HomeSelf self(this);
     DistributionDisp(answer, [self, answer] {
         if (auto* home = self.Get()) home->LoginBonus(answer, [] {});
     });
@@ -254,7 +254,7 @@ void HomeScene::LoginBonus(const Answer& answer, Completion completion) {
         completion();
         return;
     }
-    const Self self(this);
+    const HomeSelf self(this);
     controller->ShowLoginBonusAsObservable(answer->UserLoginBonus)
         .SelectMany(&ClosedOnce)
         .Subscribe(
@@ -291,7 +291,7 @@ void HomeScene::ShowDoubleUpPanel(const Answer& answer, Completion completion) {
     panel->ValueProperty.SetValueAndForceNotify(
         std::make_shared<const VxModule::Database::AdRewardItem>(item->ID(), row->Value()));
     panel->OnClickCloseButtonAsObservable().Subscribe([completion](const rx::Unit&) { completion(); }).AddTo(*panel);
-    const Self self(this);
+    const HomeSelf self(this);
     // The outcome comes after the panel has dismissed itself; what follows is the controller's,
     // and ends when the controller has gone.
     panel->RewardVideoResultSubject.AsObservable()

@@ -25,7 +25,7 @@ void SetShown(const engine::Handle<ui::Image>& image, bool shown) {
     if (auto* i = image.Get()) i->gameObject().SetActive(shown);
 }
 
-void SetText(const engine::Handle<ui::RichText>& label, std::string text) {
+void SetRowText(const engine::Handle<ui::RichText>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
 }
 
@@ -58,18 +58,18 @@ void PresentListRow::Show(const Db::Users::UserPresent& present) {
         const RewardLook look = RewardLook::Of(RewardKind::Item, present.ItemID());
         SetSprite(_imgIcon, look.Atlas, look.Icon);
         SetShown(_imgChara, false);
-        SetText(_txtName, look.Name + " x " + std::to_string(present.Value()));
+        SetRowText(_txtName, look.Name + " x " + std::to_string(present.Value()));
     } else if (present.IsStaffPresent()) {
         const RewardLook look = RewardLook::Of(RewardKind::Staff, present.StaffID());
         SetSprite(_imgIcon, look.Atlas, look.Icon);
         SetShown(_imgChara, false);
-        SetText(_txtName, look.Name);
+        SetRowText(_txtName, look.Name);
     } else if (present.IsAvatarPresent()) {
         const RewardLook look = RewardLook::Of(RewardKind::Avatar, present.AvatarID());
         SetSprite(_imgIcon, look.Atlas, look.Icon);
         SetSprite(_imgChara, ItemSprites::GachaItems, look.CharacterSpell);
         SetShown(_imgChara, true);
-        SetText(_txtName, look.Name);
+        SetRowText(_txtName, look.Name);
     } else if (present.IsStillVoicePresent()) {
         const RewardLook look = RewardLook::Of(RewardKind::StillVoice, present.StillVoiceID());
         SetSprite(_imgChara, ItemSprites::GachaItems, look.CharacterSpell);
@@ -82,7 +82,7 @@ void PresentListRow::Show(const Db::Users::UserPresent& present) {
             default: break;
         }
         if (name != nullptr) {
-            SetText(_txtName, name);
+            SetRowText(_txtName, name);
             SetSprite(_imgIcon, look.Atlas, look.Icon);
         }
     }

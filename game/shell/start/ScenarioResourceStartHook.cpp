@@ -36,7 +36,7 @@ using Dravo::URP::DIalog::IConfirm;
 using Dravo::URP::DIalog::IProgress;
 using Dravo::URP::DIalog::IYesNo;
 using Dravo::URP::DIalog::YesNoEnum;
-using Self = engine::Handle<ScenarioResourceStartHook>;
+using HookSelf = engine::Handle<ScenarioResourceStartHook>;
 
 std::string MessageOf(const std::exception_ptr& error) {
     try {
@@ -77,7 +77,7 @@ void ScenarioResourceStartHook::Hook(lang::Object present, Dravo::Di::BaseManage
         engine::Debug::LogError("ScenarioResourceStartHook: the hook belongs in the scenario manager's template");
         return;
     }
-    const Self self(this);
+    const HookSelf self(this);
     const engine::Handle<Scenario::ScenarioManager> owner(scenarioManager);
     // The first move only. The registration ends with the process, but a move asked for while
     // the first one's end is still being told (the boot scene's own, say) comes before that.
@@ -98,7 +98,7 @@ void ScenarioResourceStartHook::Hook(lang::Object present, Dravo::Di::BaseManage
 }
 
 rx::Observable<rx::Unit> ScenarioResourceStartHook::InitializeProcessAsObservable(Scenario::ScenarioManager& manager) {
-    const Self self(this);
+    const HookSelf self(this);
     const engine::Handle<Scenario::ScenarioManager> owner(&manager);
     return _preloader.NetworkConnectionCheckAsObservable()
         .SelectMany([self, owner](const rx::Unit&) {
@@ -133,7 +133,7 @@ rx::Observable<rx::Unit> ScenarioResourceStartHook::InitializeScenarioAsObservab
 }
 
 rx::Observable<rx::Unit> ScenarioResourceStartHook::ShowDownloadDialogObservable() {
-    const Self self(this);
+    const HookSelf self(this);
     return _preloader.DownloadSizeAsObservable(ResourceLabelList)
         .SelectMany([self](const Dravo::AssetCatalogSystem::AssetPackPreloader::DownloadSize& size) {
             if (size.second) return rx::Return(rx::Unit{});
@@ -155,7 +155,7 @@ rx::Observable<rx::Unit> ScenarioResourceStartHook::ShowDownloadDialogObservable
 }
 
 rx::Observable<rx::Unit> ScenarioResourceStartHook::DownloadAsObservable() {
-    const Self self(this);
+    const HookSelf self(this);
     auto frame = Dialog::Progress();
     return frame->OpenAsObservable().SelectMany([self](const engine::Handle<IProgress>& screen) {
         IProgress& progress = Opened(screen);
@@ -181,7 +181,7 @@ rx::Observable<rx::Unit> ScenarioResourceStartHook::ErrorQuitAsObservable(std::e
 }
 
 rx::Observable<rx::Unit> ScenarioResourceStartHook::QuitAfterConfirmAsObservable(std::string message) {
-    const Self self(this);
+    const HookSelf self(this);
     return rx::Create<rx::Unit>([self, message](rx::Observer<rx::Unit>) {
         auto quit = [self] {
             if (auto* hook = self.Get()) hook->_disposable.Dispose();

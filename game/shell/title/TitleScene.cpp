@@ -55,11 +55,11 @@ using VxModule::Network::Response::TakeOverResponse;
 using VxModule::Network::Response::UserAllResponse;
 using Se = Dravo::Audio::SourceType::SeEnum;
 using Bgm = Dravo::Audio::SourceType::BgmEnum;
-using Self = engine::Handle<TitleScene>;
+using TitleSelf = engine::Handle<TitleScene>;
 
-Dravo::Audio::Sound& SoundOf(const engine::Component& owner) { return DiExtends::GetManager<Dravo::Audio::Sound>(owner); }
+Dravo::Audio::Sound& TitleSound(const engine::Component& owner) { return DiExtends::GetManager<Dravo::Audio::Sound>(owner); }
 
-VxModule::Network::Apis::Users::User& UserApi(const engine::Component& owner) {
+VxModule::Network::Apis::Users::User& TitleUserApi(const engine::Component& owner) {
     return DiExtends::GetManager<VxModule::Network::Apis::Api>(owner).Provided().User();
 }
 
@@ -90,7 +90,7 @@ void TitleScene::SetWidgets(const Widgets& widgets) {
     _termsPanelTemplate = widgets.TermsPanelTemplate;
 }
 
-void TitleScene::Awake() { SoundOf(*this).SoundSetting().ApplySettings(); }
+void TitleScene::Awake() { TitleSound(*this).SoundSetting().ApplySettings(); }
 
 void TitleScene::Start() {
     WaitForTitleAnimation();
@@ -101,7 +101,7 @@ void TitleScene::Start() {
     if (auto* button = _btnContactUs.Get())
         button->OnClickAsObservable()
             .Subscribe([this](const rx::Unit&) {
-                SoundOf(*this).SePlayer().Play(Se::Select, 0);
+                TitleSound(*this).SePlayer().Play(Se::Select, 0);
                 Utility::Nuvela::OpenMailer();
             })
             .AddTo(*button);
@@ -168,14 +168,14 @@ void TitleScene::ShowVersion() {
 
 void TitleScene::ShowTitleUi() {
     if (auto* animator = _animeAttention.Get()) animator->gameObject().SetActive(false);
-    SoundOf(*this).BgmPlayer().Play(Bgm::Title_Main, 0.9f);
+    TitleSound(*this).BgmPlayer().Play(Bgm::Title_Main, 0.9f);
 }
 
 void TitleScene::OnStart() {
-    auto& sound = SoundOf(*this);
+    auto& sound = TitleSound(*this);
     const auto se = sound.SoundSetting().Se();
     sound.AttentionPlayer().Play(_voiceClip, 0, se->Enable.Value() ? se->Volume.Value() : 0.0f);
-    const Self self(this);
+    const TitleSelf self(this);
     ApprovalContentsTermsAsObservables()
         .Subscribe([self](const rx::Unit&) {
             auto* title = self.Get();
@@ -213,7 +213,7 @@ rx::Observable<rx::Unit> TitleScene::ApprovalContentsTermsAsObservables() {
             return rx::Disposable::Empty();
         });
     }
-    const Self self(this);
+    const TitleSelf self(this);
     return rx::Create<rx::Unit>([self](rx::Observer<rx::Unit> observer) {
         auto* title = self.Get();
         if (title == nullptr) return rx::Disposable::Empty();
@@ -244,7 +244,7 @@ rx::Observable<rx::Unit> TitleScene::ApprovalContentsTermsAsObservables() {
 rx::Observable<LoginResponse> TitleScene::LoginAsObservable() {
     const auto& token = DiExtends::GetManager<Common::Push::PushMessaging>(*this).MessagingToken();
     VxModule::Network::Apis::Users::LoginRequest request(Utility::Nuvela::SavedIds(), token);
-    return NuvelaExtensions::DoAipResponse<LoginResponse>(UserApi(*this).LoginAsObservable(request),
+    return NuvelaExtensions::DoAipResponse<LoginResponse>(TitleUserApi(*this).LoginAsObservable(request),
                                                           [](const LoginResponse& answer) {
                                                               // The token is written once, by the merge.
                                                               VxModule::Network::Response::Store(
@@ -257,13 +257,13 @@ rx::Observable<LoginResponse> TitleScene::LoginAsObservable() {
 rx::Observable<UserAllResponse> TitleScene::DownloadAsObservable() {
     VxModule::Network::Apis::Users::DownloadRequest request(Utility::Nuvela::RequestBase());
     return NuvelaExtensions::DoAipResponse<UserAllResponse>(
-        UserApi(*this).DownloadAsObservable(request), [](const UserAllResponse& answer) {
+        TitleUserApi(*this).DownloadAsObservable(request), [](const UserAllResponse& answer) {
             VxModule::Network::Response::Store(Utility::NuvelaData::UserDataManager(), answer);
         });
 }
 
 void TitleScene::OnChangeModel() {
-    SoundOf(*this).SePlayer().Play(Se::Select, 0);
+    TitleSound(*this).SePlayer().Play(Se::Select, 0);
     if (_takeoverInputPanel == nullptr) {
         engine::Debug::LogError("TitleScene: there is no take-over input panel template");
         return;
@@ -273,7 +273,7 @@ void TitleScene::OnChangeModel() {
         engine::Debug::LogError("TitleScene: the take-over input template has no TakeoverInputPanel");
         return;
     }
-    const Self self(this);
+    const TitleSelf self(this);
     const engine::Handle<Ui::TakeoverInputPanel> shown(panel);
     panel->YesButton()
         .OnClickAsObservable()
@@ -281,7 +281,7 @@ void TitleScene::OnChangeModel() {
             auto* title = self.Get();
             auto* input = shown.Get();
             if (title == nullptr || input == nullptr) return;
-            SoundOf(*title).SePlayer().Play(Se::Ok, 0);
+            TitleSound(*title).SePlayer().Play(Se::Ok, 0);
             const std::string pass = Ui::TakeoverPassword::Encode(input->PassInput().text());
             title->TakeoverAsObservable(input->CodeInput().text(), pass)
                 .Subscribe([self, shown](const TakeOverResponse& answer) {
@@ -313,7 +313,7 @@ void TitleScene::OnChangeModel() {
 rx::Observable<TakeOverResponse> TitleScene::TakeoverAsObservable(const std::string& code, const std::string& pass) {
     VxModule::Network::Apis::Users::TakeOverRequest request(Utility::Nuvela::RequestBase(), code, pass);
     return NuvelaExtensions::DoAipResponse<TakeOverResponse>(
-        UserApi(*this).TakeOverAsObservable(request), [](const TakeOverResponse& answer) {
+        TitleUserApi(*this).TakeOverAsObservable(request), [](const TakeOverResponse& answer) {
             const auto& record = answer.TakeOverData();
             if (!record) return;
             // A record read only in part would leave the device with no account it can log in
@@ -330,12 +330,12 @@ rx::Observable<TakeOverResponse> TitleScene::TakeoverAsObservable(const std::str
 }
 
 void TitleScene::MoveToHomeScene(const LoginResponse& loginResponse) {
-    SoundOf(*this).SePlayer().Play(Se::Start, 0);
+    TitleSound(*this).SePlayer().Play(Se::Start, 0);
     SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Home, lang::Object::Make(loginResponse));
 }
 
 void TitleScene::MoveToTutorialScene() {
-    SoundOf(*this).BgmPlayer().Stop();
+    TitleSound(*this).BgmPlayer().Stop();
     SceneInfo::Move(SceneInfo::SceneEnum::Selvora_Scenes_Tutorial);
 }
 

@@ -19,13 +19,13 @@ using Dravo::Utilities::Extends::PrimitiveExtensions;
 using Ui::ItemSprites;
 using Utility::NuvelaData;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+void SetRowActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
-void SetText(const engine::Handle<ui::RichText>& label, const std::string& text) {
+void SetRowText(const engine::Handle<ui::RichText>& label, const std::string& text) {
     if (auto* l = label.Get()) l->SetText(text);
 }
-void SetIcon(const engine::Handle<ui::Image>& image, std::string_view atlas, const std::optional<std::string>& name) {
+void SetRowIcon(const engine::Handle<ui::Image>& image, std::string_view atlas, const std::optional<std::string>& name) {
     if (auto* i = image.Get()) i->SetSprite(ItemSprites::Get(atlas, name));
 }
 }  // namespace
@@ -50,39 +50,39 @@ void ExchangeItemRow::Start() {
 }
 
 void ExchangeItemRow::Show(const Db::ExchangeItem& line) {
-    SetActive(_objAcquired, false);
+    SetRowActive(_objAcquired, false);
     const auto target = static_cast<ExchangeItemTarget>(line.TargetType());
     const auto character = ExchangeGoods::CharacterOf(line);
     const std::string characterName = character ? character->Name().value_or("") : "";
     auto showCharacter = [&] {
-        SetIcon(_imgChara, ExchangeGoods::Atlas, character ? character->Spell() : std::nullopt);
-        SetActive(_objChara, true);
+        SetRowIcon(_imgChara, ExchangeGoods::Atlas, character ? character->Spell() : std::nullopt);
+        SetRowActive(_objChara, true);
     };
     switch (target) {
         case ExchangeItemTarget::Item: {
             const auto item = NuvelaData::MasterItemData(line.TargetID());
-            SetIcon(_imgIcon, ItemSprites::Items, item ? item->ImageID() : std::nullopt);
-            SetText(_txtName, item ? item->Name().value_or("") : "");
-            SetActive(_objChara, false);
+            SetRowIcon(_imgIcon, ItemSprites::Items, item ? item->ImageID() : std::nullopt);
+            SetRowText(_txtName, item ? item->Name().value_or("") : "");
+            SetRowActive(_objChara, false);
             break;
         }
         case ExchangeItemTarget::Avatar: {
-            SetIcon(_imgIcon, ExchangeGoods::Atlas, "avatar");
+            SetRowIcon(_imgIcon, ExchangeGoods::Atlas, "avatar");
             const auto avatar = NuvelaData::MasterAvatarData(line.TargetID());
             showCharacter();
-            SetText(_txtName, ExchangeNames::Name(avatar ? avatar->Name().value_or("") : ""));
+            SetRowText(_txtName, ExchangeNames::Name(avatar ? avatar->Name().value_or("") : ""));
             break;
         }
         case ExchangeItemTarget::Episode: {
-            SetIcon(_imgIcon, ExchangeGoods::Atlas, "episode");
+            SetRowIcon(_imgIcon, ExchangeGoods::Atlas, "episode");
             const auto episode = NuvelaData::MasterBillingEpisodeData(line.TargetID());
             showCharacter();
-            SetText(_txtName, episode ? episode->Title().value_or("") : "");
+            SetRowText(_txtName, episode ? episode->Title().value_or("") : "");
             break;
         }
         case ExchangeItemTarget::Still:
         case ExchangeItemTarget::Voice: {
-            SetIcon(_imgIcon, ExchangeGoods::Atlas, "still");
+            SetRowIcon(_imgIcon, ExchangeGoods::Atlas, "still");
             showCharacter();
             const std::int32_t category = ExchangeGoods::StillVoiceCategoryOf(line);
             const char* icon = category == static_cast<std::int32_t>(StillVoiceCategory::Voice)        ? "voice"
@@ -90,16 +90,16 @@ void ExchangeItemRow::Show(const Db::ExchangeItem& line) {
                                : category == static_cast<std::int32_t>(StillVoiceCategory::StillVoice) ? "still_voice"
                                                                                                        : nullptr;
             if (icon != nullptr) {
-                SetIcon(_imgIcon, ExchangeGoods::Atlas, icon);
-                SetText(_txtName, ExchangeNames::Name(std::string(Ui::RewardLook::StillVoicePrefix(category)) + characterName + ")"));
+                SetRowIcon(_imgIcon, ExchangeGoods::Atlas, icon);
+                SetRowText(_txtName, ExchangeNames::Name(std::string(Ui::RewardLook::StillVoicePrefix(category)) + characterName + ")"));
             }
             break;
         }
         default:
             break;
     }
-    if (target != ExchangeItemTarget::Item) SetActive(_objAcquired, ExchangeGoods::IsOwned(line));
-    SetText(_txtPrice, PrimitiveExtensions::Numbers(line.ExCoin()));
+    if (target != ExchangeItemTarget::Item) SetRowActive(_objAcquired, ExchangeGoods::IsOwned(line));
+    SetRowText(_txtPrice, PrimitiveExtensions::Numbers(line.ExCoin()));
 }
 
 }  // namespace Selvora::Scripts::Exchange

@@ -20,12 +20,12 @@ namespace Selvora::Scripts::Gacha {
 namespace {
 namespace Db = VxModule::Database;
 namespace Apis = VxModule::Network::Apis;
-using Response = VxModule::Network::Response::GachaResponse;
+using ListResponse = VxModule::Network::Response::GachaResponse;
 using Se = Dravo::Audio::SourceType::SeEnum;
 using Shop::ShopScreens;
 using Utility::NuvelaData;
 
-bool HasGachas(const Response& answer) {
+bool HasGachas(const ListResponse& answer) {
     const auto& data = answer.GachaData();
     return data && data->Gachas() && !data->Gachas()->empty();
 }
@@ -62,15 +62,15 @@ void GachaListScene::Start() {
     ShopScreens::RemoveChildren(_contentsParent);
     const Apis::Gachas::GachaListRequest request(Utility::Nuvela::RequestBase());
     auto& calls = Dravo::Di::DiExtends::GetManager<Apis::Api>(*this).Provided().Gacha();
-    Utility::ScreenAnswer::Post<Response>(
+    Utility::ScreenAnswer::Post<ListResponse>(
         *this, calls.GachaListAsObservable(request),
         {// An empty list leaves the held table as it was.
          .stored =
-             [](const Response& answer) {
+             [](const ListResponse& answer) {
                  if (HasGachas(answer)) NuvelaData::MasterDataManager().SetGachaData(answer.GachaData());
              },
          .shown =
-             [](GachaListScene& scene, const Response& answer) {
+             [](GachaListScene& scene, const ListResponse& answer) {
                  if (HasGachas(answer))
                      scene.ShowList();
                  else

@@ -19,7 +19,7 @@ namespace Users = VxModule::Database::Users;
 namespace Apis = VxModule::Network::Apis;
 using Se = Dravo::Audio::SourceType::SeEnum;
 
-void ShowButton(const engine::Handle<ui::Button>& button, bool shown) {
+void ShowHistoryButton(const engine::Handle<ui::Button>& button, bool shown) {
     if (auto* b = button.Get()) b->gameObject().SetActive(shown);
 }
 }  // namespace
@@ -34,8 +34,8 @@ void ShopCreditHistoriesPanel::SetWidgets(const Widgets& w) {
 
 void ShopCreditHistoriesPanel::StartPopup() {
     if (auto* page = _txtPage.Get()) page->SetText("");
-    ShowButton(_btnPrev, false);
-    ShowButton(_btnNext, false);
+    ShowHistoryButton(_btnPrev, false);
+    ShowHistoryButton(_btnNext, false);
     ShopScreens::RemoveChildren(_contentsParent);
     PopupContentsBase::StartPopup();
     HistoryRequest();
@@ -65,8 +65,8 @@ void ShopCreditHistoriesPanel::HistoryRequest() {
             const auto page = std::make_shared<const Users::UserDiaHistoryData>(answer.UserDiaHistoryData());
             panel.ValueProperty.SetValueAndForceNotify(page);
             panel._page = page->CurrentPage;
-            ShowButton(panel._btnPrev, panel._page > 1);
-            ShowButton(panel._btnNext, panel._page < page->LastPage);
+            ShowHistoryButton(panel._btnPrev, panel._page > 1);
+            ShowHistoryButton(panel._btnNext, panel._page < page->LastPage);
             if (auto* label = panel._txtPage.Get())
                 label->SetText(std::to_string(panel._page) + "/" + std::to_string(page->LastPage));
         }});

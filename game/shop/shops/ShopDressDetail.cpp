@@ -12,10 +12,10 @@ namespace Selvora::Scripts::Shop {
 
 namespace {
 using Utility::NuvelaData;
-void SetText(const engine::Handle<ui::RichText>& label, const std::string& text) {
+void SetDetailText(const engine::Handle<ui::RichText>& label, const std::string& text) {
     if (auto* l = label.Get()) l->SetText(text);
 }
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+void SetDetailActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
 }  // namespace
@@ -48,7 +48,7 @@ void ShopDressDetail::ShowValueContents(const VxModule::Database::Held<VxModule:
     PopupContentsBase::ShowValueContents(costume);
     if (!costume) return;
     IsEnableEnter.SetValue(CanPurchase(*costume));
-    SetText(_txtTitle, costume->Name().value_or(""));
+    SetDetailText(_txtTitle, costume->Name().value_or(""));
     const std::string image = costume->ImageID().value_or("");
     if (_costumeIcon.Get() != nullptr)
         Utility::AssetManager::LoadingAvatarAsObservable(image)
@@ -58,13 +58,13 @@ void ShopDressDetail::ShowValueContents(const VxModule::Database::Held<VxModule:
                 },
                 [](std::exception_ptr) { engine::Debug::LogWarning("ShopDressDetail: no thumbnail"); })
             .AddTo(*this);
-    SetText(_txtDiscription, costume->Description().value_or(""));
-    SetText(_txtCharmValue, Dravo::Utilities::Extends::PrimitiveExtensions::Numbers(999));
-    SetText(_txtCoinValue, std::to_string(costume->Money() >= 1 ? costume->Money() : costume->Dia()));
-    SetActive(_moneyIcon, costume->Money() > 0);
-    SetActive(_diaIcon, costume->Money() <= 0);
+    SetDetailText(_txtDiscription, costume->Description().value_or(""));
+    SetDetailText(_txtCharmValue, Dravo::Utilities::Extends::PrimitiveExtensions::Numbers(999));
+    SetDetailText(_txtCoinValue, std::to_string(costume->Money() >= 1 ? costume->Money() : costume->Dia()));
+    SetDetailActive(_moneyIcon, costume->Money() > 0);
+    SetDetailActive(_diaIcon, costume->Money() <= 0);
     const auto master = NuvelaData::MasterAvatarData(costume->ID());
-    SetText(_txtCategoryValue, AvatarTypeToString(master ? master->AvatarType() : 0));
+    SetDetailText(_txtCategoryValue, AvatarTypeToString(master ? master->AvatarType() : 0));
 }
 
 }  // namespace Selvora::Scripts::Shop

@@ -19,7 +19,7 @@ using Se = Dravo::Audio::SourceType::SeEnum;
 using Utility::AssetManager;
 using Utility::NuvelaData;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+void SetRowActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
 }  // namespace
@@ -60,21 +60,21 @@ void ShopDressListRow::Start() {
         })
         .AddTo(*this);
     if (_imgSelected.Get() != nullptr)
-        IsSelectedProperty.Subscribe([this](bool selected) { SetActive(_imgSelected, selected); }).AddTo(*this);
+        IsSelectedProperty.Subscribe([this](bool selected) { SetRowActive(_imgSelected, selected); }).AddTo(*this);
 }
 
 void ShopDressListRow::Show(const VxModule::Database::Avatar& costume) {
     if (_isPurchased.Get() != nullptr) {
         const bool owned = NuvelaData::UserProssessionAvatarData(costume.ID()) != nullptr;
-        SetActive(_isPurchased, owned);
+        SetRowActive(_isPurchased, owned);
         if (auto* contents = _btnContents.Get()) contents->SetInteractable(!owned);
     }
     if (auto* label = _txtContents.Get()) label->SetText(costume.Description().value_or(""));
     const bool money = costume.Money() > 0;
     if (auto* label = _txtValue.Get())
         label->SetText(PrimitiveExtensions::Numbers(money ? costume.Money() : costume.Dia()));
-    SetActive(_imgCoin, money);
-    SetActive(_imgDia, !money);
+    SetRowActive(_imgCoin, money);
+    SetRowActive(_imgDia, !money);
     // A thumbnail that does not load (none named, a stray name) leaves the template's picture.
     if (_imgIcon.Get() != nullptr)
         AssetManager::LoadingAvatarAsObservable(costume.ImageID().value_or(""))

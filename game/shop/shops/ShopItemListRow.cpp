@@ -6,7 +6,7 @@
 namespace Selvora::Scripts::Shop {
 
 namespace {
-void SetText(const engine::Handle<ui::RichText>& label, std::string text) {
+void SetRowText(const engine::Handle<ui::RichText>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
 }
 }  // namespace
@@ -25,9 +25,9 @@ void ShopItemListRow::Start() {
             if (!item) return;
             if (auto* icon = _imgIcon.Get())
                 icon->SetSprite(Ui::ItemSprites::Get(Ui::ItemSprites::Items, item->ImageID()));
-            SetText(_txtName, Ui::ItemSprites::Text(item->Name()));
-            SetText(_txtPrice, Dravo::Utilities::Extends::PrimitiveExtensions::Numbers(item->Dia()));
-            SetText(_txtDetail, Ui::ItemSprites::Text(item->Description()));
+            SetRowText(_txtName, Ui::ItemSprites::Text(item->Name()));
+            SetRowText(_txtPrice, Dravo::Utilities::Extends::PrimitiveExtensions::Numbers(item->Dia()));
+            SetRowText(_txtDetail, Ui::ItemSprites::Text(item->Description()));
         })
         .AddTo(*this);
 }

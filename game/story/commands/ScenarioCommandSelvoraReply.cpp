@@ -20,7 +20,7 @@ using Utility::NuvelaExtensions;
 
 namespace {
 
-auto& ClubOf(scenario::PlayEngine& engine) {
+auto& ReplyClubOf(scenario::PlayEngine& engine) {
     return Dravo::Di::DiExtends::GetManager<VxModule::Network::Apis::Api>(engine).Provided().Club();
 }
 
@@ -88,7 +88,7 @@ void ScenarioCommandSelvoraTalk::Run(scenario::PlayEngine& engine) {
         return;
     }
     Report(engine,
-           ClubOf(engine).TalkAsObservable(
+           ReplyClubOf(engine).TalkAsObservable(
                VxModule::Network::Apis::Clubs::TalkRequest(Utility::Nuvela::RequestBase(), talkId.Result)),
            row_.Describe("talk " + std::to_string(talkId.Result)));
 }
@@ -107,7 +107,7 @@ void ScenarioCommandSelvoraQuestionTalk::Run(scenario::PlayEngine& engine) {
         return;
     }
     Report(engine,
-           ClubOf(engine).QuestionAsObservable(VxModule::Network::Apis::Clubs::QuestionRequest(
+           ReplyClubOf(engine).QuestionAsObservable(VxModule::Network::Apis::Clubs::QuestionRequest(
                Utility::Nuvela::RequestBase(), questionId.Result, answer)),
            row_.Describe("question " + std::to_string(questionId.Result)));
 }

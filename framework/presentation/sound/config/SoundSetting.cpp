@@ -15,7 +15,7 @@ namespace Dravo::Audio::Config {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kSettingsByteOrderMark = "\xEF\xBB\xBF";
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,7 +79,7 @@ void SoundSetting::Save() {
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kByteOrderMark << data_->ToJson();
+        out << kSettingsByteOrderMark << data_->ToJson();
         out.close();
         if (!out) {
             std::error_code ignored;
