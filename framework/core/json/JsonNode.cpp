@@ -31,10 +31,15 @@ const detail::Value* JsonNode::Search(std::string_view key) const {
         next_ = 1;
         return &members[0].value;
     }
-    // Keys are held once per document: a key no object has is absent here without a walk (the
-    // optional keys a row leaves out), and one it has is found by its address.
-    const detail::Key* held = static_cast<const detail::Document*>(doc_)->keys.Find(key);
-    if (held == nullptr || (detail::KeyMask(*value_) & detail::KeyBit(held)) == 0) return nullptr;
+    // A key's bit in the object's key mask follows from its hash alone: an optional key the row
+    // leaves out is mostly absent here before the key table is probed.
+    const std::uint32_t hash = detail::KeyHash(key);
+    const std::uint64_t keys = detail::KeyMask(*value_);
+    if ((keys & detail::HashBit(hash)) == 0) return nullptr;
+    // Keys are held once per document: a key no object has is absent here without a walk, and one
+    // it has is found by its address.
+    const detail::Key* held = static_cast<const detail::Document*>(doc_)->keys.Find(key, hash);
+    if (held == nullptr || (keys & detail::KeyBit(held)) == 0) return nullptr;
     const std::uint32_t start = next_ < count ? next_ : 0;
     for (std::uint32_t i = start; i < count; ++i) {
         if (members[i].key == held) {
