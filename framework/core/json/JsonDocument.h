@@ -145,12 +145,12 @@ inline std::uint64_t KeyBit(const Key* key) { return static_cast<const HeldKey*>
 
 // The keys an object has, one KeyBit each, held just before its members: a key whose bit is clear
 // is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
-inline std::uint64_t KeyMask(const Value& object) {
+inline std::uint64_t KeyMask(const Member* members, std::uint32_t count) {
     std::uint64_t keys = 0;
-    if (object.size > 0)
-        std::memcpy(&keys, reinterpret_cast<const std::byte*>(object.members) - sizeof keys, sizeof keys);
+    if (count > 0) std::memcpy(&keys, reinterpret_cast<const std::byte*>(members) - sizeof keys, sizeof keys);
     return keys;
 }
+inline std::uint64_t KeyMask(const Value& object) { return KeyMask(object.members, object.size); }
 
 // The document's keys, each held once: rows of one table repeat the same few keys thousands of
 // times. Open addressing over a power-of-two table.
