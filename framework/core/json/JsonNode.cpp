@@ -26,8 +26,8 @@ const detail::Value* JsonNode::Search(std::string_view key) const {
     return found.value;
 }
 
-JsonNode::Found JsonNode::SearchIn(const detail::DocumentHolders* doc, const Member* members, std::uint32_t count,
-                                   std::uint32_t next, std::string_view key) {
+JsonNode::Found JsonNode::SearchIn(const detail::DocumentHolders* doc, const Member* members,
+                                   std::uint32_t count, std::uint32_t next, std::string_view key) {
     // The member found last, asked for again (whether a key is there, then its value): no change
     // to where the next lookup starts.
     if (next > 0 && next <= count && members[next - 1].key->Is(key)) return {&members[next - 1].value, next};

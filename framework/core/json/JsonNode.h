@@ -277,8 +277,8 @@ private:
         const detail::Value* value;
         std::uint32_t next;
     };
-    static Found SearchIn(const detail::DocumentHolders* doc, const detail::Member* members, std::uint32_t count,
-                          std::uint32_t next, std::string_view key);
+    static Found SearchIn(const detail::DocumentHolders* doc, const detail::Member* members,
+                          std::uint32_t count, std::uint32_t next, std::string_view key);
 
     // One value read as T (see Get); null for nothing.
     template <class T>
@@ -382,9 +382,6 @@ public:
     ~JsonFields() { node_.next_ = next_; }
     JsonFields(const JsonFields&) = delete;
     JsonFields& operator=(const JsonFields&) = delete;
-
-    // The node read.
-    const JsonNode& Node() const { return node_; }
 
     // As JsonNode::Get<T>(key) for the scalar and text kinds. In line wherever it is read, or the
     // cursor would leave its registers.

@@ -15,11 +15,9 @@ void RecordReading::LogFailure(std::string_view message) noexcept {
 
 std::string RecordReading::RequiredText(const JsonNode& row, std::string_view key) {
     std::optional<std::string> text = Text(row, key);
-    if (!text) ThrowNullText();
+    if (!text) throw lang::NullReferenceException();
     return std::move(*text);
 }
-
-void RecordReading::ThrowNullText() { throw lang::NullReferenceException(); }
 
 lang::DateTime RecordReading::DateOf(std::optional<std::string_view> text) {
     if (!text || text->empty()) return lang::DateTime::MinValue();

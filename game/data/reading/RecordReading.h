@@ -75,21 +75,16 @@ public:
     // The same reads through a row's cursor (Dravo::Json::JsonFields), for a record that reads
     // many fields of one object: the same values and failures. In line, as the cursor's reads are.
     using JsonFields = Dravo::Json::JsonFields;
-    [[gnu::always_inline]] static std::int32_t Int(JsonFields& row, std::string_view key) { return Narrow(row.Get<std::int64_t>(key)); }
+    [[gnu::always_inline]] static std::int32_t Int(JsonFields& row, std::string_view key) {
+        return Narrow(row.Get<std::int64_t>(key));
+    }
     [[gnu::always_inline]] static std::int32_t OptionalInt(JsonFields& row, std::string_view key) {
         const std::optional<std::int64_t> value = row.Get<std::optional<std::int64_t>>(key);
         return value ? Narrow(*value) : 0;
     }
-    [[gnu::always_inline]] static std::int64_t Int64(JsonFields& row, std::string_view key) { return row.Get<std::int64_t>(key); }
     [[gnu::always_inline]] static std::optional<std::string> Text(JsonFields& row, std::string_view key) {
         return row.Get<std::optional<std::string>>(key);
     }
-    [[gnu::always_inline]] static std::string RequiredText(JsonFields& row, std::string_view key) {
-        std::optional<std::string> text = Text(row, key);
-        if (!text) ThrowNullText();
-        return std::move(*text);
-    }
-    [[gnu::always_inline]] static bool Bool(JsonFields& row, std::string_view key) { return row.Get<bool>(key); }
     [[gnu::always_inline]] static lang::DateTime OptionalDate(JsonFields& row, std::string_view key) {
         return DateOf(row.Get<std::optional<std::string_view>>(key));
     }
@@ -110,8 +105,6 @@ private:
     }
 
     static lang::DateTime DateOf(std::optional<std::string_view> text);
-    // RequiredText's failure: the null-reference error.
-    [[noreturn]] static void ThrowNullText();
 };
 
 }  // namespace Selvora::VxModule::Database

@@ -167,7 +167,9 @@ TEST(JsonNode, KeyedReadsGiveWhatTheMembersNodeGives) {
 
 // Every typed read of one member through a row's cursor, as one line in ReadsOfMember's form.
 std::string FieldReadsOfMember(JsonFields& row, const char* key) {
-    const auto describe = [](const std::optional<std::int64_t>& v) { return v ? std::to_string(*v) : "none"; };
+    const auto describe = [](const std::optional<std::int64_t>& v) {
+        return v ? std::to_string(*v) : "none";
+    };
     const auto view = [](const std::optional<std::string_view>& v) {
         return v ? "'" + std::string(*v) + "'" : std::string("none");
     };
@@ -187,9 +189,13 @@ TEST(JsonNode, FieldReadsGiveWhatTheKeyedReadsGive) {
         R"({"StaffID":1,"Level":2,"Recovery":4})",
         R"({"StaffID":1,"Level":2,"StaffID":5,"Le\u0076el":3})",
         R"({})",
-        R"([1,2])", R"("s")", R"(5)", R"(null)", R"(nope)"};
-    const char* keys[] = {"i", "t", "e", "f", "b", "n", "u", "o", "a", "StaffID", "UserWorkID", "Level", "Recovery",
-                          "missing"};
+        R"([1,2])",
+        R"("s")",
+        R"(5)",
+        R"(null)",
+        R"(nope)"};
+    const char* keys[] = {"i", "t", "e",       "f",          "b",     "n",        "u",
+                          "o", "a", "StaffID", "UserWorkID", "Level", "Recovery", "missing"};
     constexpr int count = static_cast<int>(std::size(keys));
     for (const char* document : documents) {
         const JsonNode root = JsonNode::Parse(document);
@@ -199,7 +205,8 @@ TEST(JsonNode, FieldReadsGiveWhatTheKeyedReadsGive) {
         for (int pass = 0; pass < 3; ++pass) {
             for (int i = 0; i < count; ++i) {
                 const char* key = keys[pass == 1 ? count - 1 - i : i];
-                EXPECT_EQ(FieldReadsOfMember(row, key), ReadsOfMember(root, key)) << document << " [" << key << "]";
+                EXPECT_EQ(FieldReadsOfMember(row, key), ReadsOfMember(root, key))
+                    << document << " [" << key << "]";
             }
         }
     }
