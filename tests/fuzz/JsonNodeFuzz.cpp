@@ -49,6 +49,15 @@ void CheckRead(const JsonNode& node, std::string_view kind, bool reference) {
         QX_FUZZ_EXPECT(kReader, raised == Raised::InvalidCast);
 }
 
+// A row cursor's keyed read gives what the node's gives: the same value or the same failure.
+template <class T>
+bool SameFieldRead(Dravo::Json::JsonFields& fields, const JsonNode& node, std::string_view key) {
+    std::optional<T> byFields, byNode;
+    const Raised fieldsRaised = Try([&] { byFields = fields.Get<T>(key); });
+    const Raised nodeRaised = Try([&] { byNode = node.Get<T>(key); });
+    return fieldsRaised == nodeRaised && byFields == byNode;
+}
+
 void Walk(const JsonNode& node, int depth) {
     const std::string_view kind = node.TypeName();
     const bool isObject = kind == "Dictionary<String,Object>";
@@ -105,6 +114,16 @@ void Walk(const JsonNode& node, int depth) {
             QX_FUZZ_EXPECT(kReader, node.ContainsKey(key));  // a member holding null is there too
             Walk(value, depth + 1);
         }
+        // In the text's order, then backwards, as records with optional and re-read keys ask.
+        Dravo::Json::JsonFields fields(node);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < members->size(); ++i) {
+                const std::string& key = (*members)[pass == 0 ? i : members->size() - 1 - i].first;
+                QX_FUZZ_EXPECT(kReader, SameFieldRead<std::optional<std::int64_t>>(fields, node, key));
+                QX_FUZZ_EXPECT(kReader, SameFieldRead<std::optional<std::string_view>>(fields, node, key));
+            }
+        }
+        QX_FUZZ_EXPECT(kReader, SameFieldRead<std::int64_t>(fields, node, "\x01 no such key"));
     }
 
     JsonNode disposed = node;

@@ -128,8 +128,11 @@ inline std::uint32_t KeyHash(std::string_view key) {
     return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
 }
 
-// A key as the key table holds it: with its bit of the key mask (the hash's top six bits; the table
-// uses its low ones), worked out once as the key is first held.
+// A key's bit of an object's key mask: the hash's top six bits (the key table uses its low ones).
+inline std::uint64_t HashBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
+
+// A key as the key table holds it: with its bit of the key mask (HashBit), worked out once as the
+// key is first held.
 struct HeldKey : Key {
     std::uint64_t bit = 0;
     // Where MergeDuplicates last kept the key: in which object, at which place.
@@ -142,12 +145,12 @@ inline std::uint64_t KeyBit(const Key* key) { return static_cast<const HeldKey*>
 
 // The keys an object has, one KeyBit each, held just before its members: a key whose bit is clear
 // is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
-inline std::uint64_t KeyMask(const Value& object) {
+inline std::uint64_t KeyMask(const Member* members, std::uint32_t count) {
     std::uint64_t keys = 0;
-    if (object.size > 0)
-        std::memcpy(&keys, reinterpret_cast<const std::byte*>(object.members) - sizeof keys, sizeof keys);
+    if (count > 0) std::memcpy(&keys, reinterpret_cast<const std::byte*>(members) - sizeof keys, sizeof keys);
     return keys;
 }
+inline std::uint64_t KeyMask(const Value& object) { return KeyMask(object.members, object.size); }
 
 // The document's keys, each held once: rows of one table repeat the same few keys thousands of
 // times. Open addressing over a power-of-two table.
@@ -165,16 +168,17 @@ public:
         key->size = static_cast<std::uint32_t>(text.size());
         key->hash = hash;
         key->text = arena.Copy(text);
-        key->bit = std::uint64_t{1} << (hash >> 26);
+        key->bit = HashBit(hash);
         slots_[slot] = key;
         ++count_;
         return key;
     }
 
     // The document's key with this text, null when no object of the document has it.
-    const Key* Find(std::string_view text) const {
+    const Key* Find(std::string_view text) const { return Find(text, KeyHash(text)); }
+    // As Find, with the text's KeyHash already worked out.
+    const Key* Find(std::string_view text, std::uint32_t hash) const {
         if (slots_.empty()) return nullptr;
-        const std::uint32_t hash = KeyHash(text);
         std::size_t slot = hash & (slots_.size() - 1);
         while (const Key* held = slots_[slot]) {
             if (held->hash == hash && held->Is(text)) return held;
@@ -202,10 +206,11 @@ private:
 };
 
 struct Document : DocumentHolders {
-    // The tree takes about twice its text: a first block of the text's size, then quarters of it, so
-    // at most a quarter of the text's size is left unused.
+    // A tree of rows of short numbers and times takes two to three times its text: a first block of
+    // three times the text holds it whole (one allocation, not seven), later blocks of half the
+    // text take what a denser text needs. The unused rest of a block is never touched.
     explicit Document(std::size_t textSize)
-        : arena(std::max<std::size_t>(textSize, 256), std::max<std::size_t>(textSize / 4, 256)) {}
+        : arena(std::max<std::size_t>(3 * textSize, 256), std::max<std::size_t>(textSize / 2, 256)) {}
 
     Arena arena;
     std::uint64_t merged = 0;  // objects MergeDuplicates has seen (their stamps)

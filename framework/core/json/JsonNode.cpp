@@ -21,34 +21,35 @@ JsonNode JsonNode::Parse(std::string_view json) {
 void JsonNode::Destroy(detail::DocumentHolders* doc) { delete static_cast<detail::Document*>(doc); }
 
 const detail::Value* JsonNode::Search(std::string_view key) const {
-    const Member* members = value_->members;
-    const std::uint32_t count = value_->size;
+    const Found found = SearchIn(doc_, value_->members, value_->size, next_, key);
+    next_ = found.next;
+    return found.value;
+}
+
+JsonNode::Found JsonNode::SearchIn(const detail::DocumentHolders* doc, const Member* members,
+                                   std::uint32_t count, std::uint32_t next, std::string_view key) {
     // The member found last, asked for again (whether a key is there, then its value): no change
     // to where the next lookup starts.
-    if (next_ > 0 && next_ <= count && members[next_ - 1].key->Is(key)) return &members[next_ - 1].value;
+    if (next > 0 && next <= count && members[next - 1].key->Is(key)) return {&members[next - 1].value, next};
     // A record that reads its keys again from the first (a base record's, then its own) wraps here.
-    if (count > 0 && members[0].key->Is(key)) {
-        next_ = 1;
-        return &members[0].value;
-    }
-    // Keys are held once per document: a key no object has is absent here without a walk (the
-    // optional keys a row leaves out), and one it has is found by its address.
-    const detail::Key* held = static_cast<const detail::Document*>(doc_)->keys.Find(key);
-    if (held == nullptr || (detail::KeyMask(*value_) & detail::KeyBit(held)) == 0) return nullptr;
-    const std::uint32_t start = next_ < count ? next_ : 0;
+    if (count > 0 && members[0].key->Is(key)) return {&members[0].value, 1};
+    // A key's bit in the object's key mask follows from its hash alone: an optional key the row
+    // leaves out is mostly absent here before the key table is probed.
+    const std::uint32_t hash = detail::KeyHash(key);
+    const std::uint64_t keys = detail::KeyMask(members, count);
+    if ((keys & detail::HashBit(hash)) == 0) return {nullptr, next};
+    // Keys are held once per document: a key no object has is absent here without a walk, and one
+    // it has is found by its address.
+    const detail::Key* held = static_cast<const detail::Document*>(doc)->keys.Find(key, hash);
+    if (held == nullptr || (keys & detail::KeyBit(held)) == 0) return {nullptr, next};
+    const std::uint32_t start = next < count ? next : 0;
     for (std::uint32_t i = start; i < count; ++i) {
-        if (members[i].key == held) {
-            next_ = i + 1;
-            return &members[i].value;
-        }
+        if (members[i].key == held) return {&members[i].value, i + 1};
     }
     for (std::uint32_t i = 0; i < start; ++i) {
-        if (members[i].key == held) {
-            next_ = i + 1;
-            return &members[i].value;
-        }
+        if (members[i].key == held) return {&members[i].value, i + 1};
     }
-    return nullptr;
+    return {nullptr, next};
 }
 
 std::string_view JsonNode::TypeName() const {

@@ -243,6 +243,7 @@ public:
 
 private:
     friend const detail::Value* detail::ValueOf(const JsonNode& node);
+    friend class JsonFields;
 
     JsonNode(detail::DocumentHolders* doc, const detail::Value* value) : doc_(doc), value_(value) { Hold(); }
 
@@ -270,6 +271,14 @@ private:
         return Search(key);
     }
     const detail::Value* Search(std::string_view key) const;
+    // The search behind Search, on values only, so a caller's cursor need not leave its registers:
+    // the member's value (null for none) and where the next lookup starts.
+    struct Found {
+        const detail::Value* value;
+        std::uint32_t next;
+    };
+    static Found SearchIn(const detail::DocumentHolders* doc, const detail::Member* members,
+                          std::uint32_t count, std::uint32_t next, std::string_view key);
 
     // One value read as T (see Get); null for nothing.
     template <class T>
@@ -354,5 +363,51 @@ private:
 };
 
 inline const detail::Value* detail::ValueOf(const JsonNode& node) { return node.value_; }
+
+// A record's reads of one object's fields, one after another: Get(key) gives what the node's
+// Get<T>(key) gives, with the same failures and the same search, but the object and the place the
+// next lookup starts from are held here by value, so a row's reads keep them in registers instead
+// of reloading the node after every field stored. Lives no longer than the node it reads.
+class JsonFields {
+public:
+    explicit JsonFields(const JsonNode& node) : node_(node), next_(node.next_) {
+        if (node.value_ && node.value_->kind == detail::Kind::Object) {
+            members_ = node.value_->members;
+            count_ = node.value_->size;
+            object_ = true;
+        }
+    }
+    // The node's next lookup starts where the cursor's would: reads on after it cost what they
+    // would have after the node's own keyed reads.
+    ~JsonFields() { node_.next_ = next_; }
+    JsonFields(const JsonFields&) = delete;
+    JsonFields& operator=(const JsonFields&) = delete;
+
+    // As JsonNode::Get<T>(key) for the scalar and text kinds. In line wherever it is read, or the
+    // cursor would leave its registers.
+    template <class T>
+    [[gnu::always_inline]] T Get(std::string_view key) {
+        if (object_) return JsonNode::ValueAs<T>(Find(key));
+        node_.ThrowNotDictionary();
+    }
+
+private:
+    [[gnu::always_inline]] const detail::Value* Find(std::string_view key) {
+        const std::uint32_t at = next_;
+        if (at < count_ && members_[at].key->Is(key)) [[likely]] {
+            next_ = at + 1;
+            return &members_[at].value;
+        }
+        const JsonNode::Found found = JsonNode::SearchIn(node_.doc_, members_, count_, at, key);
+        next_ = found.next;
+        return found.value;
+    }
+
+    const JsonNode& node_;
+    const detail::Member* members_ = nullptr;
+    std::uint32_t count_ = 0;
+    std::uint32_t next_;
+    bool object_ = false;
+};
 
 }  // namespace Dravo::Json

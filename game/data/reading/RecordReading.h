@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/extends/ObjectExtends.h"
@@ -47,12 +48,12 @@ public:
     // Required 32-bit integer: the JSON integer narrowed with the range test. Missing, null, a
     // fraction, a text or any other kind fails.
     static std::int32_t Int(const JsonNode& row, std::string_view key) {
-        return ObjectExtends::ToInt(row.Get<std::int64_t>(key));
+        return Narrow(row.Get<std::int64_t>(key));
     }
     // 0 when the key is missing or null, otherwise as Int.
     static std::int32_t OptionalInt(const JsonNode& row, std::string_view key) {
         const std::optional<std::int64_t> value = row.Get<std::optional<std::int64_t>>(key);
-        return value ? ObjectExtends::ToInt(*value) : 0;
+        return value ? Narrow(*value) : 0;
     }
     // The JSON integer kept at 64 bits.
     static std::int64_t Int64(const JsonNode& row, std::string_view key) { return row.Get<std::int64_t>(key); }
@@ -71,12 +72,37 @@ public:
         return DateOf(row.Get<std::optional<std::string_view>>(key));
     }
 
+    // The same reads through a row's cursor (Dravo::Json::JsonFields), for a record that reads
+    // many fields of one object: the same values and failures. In line, as the cursor's reads are.
+    using JsonFields = Dravo::Json::JsonFields;
+    [[gnu::always_inline]] static std::int32_t Int(JsonFields& row, std::string_view key) {
+        return Narrow(row.Get<std::int64_t>(key));
+    }
+    [[gnu::always_inline]] static std::int32_t OptionalInt(JsonFields& row, std::string_view key) {
+        const std::optional<std::int64_t> value = row.Get<std::optional<std::int64_t>>(key);
+        return value ? Narrow(*value) : 0;
+    }
+    [[gnu::always_inline]] static std::optional<std::string> Text(JsonFields& row, std::string_view key) {
+        return row.Get<std::optional<std::string>>(key);
+    }
+    [[gnu::always_inline]] static lang::DateTime OptionalDate(JsonFields& row, std::string_view key) {
+        return DateOf(row.Get<std::optional<std::string_view>>(key));
+    }
+
     // The ids of a comma list. Pieces that are not 32-bit numbers (empty ones included) are
     // skipped: counting them as 0 would make garbage match id 0.
     static std::vector<std::int32_t> IntList(std::string_view text);
 
 private:
     using ObjectExtends = Dravo::Utilities::Extends::ObjectExtends;
+
+    // ToInt's range test in line, so a row's reads keep their registers: only a value outside 32
+    // bits takes the call, which raises as ToInt does.
+    static std::int32_t Narrow(std::int64_t value) {
+        if (std::in_range<std::int32_t>(value)) [[likely]]
+            return static_cast<std::int32_t>(value);
+        return ObjectExtends::ToInt(value);
+    }
 
     static lang::DateTime DateOf(std::optional<std::string_view> text);
 };

@@ -7,9 +7,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserAdSetting::UserAdSetting(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        adSettingId_ = RecordReading::Int(node, "AdSettingID");
-        startDays_ = RecordReading::OptionalDate(node, "StartDays");
-        nextPlayDays_ = RecordReading::OptionalDate(node, "NextPlayDays");
+        Dravo::Json::JsonFields row(node);
+        adSettingId_ = RecordReading::Int(row, "AdSettingID");
+        startDays_ = RecordReading::OptionalDate(row, "StartDays");
+        nextPlayDays_ = RecordReading::OptionalDate(row, "NextPlayDays");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserBillingEpisode::UserBillingEpisode(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        billingEpisodeID_ = RecordReading::Int(node, "BillingEpisodeID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        billingEpisodeID_ = RecordReading::Int(row, "BillingEpisodeID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserCharacterAvatar::UserCharacterAvatar(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        avatarID_ = RecordReading::Int(node, "AvatarID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        characterID_ = RecordReading::Int(row, "CharacterID");
+        avatarID_ = RecordReading::Int(row, "AvatarID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

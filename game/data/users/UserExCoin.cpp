@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserExCoin::UserExCoin(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        gachaTypeID_ = RecordReading::Int(node, "GachaTypeID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        gachaTypeID_ = RecordReading::Int(row, "GachaTypeID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

@@ -7,8 +7,9 @@ namespace Selvora::VxModule::Database::Users {
 UserGame::UserGame(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         if (node.IsNull()) return;
-        tapGameDays_ = RecordReading::OptionalDate(node, "TapGameDays");
-        clearStages_ = RecordReading::Text(node, "ClearStages");
+        Dravo::Json::JsonFields row(node);
+        tapGameDays_ = RecordReading::OptionalDate(row, "TapGameDays");
+        clearStages_ = RecordReading::Text(row, "ClearStages");
     });
     node.Dispose();
 }

@@ -6,8 +6,9 @@ namespace Selvora::VxModule::Database::Users {
 
 UserItem::UserItem(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        itemID_ = RecordReading::Int(node, "ItemID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        itemID_ = RecordReading::Int(row, "ItemID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

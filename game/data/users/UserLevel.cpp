@@ -6,13 +6,14 @@ namespace Selvora::VxModule::Database::Users {
 
 UserLevel::UserLevel(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        totalMoney_ = RecordReading::Int(node, "TotalMoney");
-        positionLevel_ = RecordReading::Int(node, "PositionLevel");
-        memberLevel_ = RecordReading::Int(node, "MemberLevel");
-        charmLevel_ = RecordReading::Int(node, "CharmLevel");
-        charmExp_ = RecordReading::Int(node, "CharmExp");
-        workLevel_ = RecordReading::Int(node, "WorkLevel");
-        workExp_ = RecordReading::Int(node, "WorkExp");
+        Dravo::Json::JsonFields row(node);
+        totalMoney_ = RecordReading::Int(row, "TotalMoney");
+        positionLevel_ = RecordReading::Int(row, "PositionLevel");
+        memberLevel_ = RecordReading::Int(row, "MemberLevel");
+        charmLevel_ = RecordReading::Int(row, "CharmLevel");
+        charmExp_ = RecordReading::Int(row, "CharmExp");
+        workLevel_ = RecordReading::Int(row, "WorkLevel");
+        workExp_ = RecordReading::Int(row, "WorkExp");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserMessage::UserMessage(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        message_ = RecordReading::Text(node, "Message").value_or(std::string());
-        sendDays_ = RecordReading::OptionalDate(node, "SendDays");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        message_ = RecordReading::Text(row, "Message").value_or(std::string());
+        sendDays_ = RecordReading::OptionalDate(row, "SendDays");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserMissionCounter::UserMissionCounter(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        missionTypeID_ = RecordReading::Int(node, "MissionTypeID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        missionTypeID_ = RecordReading::Int(row, "MissionTypeID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserOrderMission::UserOrderMission(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        orderMissionID_ = RecordReading::Int(node, "OrderMissionID");
-        receiptFlg_ = RecordReading::Int(node, "ReceiptFlg");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        orderMissionID_ = RecordReading::Int(row, "OrderMissionID");
+        receiptFlg_ = RecordReading::Int(row, "ReceiptFlg");
     });
     node.Dispose();
 }

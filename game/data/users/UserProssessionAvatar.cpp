@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserProssessionAvatar::UserProssessionAvatar(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        userID_ = RecordReading::Int(node, "UserID");
-        avatarID_ = RecordReading::Int(node, "AvatarID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        userID_ = RecordReading::Int(row, "UserID");
+        avatarID_ = RecordReading::Int(row, "AvatarID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

@@ -10,24 +10,25 @@ using Common::DateTimeEx;
 UserStaff::UserStaff(Dravo::Json::JsonNode& node) {
     // The server's order: the work and puzzle times come before the stats.
     readCompleted_ = RecordReading::Run([&] {
-        staffID_ = RecordReading::Int(node, "StaffID");
-        level_ = RecordReading::Int(node, "Level");
-        limitBreakNum_ = RecordReading::Int(node, "LimitBreakNum");
-        exp_ = RecordReading::Int(node, "Exp");
-        hp_ = RecordReading::Int(node, "Hp");
-        userWorkID_ = RecordReading::OptionalInt(node, "UserWorkID");
-        startDays_ = RecordReading::OptionalDate(node, "StartDays");
-        endDays_ = RecordReading::OptionalDate(node, "EndDays");
-        puzzleStartDays_ = RecordReading::OptionalDate(node, "PuzzleStartDays");
-        power_ = RecordReading::Int(node, "Power");
-        intelligence_ = RecordReading::Int(node, "Intelligence");
-        charm_ = RecordReading::Int(node, "Charm");
-        technology_ = RecordReading::Int(node, "Technology");
-        recovery_ = RecordReading::OptionalInt(node, "Recovery");
-        characteristicPow_ = RecordReading::Int(node, "CharacteristicPow");
-        characteristicInt_ = RecordReading::Int(node, "CharacteristicInt");
-        characteristicCha_ = RecordReading::Int(node, "CharacteristicCha");
-        characteristicTec_ = RecordReading::Int(node, "CharacteristicTec");
+        Dravo::Json::JsonFields row(node);
+        staffID_ = RecordReading::Int(row, "StaffID");
+        level_ = RecordReading::Int(row, "Level");
+        limitBreakNum_ = RecordReading::Int(row, "LimitBreakNum");
+        exp_ = RecordReading::Int(row, "Exp");
+        hp_ = RecordReading::Int(row, "Hp");
+        userWorkID_ = RecordReading::OptionalInt(row, "UserWorkID");
+        startDays_ = RecordReading::OptionalDate(row, "StartDays");
+        endDays_ = RecordReading::OptionalDate(row, "EndDays");
+        puzzleStartDays_ = RecordReading::OptionalDate(row, "PuzzleStartDays");
+        power_ = RecordReading::Int(row, "Power");
+        intelligence_ = RecordReading::Int(row, "Intelligence");
+        charm_ = RecordReading::Int(row, "Charm");
+        technology_ = RecordReading::Int(row, "Technology");
+        recovery_ = RecordReading::OptionalInt(row, "Recovery");
+        characteristicPow_ = RecordReading::Int(row, "CharacteristicPow");
+        characteristicInt_ = RecordReading::Int(row, "CharacteristicInt");
+        characteristicCha_ = RecordReading::Int(row, "CharacteristicCha");
+        characteristicTec_ = RecordReading::Int(row, "CharacteristicTec");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserStillVoice::UserStillVoice(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        stillVoiceSettingID_ = RecordReading::Int(node, "StillVoiceSettingID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        stillVoiceSettingID_ = RecordReading::Int(row, "StillVoiceSettingID");
+        value_ = RecordReading::Int(row, "Value");
     });
     node.Dispose();
 }

@@ -7,8 +7,9 @@ namespace Selvora::VxModule::Database::Users {
 
 UserTalk::UserTalk(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        talkIds_ = RecordReading::Text(node, "TalkIds");
+        Dravo::Json::JsonFields row(node);
+        characterID_ = RecordReading::Int(row, "CharacterID");
+        talkIds_ = RecordReading::Text(row, "TalkIds");
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database::Users {
 
 UserWork::UserWork(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        workID_ = RecordReading::Int(node, "WorkID");
-        releaseCount_ = RecordReading::Int(node, "ReleaseCount");
+        Dravo::Json::JsonFields row(node);
+        id_ = RecordReading::Int(row, "ID");
+        workID_ = RecordReading::Int(row, "WorkID");
+        releaseCount_ = RecordReading::Int(row, "ReleaseCount");
     });
     node.Dispose();
 }

@@ -165,6 +165,61 @@ TEST(JsonNode, KeyedReadsGiveWhatTheMembersNodeGives) {
     EXPECT_EQ(text, "kept");
 }
 
+// Every typed read of one member through a row's cursor, as one line in ReadsOfMember's form.
+std::string FieldReadsOfMember(JsonFields& row, const char* key) {
+    const auto describe = [](const std::optional<std::int64_t>& v) {
+        return v ? std::to_string(*v) : "none";
+    };
+    const auto view = [](const std::optional<std::string_view>& v) {
+        return v ? "'" + std::string(*v) + "'" : std::string("none");
+    };
+    return Outcome([&] { return std::to_string(row.Get<std::int64_t>(key)); }) + "|" +
+           Outcome([&] { return Flag(row.Get<bool>(key)); }) + "|" +
+           Outcome([&] { return std::to_string(row.Get<double>(key)); }) + "|" + Outcome([&] {
+               auto text = row.Get<std::optional<std::string>>(key);
+               return text ? "'" + *text + "'" : "none";
+           }) +
+           "|" + Outcome([&] { return describe(row.Get<std::optional<std::int64_t>>(key)); }) + "|" +
+           Outcome([&] { return view(row.Get<std::optional<std::string_view>>(key)); });
+}
+
+TEST(JsonNode, FieldReadsGiveWhatTheKeyedReadsGive) {
+    const char* documents[] = {
+        R"({"i":-7,"t":"x\u3042","e":"","f":1.5,"b":true,"n":null,"u":18446744073709551615,"o":{},"a":[1]})",
+        R"({"StaffID":1,"Level":2,"Recovery":4})",
+        R"({"StaffID":1,"Level":2,"StaffID":5,"Le\u0076el":3})",
+        R"({})",
+        R"([1,2])",
+        R"("s")",
+        R"(5)",
+        R"(null)",
+        R"(nope)"};
+    const char* keys[] = {"i", "t", "e",       "f",          "b",     "n",        "u",
+                          "o", "a", "StaffID", "UserWorkID", "Level", "Recovery", "missing"};
+    constexpr int count = static_cast<int>(std::size(keys));
+    for (const char* document : documents) {
+        const JsonNode root = JsonNode::Parse(document);
+        JsonFields row(root);
+        // One cursor asked in the text's order, backwards and again, so its lookups wrap and repeat
+        // as a record's optional and re-read keys make them.
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int i = 0; i < count; ++i) {
+                const char* key = keys[pass == 1 ? count - 1 - i : i];
+                EXPECT_EQ(FieldReadsOfMember(row, key), ReadsOfMember(root, key))
+                    << document << " [" << key << "]";
+            }
+        }
+    }
+    // Failures as the node gives them: a keyed read of nothing, and of a value that is no object.
+    const JsonNode list = JsonNode::Parse("[1]");
+    JsonFields ofList(list);
+    EXPECT_EQ(Outcome([&] { return std::to_string(ofList.Get<std::int64_t>("a")); }),
+              "InvalidCast: Object is not IDictionary : List<Object>");
+    const JsonNode nothing;
+    JsonFields ofNothing(nothing);
+    EXPECT_EQ(Outcome([&] { return std::to_string(ofNothing.Get<std::int64_t>("a")); }), "NullReference");
+}
+
 TEST(JsonNode, AbsentTextGivesNothing) {
     EXPECT_TRUE(JsonNode::Parse(std::optional<std::string>()).IsNull());
     EXPECT_TRUE(JsonNode::Parse(static_cast<const char*>(nullptr)).IsNull());
