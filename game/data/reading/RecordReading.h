@@ -61,6 +61,15 @@ public:
     static std::optional<std::string> Text(const JsonNode& row, std::string_view key) {
         return row.Get<std::optional<std::string>>(key);
     }
+    // Text built where the record keeps it: a table of thousands of texts copies each once. A value
+    // that is not a string fails before `field` is touched.
+    static void Text(const JsonNode& row, std::string_view key, std::optional<std::string>& field) {
+        if (const std::optional<std::string_view> text = row.Get<std::optional<std::string_view>>(key)) {
+            field.emplace(*text);
+        } else {
+            field.reset();
+        }
+    }
     // As Text, but a missing or null key fails too (with the null-reference error): for texts the
     // record goes on to take apart.
     static std::string RequiredText(const JsonNode& row, std::string_view key);

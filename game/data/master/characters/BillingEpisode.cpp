@@ -1,6 +1,5 @@
 #include "game/data/master/characters/BillingEpisode.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -9,9 +8,9 @@ BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
-        MasterReading::Text(node, "Title", title_);
-        MasterReading::Text(node, "ScenarioLabel", scenarioLabel_);
-        MasterReading::Text(node, "ImageID", imageID_);
+        RecordReading::Text(node, "Title", title_);
+        RecordReading::Text(node, "ScenarioLabel", scenarioLabel_);
+        RecordReading::Text(node, "ImageID", imageID_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/characters/Chapter.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -10,7 +9,7 @@ Chapter::Chapter(Dravo::Json::JsonNode& node) {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
         chapterNum_ = RecordReading::Int(node, "Chapter");
-        MasterReading::Text(node, "Title", title_);
+        RecordReading::Text(node, "Title", title_);
     });
     node.Dispose();
 }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -42,11 +41,11 @@ std::optional<engine::Color> ParseHtmlDigits(std::string_view digits) {
 Character::Character(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Name", name_);
-        MasterReading::Text(node, "Nickname", nickname_);
-        MasterReading::Text(node, "Spell", spell_);
-        MasterReading::Text(node, "PrefabName", modelName_);
-        MasterReading::Text(node, "HtmlColor", htmlColor_);
+        RecordReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "Nickname", nickname_);
+        RecordReading::Text(node, "Spell", spell_);
+        RecordReading::Text(node, "PrefabName", modelName_);
+        RecordReading::Text(node, "HtmlColor", htmlColor_);
         selectablePeriod_ = RecordReading::Int(node, "SelectablePeriod");
         startDays_ = RecordReading::OptionalDate(node, "StartDays");
         endDays_ = RecordReading::OptionalDate(node, "EndDays");

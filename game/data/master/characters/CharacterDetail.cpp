@@ -1,6 +1,5 @@
 #include "game/data/master/characters/CharacterDetail.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -10,7 +9,7 @@ CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node) {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
         stillVoiceID_ = RecordReading::Int(node, "StillVoiceID");
-        MasterReading::Text(node, "Detail", detail_);
+        RecordReading::Text(node, "Detail", detail_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/characters/CharacterProfile.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -9,8 +8,8 @@ CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         characterID_ = RecordReading::Int(node, "CharacterID");
         talkID_ = RecordReading::Int(node, "TalkID");
-        MasterReading::Text(node, "Title", title_);
-        MasterReading::Text(node, "Contents", contents_);
+        RecordReading::Text(node, "Title", title_);
+        RecordReading::Text(node, "Contents", contents_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/characters/Episode.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -11,8 +10,8 @@ Episode::Episode(Dravo::Json::JsonNode& node) {
         characterID_ = RecordReading::Int(node, "CharacterID");
         chapter_ = RecordReading::Int(node, "Chapter");
         episodeNum_ = RecordReading::Int(node, "Episode");
-        MasterReading::Text(node, "Background", background_);
-        MasterReading::Text(node, "StillName", stillName_);
+        RecordReading::Text(node, "Background", background_);
+        RecordReading::Text(node, "StillName", stillName_);
         spFlg_ = RecordReading::Int(node, "SpFlg");
     });
     node.Dispose();

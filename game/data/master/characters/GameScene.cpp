@@ -1,6 +1,5 @@
 #include "game/data/master/characters/GameScene.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,7 +7,7 @@ namespace Selvora::VxModule::Database {
 GameScene::GameScene(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Scene", scene_);
+        RecordReading::Text(node, "Scene", scene_);
     });
     node.Dispose();
 }

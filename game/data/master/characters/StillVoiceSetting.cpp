@@ -1,6 +1,5 @@
 #include "game/data/master/characters/StillVoiceSetting.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -11,9 +10,9 @@ StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node) {
         categoryID_ = RecordReading::Int(node, "CategoryID");
         characterID_ = RecordReading::OptionalInt(node, "CharacterID");
         scenarioLevelID_ = RecordReading::OptionalInt(node, "ScenarioLevelID");
-        MasterReading::Text(node, "StillFileName", stillFileName_);
-        MasterReading::Text(node, "VoiceFileName", voiceFileName_);
-        MasterReading::Text(node, "VoiceContents", voiceContents_);
+        RecordReading::Text(node, "StillFileName", stillFileName_);
+        RecordReading::Text(node, "VoiceFileName", voiceFileName_);
+        RecordReading::Text(node, "VoiceContents", voiceContents_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/items/AdType.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -10,7 +9,7 @@ AdType::AdType(Dravo::Json::JsonNode& node) {
         id_ = RecordReading::Int(node, "ID");
         frequencyType_ = RecordReading::Int(node, "FrequencyType");
         frequencyValue_ = RecordReading::Int(node, "FrequencyValue");
-        MasterReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "Name", name_);
     });
     node.Dispose();
 }

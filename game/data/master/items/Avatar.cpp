@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -12,15 +11,15 @@ Avatar::Avatar(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         avatarType_ = RecordReading::Int(node, "AvatarType");
-        MasterReading::Text(node, "Name", name_);
-        MasterReading::Text(node, "ImageID", imageID_);
-        MasterReading::Text(node, "FileName", fileName_);
-        MasterReading::Text(node, "CharacterList", characterList_);
+        RecordReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "ImageID", imageID_);
+        RecordReading::Text(node, "FileName", fileName_);
+        RecordReading::Text(node, "CharacterList", characterList_);
         // The server's order: the dia price comes before the money price.
         dia_ = RecordReading::Int(node, "Dia");
         money_ = RecordReading::OptionalInt(node, "Money");
-        MasterReading::Text(node, "Info", info_);
-        MasterReading::Text(node, "Description", description_);
+        RecordReading::Text(node, "Info", info_);
+        RecordReading::Text(node, "Description", description_);
         shopFlg_ = RecordReading::Int(node, "ShopFlg");
     });
     node.Dispose();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -14,10 +13,10 @@ Dia::Dia(Dravo::Json::JsonNode& node) {
         toll_ = RecordReading::Int(node, "Toll");
         free_ = RecordReading::Int(node, "Free");
         price_ = RecordReading::Int(node, "Price");
-        MasterReading::Text(node, "Identifier", identifier_);
+        RecordReading::Text(node, "Identifier", identifier_);
         special_ = RecordReading::Int(node, "Special");
-        MasterReading::Text(node, "Description", description_);
-        MasterReading::Text(node, "Label", label_);
+        RecordReading::Text(node, "Description", description_);
+        RecordReading::Text(node, "Label", label_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/items/LoginBonusType.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,7 +7,7 @@ namespace Selvora::VxModule::Database {
 LoginBonusType::LoginBonusType(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "Name", name_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/items/OrderItem.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,12 +7,12 @@ namespace Selvora::VxModule::Database {
 OrderItem::OrderItem(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Name", name_);
-        MasterReading::Text(node, "IconName", iconName_);
+        RecordReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "IconName", iconName_);
         value_ = RecordReading::Int(node, "Value");
         upPoint_ = RecordReading::Int(node, "UpPoint");
         releases_ = RecordReading::IntList(RecordReading::RequiredText(node, "Releases"));
-        MasterReading::Text(node, "ImageName", imageName_);
+        RecordReading::Text(node, "ImageName", imageName_);
     });
     node.Dispose();
 }

@@ -1,6 +1,5 @@
 #include "game/data/master/items/OrderMission.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,8 +7,8 @@ namespace Selvora::VxModule::Database {
 OrderMission::OrderMission(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Title", title_);
-        MasterReading::Text(node, "Description", description_);
+        RecordReading::Text(node, "Title", title_);
+        RecordReading::Text(node, "Description", description_);
         missionTypeID_ = RecordReading::Int(node, "MissionTypeID");
         value_ = RecordReading::Int(node, "Value");
     });

@@ -1,6 +1,5 @@
 #include "game/data/master/staff/Enemy.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,8 +7,8 @@ namespace Selvora::VxModule::Database {
 Enemy::Enemy(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Name", name_);
-        MasterReading::Text(node, "ImageID", imageID_);
+        RecordReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "ImageID", imageID_);
         defaultHp_ = RecordReading::OptionalInt(node, "DefaultHp");
         defaultPow_ = RecordReading::OptionalInt(node, "DefaultPow");
     });

@@ -1,6 +1,5 @@
 #include "game/data/master/staff/Staff.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,8 +7,8 @@ namespace Selvora::VxModule::Database {
 Staff::Staff(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Name", name_);
-        MasterReading::Text(node, "ImageID", imageID_);
+        RecordReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "ImageID", imageID_);
         staffTypeID_ = RecordReading::Int(node, "StaffTypeID");
         rare_ = RecordReading::Int(node, "Rare");
         maxLevel_ = RecordReading::Int(node, "MaxLevel");
@@ -21,7 +20,7 @@ Staff::Staff(Dravo::Json::JsonNode& node) {
         defaultPow_ = RecordReading::Int(node, "DefaultPow");
         defaultInt_ = RecordReading::Int(node, "DefaultInt");
         defaultCharm_ = RecordReading::Int(node, "DefaultCharm");
-        MasterReading::Text(node, "Comment", comment_);
+        RecordReading::Text(node, "Comment", comment_);
         dia_ = RecordReading::OptionalInt(node, "Dia");
         shopFlg_ = RecordReading::OptionalInt(node, "ShopFlg");
     });

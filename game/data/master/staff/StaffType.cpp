@@ -1,6 +1,5 @@
 #include "game/data/master/staff/StaffType.h"
 
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -8,8 +7,8 @@ namespace Selvora::VxModule::Database {
 StaffType::StaffType(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        MasterReading::Text(node, "Name", name_);
-        MasterReading::Text(node, "TypeColor", typeColor_);
+        RecordReading::Text(node, "Name", name_);
+        RecordReading::Text(node, "TypeColor", typeColor_);
     });
     node.Dispose();
 }

@@ -1,5 +1,5 @@
-// The master rows build their texts in their own fields: the same value and the same failure as
-// the records' text read, and a failed read leaves the field as it was.
+// A text read into the record's own field gives the same value and the same failure as the text
+// read that returns it, and a failed read leaves the field as it was.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
-#include "game/data/master/MasterReading.h"
 #include "game/data/reading/RecordReading.h"
 
 namespace Selvora::VxModule::Database {
@@ -27,7 +26,7 @@ std::string Outcome(Read&& read) {
     }
 }
 
-TEST(MasterReadingText, ReadsAsTheRecordTextReadAndKeepsTheFieldOnFailure) {
+TEST(RecordReadingTextInField, ReadsAsTheTextReadAndKeepsTheFieldOnFailure) {
     const std::string longText = "a text well past the short-string size, with \\u00e9 and \\\"quotes\\\"";
     const std::vector<std::string> rows = {
         R"({})",
@@ -53,7 +52,7 @@ TEST(MasterReadingText, ReadsAsTheRecordTextReadAndKeepsTheFieldOnFailure) {
         const std::string expected = Outcome([&] { return RecordReading::Text(row, "k"); });
         std::optional<std::string> field = std::string("before");
         const std::string got = Outcome([&] {
-            MasterReading::Text(row, "k", field);
+            RecordReading::Text(row, "k", field);
             return field;
         });
         EXPECT_EQ(got, expected) << text;
@@ -65,7 +64,7 @@ TEST(MasterReadingText, ReadsAsTheRecordTextReadAndKeepsTheFieldOnFailure) {
     // A node holding nothing fails as the record read does.
     std::optional<std::string> field;
     EXPECT_EQ(Outcome([&] {
-                  MasterReading::Text(JsonNode(), "k", field);
+                  RecordReading::Text(JsonNode(), "k", field);
                   return field;
               }),
               Outcome([] { return RecordReading::Text(JsonNode(), "k"); }));
