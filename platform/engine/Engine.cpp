@@ -85,9 +85,9 @@ void Engine::RunFrame() {
     input_->BeginFrame();
     scenes_->ProcessDue(clock_.FrameCount);
     RunStarts();
-    RunUpdates(&Component::Update);
+    RunUpdates(&Component::Update, &Component::updates_);
     scheduler_.RunPhase(rx::FramePhase::Update);
-    RunUpdates(&Component::LateUpdate);
+    RunUpdates(&Component::LateUpdate, &Component::lateUpdates_);
     scheduler_.RunPhase(rx::FramePhase::LateUpdate);
     scheduler_.RunPhase(rx::FramePhase::EndOfFrame);
     RunDestroys();
@@ -287,12 +287,19 @@ void Engine::RunStarts() {
     });
 }
 
-void Engine::RunUpdates(Callback callback) {
+void Engine::RunUpdates(Callback callback, bool Component::*wanted) {
     // Components added during the pass have not started and are skipped anyway.
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateList_[i];
-        if (c != nullptr && c->started_ && c->live_) Invoke(*c, callback);
+        if (c == nullptr || !c->started_ || !c->live_ || !(c->*wanted)) continue;
+        Invoke(*c, callback);
+        // Still in its slot means still alive: a destroyed component's slot is emptied and slots
+        // are not reused before the list is compacted at the end of the frame.
+        if (updateList_[i] != c || c->updates_ || c->lateUpdates_) continue;
+        updateList_[i] = nullptr;
+        c->slot_ = Component::kNoSlot;
+        updateListHasGaps_ = true;
     }
 }
 
@@ -363,27 +370,26 @@ void Engine::DestroyImmediate(GameObject& object) {
         return;
     }
     ++destroyDepth_;
-    std::vector<GameObject*> tree;
-    tree.reserve(32);  // a list row's subtree in one block
+    auto& tree = destroyTree_;
+    tree.clear();
     object.CollectSubtree(tree);
-    // Whether each was active, before all are marked inactive at once.
-    std::vector<bool> wasActive(tree.size());
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        GameObject* o = tree[i];
-        wasActive[i] = o->activeInHierarchy_;
+    // Whether each was active is kept before all are marked inactive at once.
+    for (auto& [o, wasActive] : tree) {
+        wasActive = o->activeInHierarchy_;
         o->destroying_ = true;
         o->activeInHierarchy_ = false;
     }
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        if (!wasActive[i]) continue;
-        for (std::size_t k = 0; k < tree[i]->components_.size(); ++k) {
-            Component& c = *tree[i]->components_[k];
+    for (const auto& [o, wasActive] : tree) {
+        if (!wasActive) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
             if (!c.live_) continue;
             c.live_ = false;
             Invoke(c, &Component::OnDisable);
         }
     }
-    for (GameObject* o : tree) {
+    for (const auto& entry : tree) {
+        GameObject* o = entry.first;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component& c = *o->components_[k];
             c.destroying_ = true;
@@ -392,6 +398,7 @@ void Engine::DestroyImmediate(GameObject& object) {
         }
         o->notice_.Fire();
     }
+    tree.clear();
     ReleaseSubtree(object);
     std::unique_ptr<GameObject> owned = object.DetachFromOwner();
     owned.reset();

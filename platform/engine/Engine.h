@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/EngineOptions.h"
@@ -152,7 +153,7 @@ private:
     void Invoke(Component& component, Callback callback);
     void Sync(Component& component);
     void RunStarts();
-    void RunUpdates(Callback callback);
+    void RunUpdates(Callback callback, bool Component::*wanted);
     void RunDestroys();
     void CompactUpdateList();
     void AdvanceClock();
@@ -194,6 +195,9 @@ private:
     // no subtree is freed under a destroy in progress.
     int destroyDepth_ = 0;
     std::vector<DestroyRequest> immediateQueue_;
+    // The subtree being destroyed, each object with whether it was active; one destroy runs at a
+    // time, so one buffer serves them all.
+    std::vector<std::pair<GameObject*, bool>> destroyTree_;
 
     std::vector<std::function<void()>> initializers_[2];
     bool booted_ = false;

@@ -28,7 +28,8 @@ class Transform;
 //   OnEnable   after Awake, and whenever the component becomes enabled on an active object.
 //   Start      once, at the start step of the first frame in which it is enabled and active,
 //              before its first Update (never inside AddComponent).
-//   Update, LateUpdate   every frame while enabled and active, after Start.
+//   Update, LateUpdate   every frame while enabled and active, after Start (for a component that
+//              overrides them; see below).
 //   OnDisable  when it stops being enabled-and-active, including just before its destruction.
 //   OnDestroy  when destroyed, if Awake ran; then its destroy listeners, then its disposables.
 // An exception thrown by a lifecycle call is logged as an error and the engine goes on.
@@ -85,14 +86,19 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class Engine;
     friend class GameObject;
+
+    // Overridable, but private so that no override calls them: a call that reaches one of these
+    // tells the engine the component has none of its own, and the engine calls it no more. A
+    // component with neither leaves the frame's walk after its first frame, so a frame costs what
+    // the components that update cost, however many objects a list holds.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
 
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
@@ -104,9 +110,11 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroying_ = false;
+    bool updates_ = true;      // until its Update is found to be the base's
+    bool lateUpdates_ = true;  // likewise LateUpdate
     std::size_t slot_ = kNoSlot;  // index in the engine's update list
     DestroyNotice notice_;
-    lang::LifeToken life_;
+    lang::LifeToken life_{std::allocator_arg, PoolAllocator<char>()};
 };
 
 }  // namespace engine
