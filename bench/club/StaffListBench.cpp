@@ -4,7 +4,10 @@
 // virtual second of those countdowns ticking (60 frames). Each prints the cost a row; a rebuild
 // of 500 rows should fit in one 60 fps frame (16.7 ms), which fits_frame reports as 1. The raw
 // baseline beside it makes and frees as many plain heap objects as the rebuild makes engine
-// objects and components; vs_plain is the rebuild's time over that.
+// objects and components; vs_plain is the rebuild's time over that. ms_build is the share of
+// ShowContents alone (the rest is the frame that starts the rows and frees the previous ones),
+// kb_per_row the heap a row holds: past the caches, the rebuild's cost follows the memory it
+// touches.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>

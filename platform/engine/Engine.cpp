@@ -222,9 +222,10 @@ void Engine::CollectLiveIds(std::unordered_set<std::int32_t>& live) const {
 }
 
 void Engine::Register(Component& component) {
-    component.slot_ = updateList_.size();
+    component.slot_ = static_cast<std::uint32_t>(updateList_.size());
     updateList_.push_back(&component);
-    pendingStart_.emplace_back(component);
+    component.startSlot_ = static_cast<std::uint32_t>(pendingStart_.size());
+    pendingStart_.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
@@ -232,6 +233,11 @@ void Engine::Unregister(Component& component) {
         updateList_[component.slot_] = nullptr;
         component.slot_ = Component::kNoSlot;
         updateListHasGaps_ = true;
+    }
+    if (component.startSlot_ != Component::kNoSlot) {
+        pendingStart_[component.startSlot_] = nullptr;
+        component.startSlot_ = Component::kNoSlot;
+        pendingStartHasGaps_ = true;
     }
     ReleaseId(component.instanceId_);
 }
@@ -274,17 +280,32 @@ void Engine::Sync(Component& c) {
 }
 
 void Engine::RunStarts() {
-    // Index loop: a Start may add components, which start in this same step.
+    // Index loop: a Start may add components, which start in this same step. Plain pointers, as
+    // in the update list: a destroyed component empties its own entry, so a component is read
+    // only to start it, and one started leaves the list before its Start runs.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].Get();
-        if (c == nullptr || c->started_ || !c->live_) continue;
+        Component* c = pendingStart_[i];
+        if (c == nullptr || !c->live_) continue;
+        pendingStart_[i] = nullptr;
+        c->startSlot_ = Component::kNoSlot;
+        pendingStartHasGaps_ = true;
         c->started_ = true;
         Invoke(*c, &Component::Start);
     }
-    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
-        const Component* c = h.Get();
-        return c == nullptr || c->started_;
-    });
+    if (!pendingStartHasGaps_) return;
+    // Those still waiting (asleep, disabled or on an inactive object) close up, in order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c == nullptr) continue;
+        if (kept != i) {
+            c->startSlot_ = static_cast<std::uint32_t>(kept);
+            pendingStart_[kept] = c;
+        }
+        ++kept;
+    }
+    pendingStart_.resize(kept);
+    pendingStartHasGaps_ = false;
 }
 
 void Engine::RunUpdates(Callback callback, bool Component::*wanted) {
@@ -305,11 +326,16 @@ void Engine::RunUpdates(Callback callback, bool Component::*wanted) {
 
 void Engine::CompactUpdateList() {
     if (!updateListHasGaps_) return;
+    // Only those that move are written: the rest are not read at all.
     std::size_t kept = 0;
-    for (Component* c : updateList_) {
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
         if (c == nullptr) continue;
-        c->slot_ = kept;
-        updateList_[kept++] = c;
+        if (kept != i) {
+            c->slot_ = static_cast<std::uint32_t>(kept);
+            updateList_[kept] = c;
+        }
+        ++kept;
     }
     updateList_.resize(kept);
     updateListHasGaps_ = false;

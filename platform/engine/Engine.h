@@ -187,7 +187,9 @@ private:
     InstanceIds ids_;
     std::vector<Component*> updateList_;
     bool updateListHasGaps_ = false;
-    std::vector<Handle<Component>> pendingStart_;
+    // Registered and not started yet, in the order added; a destroyed one leaves a null.
+    std::vector<Component*> pendingStart_;
+    bool pendingStartHasGaps_ = false;
     // Buffers that GameObject::Refresh borrows and gives back, one per nested refresh.
     std::vector<std::vector<Handle<Component>>> spareComponentLists_;
     std::vector<DestroyRequest> pendingDestroy_;

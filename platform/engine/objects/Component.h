@@ -100,7 +100,7 @@ private:
     virtual void Update() { updates_ = false; }
     virtual void LateUpdate() { lateUpdates_ = false; }
 
-    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNoSlot = static_cast<std::uint32_t>(-1);
 
     GameObject* gameObject_ = nullptr;
     std::int32_t instanceId_ = 0;
@@ -112,7 +112,8 @@ private:
     bool destroying_ = false;
     bool updates_ = true;      // until its Update is found to be the base's
     bool lateUpdates_ = true;  // likewise LateUpdate
-    std::size_t slot_ = kNoSlot;  // index in the engine's update list
+    std::uint32_t slot_ = kNoSlot;       // index in the engine's update list
+    std::uint32_t startSlot_ = kNoSlot;  // index in its list of those waiting for Start
     DestroyNotice notice_;
     lang::LifeToken life_{std::allocator_arg, PoolAllocator<char>()};
 };

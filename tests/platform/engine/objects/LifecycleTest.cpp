@@ -247,5 +247,39 @@ TEST_F(LifecycleTest, ComponentsWithoutUpdatesLeaveTheWalkAndTheOthersKeepTheirC
     EXPECT_THAT(journal, ElementsAre("b:Update", "d:LateUpdate", "b:Update", "d:LateUpdate"));
 }
 
+// Those waiting for Start keep the order in which they were added, whatever leaves the queue
+// before them: started ones, one destroyed before its frame, one destroyed by an earlier Start.
+TEST_F(LifecycleTest, StartsRunInTheOrderAddedAmongThoseThatMayStart) {
+    auto& active = engine::GameObject::Create("Active");
+    auto& asleep = engine::GameObject::Create("Asleep");
+    asleep.SetActive(false);
+    auto* a1 = active.AddComponent<Recorder>(journal, "a1");
+    asleep.AddComponent<Recorder>(journal, "b1");
+    active.AddComponent<Recorder>(journal, "a2");
+    auto* a3 = active.AddComponent<Recorder>(journal, "a3");
+    auto* a4 = active.AddComponent<Recorder>(journal, "a4");
+    auto* a5 = active.AddComponent<Recorder>(journal, "a5");
+    active.AddComponent<Recorder>(journal, "a6");
+    a4->SetEnabled(false);
+    engine::DestroyImmediate(a3);
+    a1->onStart = [a5](Recorder&) { engine::DestroyImmediate(a5); };
+    const auto starts = [&] {
+        std::vector<std::string> found;
+        for (const auto& line : journal)
+            if (line.ends_with(":Start")) found.push_back(line);
+        journal.clear();
+        return found;
+    };
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(starts(), ElementsAre("a1:Start", "a2:Start", "a6:Start"));
+
+    a4->SetEnabled(true);
+    asleep.SetActive(true);
+    asleep.AddComponent<Recorder>(journal, "b2");
+    RunFrames(2);
+    EXPECT_THAT(starts(), ElementsAre("b1:Start", "a4:Start", "b2:Start"));
+}
+
 }  // namespace
 }  // namespace qx::testing
