@@ -4,10 +4,15 @@
 // virtual second of those countdowns ticking (60 frames). Each prints the cost a row; a rebuild
 // of 500 rows should fit in one 60 fps frame (16.7 ms), which fits_frame reports as 1. The raw
 // baseline beside it makes and frees as many plain heap objects as the rebuild makes engine
-// objects and components; vs_plain is the rebuild's time over that.
+// objects and components; vs_plain is the rebuild's time over that. ms_build is the share of
+// ShowContents alone (the rest is the frame that starts the rows and frees the previous ones),
+// kb_per_row the heap a row holds: past the caches, the rebuild's cost follows the memory it
+// touches.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -106,12 +111,15 @@ struct Screen {
         scene = root.AddComponent<Selvora::Scripts::Scene::StaffScene>();
         scene->SetWidgets(w);
         const std::size_t before = engine.liveInstanceCount();
+        const std::size_t heapBefore = mallinfo2().uordblks;
         engine.RunFrame();  // the scene's Start shows the rows
         rowInstances = engine.liveInstanceCount() - before;
+        rowBytes = mallinfo2().uordblks - heapBefore;
     }
     engine::Engine engine;
     Selvora::Scripts::Scene::StaffScene* scene = nullptr;
     std::size_t rowInstances = 0;  // engine objects and components of all the rows
+    std::size_t rowBytes = 0;      // heap they hold
 };
 
 // The raw cost of the memory a rebuild turns over: `count` plain objects of a component's size
@@ -135,18 +143,24 @@ double PlainNanos(std::size_t count, int rounds) {
 void BM_StaffListRebuild(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
     Screen screen(members);
-    double nanos = 0;
+    double nanos = 0, buildNanos = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         screen.scene->ShowContents();
+        const auto built = std::chrono::steady_clock::now();
         screen.engine.RunFrame();
-        nanos += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        const auto end = std::chrono::steady_clock::now();
+        buildNanos += std::chrono::duration<double, std::nano>(built - start).count();
+        nanos += std::chrono::duration<double, std::nano>(end - start).count();
     }
     const double perRebuild = nanos / static_cast<double>(state.iterations());
+    // The rows made (ShowContents) against the frame that starts them and frees the previous ones.
+    state.counters["ms_build"] = buildNanos / static_cast<double>(state.iterations()) / 1e6;
     state.counters["us_per_row"] = perRebuild / 1000.0 / members;
     state.counters["ms_per_rebuild"] = perRebuild / 1e6;
     state.counters["fits_frame"] = perRebuild < 1e9 / 60.0 ? 1 : 0;
     state.counters["objects_per_row"] = static_cast<double>(screen.rowInstances) / members;
+    state.counters["kb_per_row"] = static_cast<double>(screen.rowBytes) / 1024.0 / members;
     state.counters["vs_plain"] = perRebuild / PlainNanos(screen.rowInstances, 20);
 }
 BENCHMARK(BM_StaffListRebuild)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -85,9 +85,9 @@ void Engine::RunFrame() {
     input_->BeginFrame();
     scenes_->ProcessDue(clock_.FrameCount);
     RunStarts();
-    RunUpdates(&Component::Update);
+    RunUpdates(&Component::Update, &Component::updates_);
     scheduler_.RunPhase(rx::FramePhase::Update);
-    RunUpdates(&Component::LateUpdate);
+    RunUpdates(&Component::LateUpdate, &Component::lateUpdates_);
     scheduler_.RunPhase(rx::FramePhase::LateUpdate);
     scheduler_.RunPhase(rx::FramePhase::EndOfFrame);
     RunDestroys();
@@ -222,9 +222,10 @@ void Engine::CollectLiveIds(std::unordered_set<std::int32_t>& live) const {
 }
 
 void Engine::Register(Component& component) {
-    component.slot_ = updateList_.size();
+    component.slot_ = static_cast<std::uint32_t>(updateList_.size());
     updateList_.push_back(&component);
-    pendingStart_.emplace_back(component);
+    component.startSlot_ = static_cast<std::uint32_t>(pendingStart_.size());
+    pendingStart_.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
@@ -232,6 +233,11 @@ void Engine::Unregister(Component& component) {
         updateList_[component.slot_] = nullptr;
         component.slot_ = Component::kNoSlot;
         updateListHasGaps_ = true;
+    }
+    if (component.startSlot_ != Component::kNoSlot) {
+        pendingStart_[component.startSlot_] = nullptr;
+        component.startSlot_ = Component::kNoSlot;
+        pendingStartHasGaps_ = true;
     }
     ReleaseId(component.instanceId_);
 }
@@ -274,35 +280,62 @@ void Engine::Sync(Component& c) {
 }
 
 void Engine::RunStarts() {
-    // Index loop: a Start may add components, which start in this same step.
+    // Index loop: a Start may add components, which start in this same step. Plain pointers, as
+    // in the update list: a destroyed component empties its own entry, so a component is read
+    // only to start it, and one started leaves the list before its Start runs.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].Get();
-        if (c == nullptr || c->started_ || !c->live_) continue;
+        Component* c = pendingStart_[i];
+        if (c == nullptr || !c->live_) continue;
+        pendingStart_[i] = nullptr;
+        c->startSlot_ = Component::kNoSlot;
+        pendingStartHasGaps_ = true;
         c->started_ = true;
         Invoke(*c, &Component::Start);
     }
-    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
-        const Component* c = h.Get();
-        return c == nullptr || c->started_;
-    });
+    if (!pendingStartHasGaps_) return;
+    // Those still waiting (asleep, disabled or on an inactive object) close up, in order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c == nullptr) continue;
+        if (kept != i) {
+            c->startSlot_ = static_cast<std::uint32_t>(kept);
+            pendingStart_[kept] = c;
+        }
+        ++kept;
+    }
+    pendingStart_.resize(kept);
+    pendingStartHasGaps_ = false;
 }
 
-void Engine::RunUpdates(Callback callback) {
+void Engine::RunUpdates(Callback callback, bool Component::*wanted) {
     // Components added during the pass have not started and are skipped anyway.
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateList_[i];
-        if (c != nullptr && c->started_ && c->live_) Invoke(*c, callback);
+        if (c == nullptr || !c->started_ || !c->live_ || !(c->*wanted)) continue;
+        Invoke(*c, callback);
+        // Still in its slot means still alive: a destroyed component's slot is emptied and slots
+        // are not reused before the list is compacted at the end of the frame.
+        if (updateList_[i] != c || c->updates_ || c->lateUpdates_) continue;
+        updateList_[i] = nullptr;
+        c->slot_ = Component::kNoSlot;
+        updateListHasGaps_ = true;
     }
 }
 
 void Engine::CompactUpdateList() {
     if (!updateListHasGaps_) return;
+    // Only those that move are written: the rest are not read at all.
     std::size_t kept = 0;
-    for (Component* c : updateList_) {
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
         if (c == nullptr) continue;
-        c->slot_ = kept;
-        updateList_[kept++] = c;
+        if (kept != i) {
+            c->slot_ = static_cast<std::uint32_t>(kept);
+            updateList_[kept] = c;
+        }
+        ++kept;
     }
     updateList_.resize(kept);
     updateListHasGaps_ = false;
@@ -363,27 +396,26 @@ void Engine::DestroyImmediate(GameObject& object) {
         return;
     }
     ++destroyDepth_;
-    std::vector<GameObject*> tree;
-    tree.reserve(32);  // a list row's subtree in one block
+    auto& tree = destroyTree_;
+    tree.clear();
     object.CollectSubtree(tree);
-    // Whether each was active, before all are marked inactive at once.
-    std::vector<bool> wasActive(tree.size());
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        GameObject* o = tree[i];
-        wasActive[i] = o->activeInHierarchy_;
+    // Whether each was active is kept before all are marked inactive at once.
+    for (auto& [o, wasActive] : tree) {
+        wasActive = o->activeInHierarchy_;
         o->destroying_ = true;
         o->activeInHierarchy_ = false;
     }
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        if (!wasActive[i]) continue;
-        for (std::size_t k = 0; k < tree[i]->components_.size(); ++k) {
-            Component& c = *tree[i]->components_[k];
+    for (const auto& [o, wasActive] : tree) {
+        if (!wasActive) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
             if (!c.live_) continue;
             c.live_ = false;
             Invoke(c, &Component::OnDisable);
         }
     }
-    for (GameObject* o : tree) {
+    for (const auto& entry : tree) {
+        GameObject* o = entry.first;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component& c = *o->components_[k];
             c.destroying_ = true;
@@ -392,6 +424,7 @@ void Engine::DestroyImmediate(GameObject& object) {
         }
         o->notice_.Fire();
     }
+    tree.clear();
     ReleaseSubtree(object);
     std::unique_ptr<GameObject> owned = object.DetachFromOwner();
     owned.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/EngineOptions.h"
@@ -152,7 +153,7 @@ private:
     void Invoke(Component& component, Callback callback);
     void Sync(Component& component);
     void RunStarts();
-    void RunUpdates(Callback callback);
+    void RunUpdates(Callback callback, bool Component::*wanted);
     void RunDestroys();
     void CompactUpdateList();
     void AdvanceClock();
@@ -186,7 +187,9 @@ private:
     InstanceIds ids_;
     std::vector<Component*> updateList_;
     bool updateListHasGaps_ = false;
-    std::vector<Handle<Component>> pendingStart_;
+    // Registered and not started yet, in the order added; a destroyed one leaves a null.
+    std::vector<Component*> pendingStart_;
+    bool pendingStartHasGaps_ = false;
     // Buffers that GameObject::Refresh borrows and gives back, one per nested refresh.
     std::vector<std::vector<Handle<Component>>> spareComponentLists_;
     std::vector<DestroyRequest> pendingDestroy_;
@@ -194,6 +197,9 @@ private:
     // no subtree is freed under a destroy in progress.
     int destroyDepth_ = 0;
     std::vector<DestroyRequest> immediateQueue_;
+    // The subtree being destroyed, each object with whether it was active; one destroy runs at a
+    // time, so one buffer serves them all.
+    std::vector<std::pair<GameObject*, bool>> destroyTree_;
 
     std::vector<std::function<void()>> initializers_[2];
     bool booted_ = false;

@@ -26,6 +26,10 @@ public:
     };
 
     LifeToken() = default;
+    // The same, with its life's block from `allocator` (a pool of the owner's kind, say) instead of
+    // the heap; a renewed life comes from the heap.
+    template <class Allocator>
+    LifeToken(std::allocator_arg_t, const Allocator& allocator) : life_(std::allocate_shared<char>(allocator)) {}
     LifeToken(const LifeToken&) {}
     LifeToken& operator=(const LifeToken&) { return *this; }
     ~LifeToken() = default;

@@ -71,18 +71,18 @@ void StaffScene::ShowContents() {
     Dravo::Utilities::Extends::TransformExtends::RemoveChildrens(*parent);
     const auto staffs = NuvelaData::UserDataManager().UserStaffData();
     if (!staffs || !staffs->UserStaffs()) return;
-    struct Entry {
-        std::int32_t rare;
-        UserStaffRef staff;
-    };
-    std::vector<Entry> entries;
+    using Entry = SortEntry;
+    // Taken, not borrowed: a rebuild inside this one finds it empty.
+    std::vector<Entry> entries = std::move(sortBuffer_);
+    entries.clear();
     entries.reserve(staffs->UserStaffs()->size());
     for (const Db::Users::UserStaff& member : *staffs->UserStaffs()) {
         const auto master = NuvelaData::MasterStaffData(member.StaffID());
-        entries.push_back({master ? master->Rare() : 0, UserStaffRef(staffs, &member)});
+        entries.push_back({master ? master->Rare() : 0, static_cast<std::int32_t>(entries.size()), UserStaffRef(staffs, &member)});
     }
-    // Stable: equal rarities keep the collection's order.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.rare < b.rare; });
+    // Equal rarities keep the collection's order; a stable sort would ask the heap for a buffer.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.rare != b.rare ? a.rare < b.rare : a.order < b.order; });
     std::int32_t index = 0;
     for (const Entry& entry : entries) {
         auto& object = engine::Instantiate(*_staffListRow, parent);
@@ -94,6 +94,8 @@ void StaffScene::ShowContents() {
         row->OnClickAsObservable().Subscribe([this](const UserStaffRef& staff) { SelectedUserStaff(staff); }).AddTo(*row);
         row->OnClickDetailAsObservable().Subscribe([this](const UserStaffRef& staff) { MoveToDetail(staff); }).AddTo(*row);
     }
+    entries.clear();  // the capacity stays; the members' data does not
+    sortBuffer_ = std::move(entries);
 }
 
 void StaffScene::MoveToDetail(const UserStaffRef& staff) {

@@ -69,6 +69,15 @@ private:
     const engine::Template* _workResultDetail = nullptr;
     const engine::Template* _staffUseItemDetail = nullptr;
     const engine::Template* _staffRewardVideoPanel = nullptr;
+
+    // The rebuild's sort buffer, kept for its capacity: a list of hundreds asks the heap for one
+    // large block, which makes it sort out every small block freed since.
+    struct SortEntry {
+        std::int32_t rare;
+        std::int32_t order;  // in the collection
+        UserStaffRef staff;
+    };
+    std::vector<SortEntry> sortBuffer_;
 };
 
 }  // namespace Selvora::Scripts::Scene

@@ -50,4 +50,22 @@ private:
     bool orphaned_ = false;
 };
 
+// The pool as an allocator, for the small blocks an object or component keeps beside itself (its
+// life token's block, its component list). Main thread only, as the pool is: the engine's handles,
+// which hold the life blocks, live there.
+template <class T>
+struct PoolAllocator {
+    static_assert(alignof(T) <= 16, "the pool aligns blocks to 16 bytes");
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t) noexcept { BlockPool::Release(block); }
+    template <class U>
+    friend bool operator==(const PoolAllocator&, const PoolAllocator<U>&) noexcept {
+        return true;
+    }
+};
+
 }  // namespace engine

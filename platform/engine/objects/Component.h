@@ -28,7 +28,8 @@ class Transform;
 //   OnEnable   after Awake, and whenever the component becomes enabled on an active object.
 //   Start      once, at the start step of the first frame in which it is enabled and active,
 //              before its first Update (never inside AddComponent).
-//   Update, LateUpdate   every frame while enabled and active, after Start.
+//   Update, LateUpdate   every frame while enabled and active, after Start (for a component that
+//              overrides them; see below).
 //   OnDisable  when it stops being enabled-and-active, including just before its destruction.
 //   OnDestroy  when destroyed, if Awake ran; then its destroy listeners, then its disposables.
 // An exception thrown by a lifecycle call is logged as an error and the engine goes on.
@@ -85,8 +86,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -94,7 +93,14 @@ private:
     friend class Engine;
     friend class GameObject;
 
-    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    // Overridable, but private so that no override calls them: a call that reaches one of these
+    // tells the engine the component has none of its own, and the engine calls it no more. A
+    // component with neither leaves the frame's walk after its first frame, so a frame costs what
+    // the components that update cost, however many objects a list holds.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
+
+    static constexpr std::uint32_t kNoSlot = static_cast<std::uint32_t>(-1);
 
     GameObject* gameObject_ = nullptr;
     std::int32_t instanceId_ = 0;
@@ -104,9 +110,12 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroying_ = false;
-    std::size_t slot_ = kNoSlot;  // index in the engine's update list
+    bool updates_ = true;      // until its Update is found to be the base's
+    bool lateUpdates_ = true;  // likewise LateUpdate
+    std::uint32_t slot_ = kNoSlot;       // index in the engine's update list
+    std::uint32_t startSlot_ = kNoSlot;  // index in its list of those waiting for Start
     DestroyNotice notice_;
-    lang::LifeToken life_;
+    lang::LifeToken life_{std::allocator_arg, PoolAllocator<char>()};
 };
 
 }  // namespace engine

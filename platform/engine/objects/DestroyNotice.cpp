@@ -31,6 +31,8 @@ void DestroyNotice::AddDisposable(rx::Disposable disposable) {
         disposable.Dispose();
         return;
     }
+    // A component binds a handful: one block for them, not three growing ones.
+    if (disposables_.capacity() == 0) disposables_.reserve(4);
     disposables_.push_back(std::move(disposable));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/events/Event.h"
+#include "platform/engine/objects/BlockPool.h"
 #include "platform/lang/LifeToken.h"
 #include "platform/rx/Unit.h"
 #include "platform/rx/disposables/Disposable.h"
@@ -30,7 +31,7 @@ public:
 
 private:
     Event<> listeners_;
-    std::vector<rx::Disposable> disposables_;
+    std::vector<rx::Disposable, PoolAllocator<rx::Disposable>> disposables_;
     bool fired_ = false;
 };
 

@@ -28,6 +28,8 @@ GameObject& GameObject::Make(Engine& engine, std::string name, GameObject* paren
     object.sceneHandle_ = sceneHandle;
     if (parent != nullptr) {
         object.parent_ = parent;
+        // A parent in a template holds a few children: one block rather than growing 1, 2, 4.
+        if (parent->children_.capacity() == 0) parent->children_.reserve(4);
         parent->children_.push_back(std::move(made));
     } else {
         engine.Scenes().Roots(sceneHandle).push_back(std::move(made));
@@ -179,8 +181,8 @@ void GameObject::MoveToSceneRoot(std::int32_t sceneHandle) {
     Refresh();
 }
 
-void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
-    out.push_back(this);
+void GameObject::CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out) {
+    out.emplace_back(this, false);
     for (const auto& child : children_) child->CollectSubtree(out);
 }
 

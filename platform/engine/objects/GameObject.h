@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/objects/BlockPool.h"
@@ -133,7 +134,7 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> DetachFromOwner();
     void MoveToSceneRoot(std::int32_t sceneHandle);
-    void CollectSubtree(std::vector<GameObject*>& out);
+    void CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out);
 
     Engine* engine_;
     std::string name_;
@@ -146,10 +147,10 @@ private:
     bool destroying_ = false;
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     DestroyNotice notice_;
-    lang::LifeToken life_;
+    lang::LifeToken life_{std::allocator_arg, PoolAllocator<char>()};
 };
 
 template <typename T, typename... Args>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -71,6 +72,53 @@ TEST(LifeTokenTest, AViewReadsTheValueUntilItsLifeEnds) {
     const std::weak_ptr<float> before = renewed.View(&tick);
     renewed.Renew();
     EXPECT_TRUE(before.expired());
+}
+
+
+// Counts the blocks it hands out and takes back.
+template <class T>
+struct CountingAllocator {
+    using value_type = T;
+    int* made;
+    int* freed;
+    CountingAllocator(int* made, int* freed) : made(made), freed(freed) {}
+    template <class U>
+    CountingAllocator(const CountingAllocator<U>& from) : made(from.made), freed(from.freed) {}
+    T* allocate(std::size_t n) {
+        ++*made;
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* block, std::size_t n) {
+        ++*freed;
+        std::allocator<T>().deallocate(block, n);
+    }
+    template <class U>
+    friend bool operator==(const CountingAllocator& a, const CountingAllocator<U>& b) {
+        return a.made == b.made;
+    }
+};
+
+// A life from an allocator: one block, returned once the token and its last watcher are gone; a
+// renewed life and a copy's come from the heap.
+TEST(LifeTokenTest, ALifeFromAnAllocatorGoesBackToItWithItsLastWatcher) {
+    int made = 0, freed = 0;
+    std::optional<LifeToken> token(std::in_place, std::allocator_arg, CountingAllocator<char>(&made, &freed));
+    EXPECT_EQ(made, 1);
+    std::optional<LifeToken::Watcher> watcher = token->Watch();
+    const LifeToken copy = *token;
+    token.reset();
+    EXPECT_TRUE(watcher->expired());
+    EXPECT_FALSE(copy.Watch().expired());
+    EXPECT_EQ(freed, 0);  // the watcher still reads the block
+    watcher.reset();
+    EXPECT_EQ(freed, 1);
+
+    LifeToken renewed(std::allocator_arg, CountingAllocator<char>(&made, &freed));
+    const LifeToken::Watcher before = renewed.Watch();
+    renewed.Renew();
+    EXPECT_TRUE(before.expired());
+    EXPECT_FALSE(renewed.Watch().expired());
+    EXPECT_EQ(made, 2);
 }
 
 }  // namespace

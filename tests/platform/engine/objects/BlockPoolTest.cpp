@@ -6,6 +6,7 @@
 
 #include "platform/engine/objects/Objects.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/rx/disposables/Disposable.h"
 #include "tests/support/EngineHarness.h"
 
 namespace qx::testing {
@@ -55,6 +56,32 @@ TEST_F(BlockPoolTest, AComponentMadeUnderAnEngineMayOutliveIt) {
     ShutDown();
     EXPECT_EQ(loose->text, std::string(40, 's'));
     loose.reset();  // the pool goes with its last block: the sanitizers see no leak and no reuse
+}
+
+// The life blocks behind handles and the lists of bound disposals come from the pool too: a
+// handle reads null once its target is gone, also after the engine, and lets go of its block
+// cleanly then; every disposal bound, however many, runs once in the order bound.
+TEST_F(BlockPoolTest, HandlesAndBoundDisposalsOutliveTheirBlocksCorrectly) {
+    for (const int bound : {0, 1, 4, 5, 9}) {
+        std::vector<int> disposed;
+        auto& object = engine::GameObject::Create("Bound");
+        auto* small = object.AddComponent<Small>();
+        for (int i = 0; i < bound; ++i) rx::Disposable::Create([&disposed, i] { disposed.push_back(i); }).AddTo(*small);
+        const engine::Handle<Small> handle(small);
+        const engine::Handle<engine::GameObject> objectHandle(object);
+        engine::DestroyImmediate(&object);
+        EXPECT_EQ(handle.Get(), nullptr);
+        EXPECT_EQ(objectHandle.Get(), nullptr);
+        std::vector<int> expected(static_cast<std::size_t>(bound));
+        for (int i = 0; i < bound; ++i) expected[static_cast<std::size_t>(i)] = i;
+        EXPECT_EQ(disposed, expected) << bound << " bound";
+    }
+    auto& kept = engine::GameObject::Create("Kept");
+    auto handle = std::make_unique<engine::Handle<Large>>(kept.AddComponent<Large>());
+    ASSERT_NE(handle->Get(), nullptr);
+    ShutDown();
+    EXPECT_EQ(handle->Get(), nullptr);
+    handle.reset();  // the last block of the pool: the sanitizers see no leak and no reuse
 }
 
 TEST(BlockPoolNoEngineTest, AComponentMadeWithNoEngineRunningComesFromTheHeap) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -186,6 +187,98 @@ TEST_F(LifecycleTest, InstanceIdsAreUniqueAmongLiveObjectsAndComponents) {
     EXPECT_EQ(GetEngine().liveInstanceCount(), 5u);
     engine::DestroyImmediate(&a);
     EXPECT_EQ(GetEngine().liveInstanceCount(), 0u);
+}
+
+// Components with an Update only, a LateUpdate only, or neither: the frame's walk drops those
+// that have nothing to run, and the rest keep their calls and their order through removals,
+// additions, self-destruction and a disable.
+struct UpdateOnly : engine::Component {
+    UpdateOnly(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+    std::vector<std::string>& journal;
+    std::string tag;
+    std::function<void(UpdateOnly&)> onUpdate;
+    void Update() override {
+        journal.push_back(tag + ":Update");
+        if (onUpdate) onUpdate(*this);
+    }
+};
+struct LateOnly : engine::Component {
+    LateOnly(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+    std::vector<std::string>& journal;
+    std::string tag;
+    void LateUpdate() override { journal.push_back(tag + ":LateUpdate"); }
+};
+struct Still : engine::Component {};
+
+TEST_F(LifecycleTest, ComponentsWithoutUpdatesLeaveTheWalkAndTheOthersKeepTheirCallsAndOrder) {
+    auto& object = engine::GameObject::Create("A");
+    object.AddComponent<Still>();
+    object.AddComponent<UpdateOnly>(journal, "b");
+    auto* still = object.AddComponent<Still>();
+    auto* late = object.AddComponent<LateOnly>(journal, "d");
+    auto* both = object.AddComponent<Recorder>(journal, "e");
+    auto* gone = object.AddComponent<UpdateOnly>(journal, "g");
+    for (int i = 0; i < 50; ++i) object.AddComponent<Still>();
+    journal.clear();
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("e:Start", "b:Update", "e:Update", "g:Update", "d:LateUpdate", "e:LateUpdate",
+                                     "b:Update", "e:Update", "g:Update", "d:LateUpdate", "e:LateUpdate"));
+
+    // A dropped component and an updating one go; one that destroys itself in its Update goes
+    // within the walk; a newcomer updates after the others.
+    engine::DestroyImmediate(still);
+    gone->onUpdate = [](UpdateOnly& self) { engine::DestroyImmediate(&self); };
+    auto* added = object.AddComponent<UpdateOnly>(journal, "h");
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("b:Update", "e:Update", "g:Update", "h:Update", "d:LateUpdate", "e:LateUpdate"));
+
+    both->onUpdate = [](Recorder& self) { engine::DestroyImmediate(&self); };
+    late->SetEnabled(false);
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("b:Update", "e:Update", "e:OnDisable", "e:OnDestroy", "h:Update"));
+
+    late->SetEnabled(true);
+    engine::DestroyImmediate(added);
+    object.AddComponent<Still>();
+    journal.clear();
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("b:Update", "d:LateUpdate", "b:Update", "d:LateUpdate"));
+}
+
+// Those waiting for Start keep the order in which they were added, whatever leaves the queue
+// before them: started ones, one destroyed before its frame, one destroyed by an earlier Start.
+TEST_F(LifecycleTest, StartsRunInTheOrderAddedAmongThoseThatMayStart) {
+    auto& active = engine::GameObject::Create("Active");
+    auto& asleep = engine::GameObject::Create("Asleep");
+    asleep.SetActive(false);
+    auto* a1 = active.AddComponent<Recorder>(journal, "a1");
+    asleep.AddComponent<Recorder>(journal, "b1");
+    active.AddComponent<Recorder>(journal, "a2");
+    auto* a3 = active.AddComponent<Recorder>(journal, "a3");
+    auto* a4 = active.AddComponent<Recorder>(journal, "a4");
+    auto* a5 = active.AddComponent<Recorder>(journal, "a5");
+    active.AddComponent<Recorder>(journal, "a6");
+    a4->SetEnabled(false);
+    engine::DestroyImmediate(a3);
+    a1->onStart = [a5](Recorder&) { engine::DestroyImmediate(a5); };
+    const auto starts = [&] {
+        std::vector<std::string> found;
+        for (const auto& line : journal)
+            if (line.ends_with(":Start")) found.push_back(line);
+        journal.clear();
+        return found;
+    };
+    journal.clear();
+    RunFrames(1);
+    EXPECT_THAT(starts(), ElementsAre("a1:Start", "a2:Start", "a6:Start"));
+
+    a4->SetEnabled(true);
+    asleep.SetActive(true);
+    asleep.AddComponent<Recorder>(journal, "b2");
+    RunFrames(2);
+    EXPECT_THAT(starts(), ElementsAre("b1:Start", "a4:Start", "b2:Start"));
 }
 
 }  // namespace
