@@ -26,6 +26,9 @@ set(QX_UNITY_SKIP
   # The staff screens' own helpers (Provided, Play), alike in each.
   game/club/staff/StaffDetailScene.cpp
   game/club/staff/StaffScene.cpp
+  # The JSON reader's hot helpers (text compares, arena copies) stop being inlined once it shares
+  # a unit with the reference reader's templates: GCC's growth limit is per unit.
+  framework/core/json/JsonReader.cpp
 )
 
 # qx_use_unity(<target>): <target> compiles in batches when QX_UNITY is on and it has more than one

@@ -40,16 +40,21 @@ std::optional<std::int64_t> TicksOf(int year, int month, int day, int hour, int 
 
 // TicksOf for the fixed form, whose fields are digits (never negative, the year at most 9999) and
 // whose seconds are whole; -1 where TicksOf has no time. Most of a record's time texts come here.
-std::int64_t FixedTicks(int year, int month, int day, int hour, int minute, int second) {
-    if (year == 0 || month == 0 || month > 12 || day == 0 || hour > 23 || minute > 59 || second > 59)
-        return -1;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    static constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const bool leap = IsLeap(year);
-    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return -1;
-    const std::int64_t days =
-        DaysBeforeYear(year) + kDaysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0) + day - 1;
-    return (((days * 24 + hour) * 60 + minute) * 60 + second) * TimeSpan::TicksPerSecond;
+// Unsigned 32-bit fields: the divisions by constants become short multiplies, with no sign to fix.
+std::int64_t FixedTicks(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute,
+                        unsigned second) {
+    // month - 1 wraps for 0, so one compare refuses both 0 and 13 and above; the same for days.
+    if (year == 0 || month - 1 > 11 || hour > 23 || minute > 59 || second > 59) return -1;
+    static constexpr unsigned char kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr unsigned short kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = (year & 3) == 0 && (year % 100 != 0 || (year & 15) == 0);
+    const unsigned february = month == 2 && leap ? 1 : 0;
+    if (day - 1 >= kDays[month - 1] + february) return -1;
+    const unsigned before = year - 1;
+    const unsigned days = before * 365 + before / 4 - before / 100 + before / 400 + kDaysBeforeMonth[month - 1] +
+                          (month > 2 && leap ? 1 : 0) + day - 1;
+    const unsigned seconds = (hour * 60 + minute) * 60 + second;
+    return (static_cast<std::int64_t>(days) * 86400 + seconds) * TimeSpan::TicksPerSecond;
 }
 
 struct Ymd {
@@ -85,16 +90,20 @@ bool AllDigits(std::uint64_t word, std::uint64_t digits) {
     return ((t & 0xF0F0F0F0F0F0F0F0ULL) | ((t + 0x0606060606060606ULL) & 0x1010101010101010ULL)) == 0;
 }
 
+// No time in the fixed form (FixedTicks' refusal), and a text of another shape.
+constexpr std::int64_t kRefused = -1;
+constexpr std::int64_t kOtherShape = -2;
+
 // The form nearly every server time takes, "yyyy-MM-dd HH:mm:ss" ('/' and 'T' as the general
-// reading allows them), read at fixed places. False when the text has another shape; it then
-// takes the general reading, which would read a text of this shape exactly as this does.
-bool ReadFixedForm(std::string_view text, int& year, int& month, int& day, int& hour, int& minute,
-                   int& second) {
-    if (text.size() != 19) return false;
+// reading allows them), read at fixed places: its ticks, kRefused, or kOtherShape for a text of
+// another shape, which then takes the general reading (that would read a text of this shape
+// exactly as this does).
+std::int64_t FixedFormTicks(std::string_view text) {
+    if (text.size() != 19) return kOtherShape;
     const char* s = text.data();
     if ((s[4] != '-' && s[4] != '/') || s[7] != s[4] || (s[10] != ' ' && s[10] != 'T') || s[13] != ':' ||
         s[16] != ':') {
-        return false;
+        return kOtherShape;
     }
     // Three overlapping loads cover the fourteen digits: "yyyy-MM-", "dd HH:mm", "HH:mm:ss".
     std::uint64_t head, middle, tail;
@@ -104,41 +113,16 @@ bool ReadFixedForm(std::string_view text, int& year, int& month, int& day, int& 
     static_assert(std::endian::native == std::endian::little);
     if (!AllDigits(head, 0x00FFFF00FFFFFFFFULL) || !AllDigits(middle, 0xFFFF00FFFF00FFFFULL) ||
         !AllDigits(tail, 0xFFFF000000000000ULL)) {
-        return false;
+        return kOtherShape;
     }
-    const auto digit = [s](int i) { return s[i] - '0'; };
-    year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
-    month = digit(5) * 10 + digit(6);
-    day = digit(8) * 10 + digit(9);
-    hour = digit(11) * 10 + digit(12);
-    minute = digit(14) * 10 + digit(15);
-    second = digit(17) * 10 + digit(18);
-    return true;
+    const auto digit = [s](int i) { return static_cast<unsigned>(s[i] - '0'); };
+    return FixedTicks(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                      digit(8) * 10 + digit(9), digit(11) * 10 + digit(12), digit(14) * 10 + digit(15),
+                      digit(17) * 10 + digit(18));
 }
 
-}  // namespace
-
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    auto ticks = TicksOf(year, month, day, hour, minute, second, millisecond);
-    if (!ticks) throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
-    ticks_ = *ticks;
-}
-
-DateTime DateTime::MaxValue() { return DateTime(kMaxTicks); }
-
-DateTime DateTime::FromUnixMilliseconds(std::int64_t ms) {
-    return DateTime(kUnixEpochTicks + ms * TimeSpan::TicksPerMillisecond);
-}
-
-std::int64_t DateTime::ToUnixMilliseconds() const { return (ticks_ - kUnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
-
-std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-    int fixed[6];
-    if (ReadFixedForm(text, fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5])) {
-        const std::int64_t ticks = FixedTicks(fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5]);
-        if (ticks < 0) return std::nullopt;
-        return DateTime(ticks);
-    }
+// Every other shape TryParse reads; out of line, so the fixed form's reading keeps few registers.
+[[gnu::noinline]] std::optional<std::int64_t> GeneralTicks(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;
     int year, month, day, hour = 0, minute = 0, second = 0, ms = 0;
@@ -172,7 +156,32 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     }
     while (pos < text.size() && text[pos] == ' ') ++pos;
     if (pos != text.size()) return std::nullopt;
-    auto ticks = TicksOf(year, month, day, hour, minute, second, ms);
+    return TicksOf(year, month, day, hour, minute, second, ms);
+}
+
+
+}  // namespace
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    auto ticks = TicksOf(year, month, day, hour, minute, second, millisecond);
+    if (!ticks) throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+    ticks_ = *ticks;
+}
+
+DateTime DateTime::MaxValue() { return DateTime(kMaxTicks); }
+
+DateTime DateTime::FromUnixMilliseconds(std::int64_t ms) {
+    return DateTime(kUnixEpochTicks + ms * TimeSpan::TicksPerMillisecond);
+}
+
+std::int64_t DateTime::ToUnixMilliseconds() const { return (ticks_ - kUnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    if (const std::int64_t ticks = FixedFormTicks(text); ticks != kOtherShape) {
+        if (ticks == kRefused) return std::nullopt;
+        return DateTime(ticks);
+    }
+    const std::optional<std::int64_t> ticks = GeneralTicks(text);
     if (!ticks) return std::nullopt;
     return DateTime(*ticks);
 }

@@ -27,6 +27,18 @@ constexpr int MaxDepth = 32;
 
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
+// The bytes after which a number's digits go on: a digit, a point, an exponent. One load tells
+// where a short integer ends, in place of four compares.
+constexpr auto NumberGoesOn = [] {
+    struct Table {
+        bool on[256] = {};
+    } table;
+    for (int c = '0'; c <= '9'; ++c) table.on[c] = true;
+    table.on['.'] = table.on['e'] = table.on['E'] = true;
+    return table;
+}();
+bool GoesOn(char c) { return NumberGoesOn.on[static_cast<unsigned char>(c)]; }
+
 // Powers of ten as the compiler rounds their literals, from 1e-308 to 1e308.
 // clang-format off
 constexpr double PowersOfTen[] = {
@@ -207,31 +219,34 @@ public:
     Pending(const Pending&) = delete;
     Pending& operator=(const Pending&) = delete;
 
-    // A slot at the end, to be filled in place before the next is added.
+    // A slot at the end, to be filled in place before the next is added. The end and the limit are
+    // held as positions: adding is a compare and a step, with no index to scale.
     T& Add() {
-        if (size_ == capacity_) [[unlikely]]
+        if (end_ == limit_) [[unlikely]]
             Grow();
-        return data_[size_++];
+        return *end_++;
     }
     T* At(std::size_t index) { return data_ + index; }
-    std::size_t Size() const { return size_; }
-    void Shrink(std::size_t size) { size_ = size; }
+    std::size_t Size() const { return static_cast<std::size_t>(end_ - data_); }
+    void Shrink(std::size_t size) { end_ = data_ + size; }
 
 private:
     void Grow() {
-        const std::size_t capacity = capacity_ * 2;
+        const std::size_t size = Size();
+        const std::size_t capacity = static_cast<std::size_t>(limit_ - data_) * 2;
         auto data = std::make_unique_for_overwrite<T[]>(capacity);
-        std::memcpy(static_cast<void*>(data.get()), data_, sizeof(T) * size_);
+        std::memcpy(static_cast<void*>(data.get()), data_, sizeof(T) * size);
         heap_ = std::move(data);
         data_ = heap_.get();
-        capacity_ = capacity;
+        end_ = data_ + size;
+        limit_ = data_ + capacity;
     }
 
     T inline_[Inline];
     std::unique_ptr<T[]> heap_;
     T* data_ = inline_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = Inline;
+    T* end_ = inline_;
+    T* limit_ = inline_ + Inline;
 };
 
 // Every Read* step takes the position of its first byte and returns the position after what it
@@ -603,13 +618,13 @@ private:
         if (q != end) {
             if (*q == '0') {
                 ++q;
-                if (q == end || (*q != '.' && (*q | 32) != 'e')) return Integer(0, q, out);
+                if (q == end || !GoesOn(*q) || IsDigit(*q)) return Integer(0, q, out);
             } else if (*q >= '1' && *q <= '9') {
                 std::uint64_t value = static_cast<std::uint64_t>(*q++ - '0');
                 const std::size_t most = std::min<std::size_t>(14, static_cast<std::size_t>(end - q));
                 for (const char* limit = q + most; q != limit && IsDigit(*q); ++q)
                     value = value * 10 + static_cast<std::uint64_t>(*q - '0');
-                if (q == end || (!IsDigit(*q) && *q != '.' && (*q | 32) != 'e')) {
+                if (q == end || !GoesOn(*q)) {
                     const auto signedValue = static_cast<std::int64_t>(value);
                     return Integer(negative ? -signedValue : signedValue, q, out);
                 }

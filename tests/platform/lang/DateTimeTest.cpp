@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -88,6 +89,23 @@ TEST(DateTimeTest, FixedFormReadsAsTheGeneralReading) {
         const std::string text = c.Text;
         EXPECT_EQ(DateTime::TryParse(text), c.Expected) << text;
         EXPECT_EQ(DateTime::TryParse(" " + text), c.Expected) << "general: " << text;
+    }
+}
+
+// The fixed form's own count of days, against the calendar's, over every year: the year's first
+// day, the end of February, the first of March and the last day, at the day's last second.
+TEST(DateTimeTest, FixedFormCountsTheDaysOfEveryYear) {
+    for (int year = 1; year <= 9999; ++year) {
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        const int days[][2] = {{1, 1}, {2, 28}, {2, leap ? 29 : 28}, {3, 1}, {12, 31}};
+        for (const auto& [month, day] : days) {
+            char text[20];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d 23:59:59", year, month, day);
+            ASSERT_EQ(DateTime::TryParse(text), DateTime(year, month, day, 23, 59, 59)) << text;
+        }
+        char refused[20];
+        std::snprintf(refused, sizeof refused, "%04d-02-%02d 00:00:00", year, leap ? 30 : 29);
+        ASSERT_EQ(DateTime::TryParse(refused), std::nullopt) << refused;
     }
 }
 

@@ -37,6 +37,15 @@ std::vector<std::string> Placements(const std::string& text) {
             " \n\t\r" + text + "\r\n"};
 }
 
+// [{"a":1,"o":[0,1,..599],"p":{"k0":0,.."k299":299},"z":2}, 7]
+std::string ManyOpen() {
+    std::string text = "[{\"a\":1,\"o\":[";
+    for (int i = 0; i < 600; ++i) text += (i ? "," : "") + std::to_string(i);
+    text += "],\"p\":{";
+    for (int i = 0; i < 300; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "},\"z\":2},7]";
+}
+
 struct Case {
     std::string text;
     bool accepted;
@@ -252,6 +261,9 @@ const std::vector<Case>& Cases() {
         {"{\"a\tb\":1}", false},
         {"\"" + std::string(20, 'a') + "\xE3\x81\x82" + std::string(20, 'b') + "\xE3\x81\"", false},
         {"\"" + std::string(20, 'a') + "\xE3\x81\x82" + std::string(20, 'b') + "\"", true},
+        // more open members and elements than the reader keeps at hand, so its scratch grows with
+        // an outer object's members and an outer array's elements still in it
+        {ManyOpen(), true},
     };
     return cases;
 }
