@@ -193,7 +193,7 @@ TEST_F(NuvelaDataTest, WhatACallerHoldsOutlivesTheReplacement) {
 }
 
 // Staff rows are found through an index of the held master: the same answers as a search in
-// table order, and a new master is searched anew, also one read at the old one's address.
+// table order, and every new master is searched anew.
 TEST_F(NuvelaDataTest, StaffByIdFirstInTableOrderAcrossMasters) {
     SetMaster({{"Staffs",
                 {R"({"ID":30,"Rare":1})", R"({"ID":10,"Rare":2})", R"({"ID":30,"Rare":3})",
@@ -214,7 +214,7 @@ TEST_F(NuvelaDataTest, StaffByIdFirstInTableOrderAcrossMasters) {
     }
     const NuvelaData::Held<Db::Staff> kept = NuvelaData::MasterStaffData(20);
 
-    for (int round = 0; round < 3; ++round) {  // a freed master's block is likely reused
+    for (int round = 0; round < 3; ++round) {  // masters replaced back and forth
         SetMaster({{"Staffs", {R"({"ID":20,"Rare":7})", R"({"ID":40,"Rare":8})"}}});
         EXPECT_EQ(NuvelaData::MasterStaffData(20)->Rare(), 7);
         EXPECT_EQ(NuvelaData::MasterStaffData(40)->Rare(), 8);
