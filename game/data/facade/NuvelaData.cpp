@@ -1,10 +1,7 @@
 #include "game/data/facade/NuvelaData.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "framework/core/container/DiExtends.h"
 #include "game/data/manager/DB.h"
@@ -30,50 +27,6 @@ const Db::DBComponent& Pair() {
     Db::DB& db = Dravo::Di::DiExtends::GetManager<Db::DB>(nullptr);
     if (!db.Database()) throw lang::NullReferenceException("NuvelaData: the data manager has no holders");
     return *db.Database();
-}
-
-// Staff rows by id, for the master they were built from. Rows ask for their staff twice each,
-// so a linear search made a long list quadratic; the master never changes once read, so one
-// index serves it until another master is held. The weak owner keeps the master's address from
-// being taken for a new master's.
-class StaffIndex {
-public:
-    Db::Held<Db::Staff> Find(const Db::Held<Db::MasterData>& master, std::int32_t staffId) {
-        if (!master) return nullptr;
-        if (master.get() != built_ || master.owner_before(owner_) || owner_.owner_before(master)) Build(master);
-        const auto at = std::lower_bound(byId_.begin(), byId_.end(), staffId,
-                                         [](const Entry& entry, std::int32_t id) { return entry.first < id; });
-        if (at == byId_.end() || at->first != staffId) return nullptr;
-        return Db::Held<Db::Staff>(master, &(*master->Staffs())[at->second]);
-    }
-
-private:
-    using Entry = std::pair<std::int32_t, std::size_t>;
-
-    void Build(const Db::Held<Db::MasterData>& master) {
-        built_ = master.get();
-        owner_ = master;
-        byId_.clear();
-        const auto& rows = master->Staffs();
-        if (!rows) return;
-        byId_.reserve(rows->size());
-        for (std::size_t i = 0; i < rows->size(); ++i) byId_.emplace_back((*rows)[i].ID(), i);
-        // Stable, then the first of each id kept: a duplicate id finds the first in table order.
-        std::stable_sort(byId_.begin(), byId_.end(),
-                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
-        byId_.erase(std::unique(byId_.begin(), byId_.end(),
-                                [](const Entry& a, const Entry& b) { return a.first == b.first; }),
-                    byId_.end());
-    }
-
-    const Db::MasterData* built_ = nullptr;
-    std::weak_ptr<const Db::MasterData> owner_;
-    std::vector<Entry> byId_;
-};
-
-StaffIndex& Staffs() {
-    static StaffIndex index;
-    return index;
 }
 
 }  // namespace
@@ -134,7 +87,9 @@ NuvelaData::Held<Db::StaffType> NuvelaData::MasterStaffTypeData(std::int32_t typ
 }
 
 NuvelaData::Held<Db::Staff> NuvelaData::MasterStaffData(std::int32_t staffId) {
-    return Staffs().Find(Master(), staffId);
+    const Held<Db::MasterData> master = Master();
+    const Db::Staff* row = master ? master->StaffById(staffId) : nullptr;
+    return row != nullptr ? Held<Db::Staff>(master, row) : nullptr;
 }
 
 NuvelaData::Held<Db::StaffLevel> NuvelaData::MasterStaffLevelData(std::int32_t level, std::int32_t rare) {

@@ -12,10 +12,9 @@
 
 namespace Selvora::Scripts::Utility {
 
-// The one way scenes, panels, commands and rules read the game data. It keeps nothing but an
-// index of the held master's staff rows, rebuilt when another master is held: every call goes
-// through the current holders, so a table or collection replaced a moment ago is seen by the
-// next call. First-match lookups return the held row, or null when none matches; list
+// The one way scenes, panels, commands and rules read the game data. It keeps nothing: every
+// call goes through the current holders, so a table or collection replaced a moment ago is seen
+// by the next call. First-match lookups return the held row, or null when none matches; list
 // lookups return the held rows in table order. An absent table or collection is searched as an
 // empty one. A returned row lives as long as the caller holds it, whatever replaces its table or
 // collection meanwhile (VxModule::Database::Held).
