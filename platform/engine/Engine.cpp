@@ -222,8 +222,14 @@ void Engine::CollectLiveIds(std::unordered_set<std::int32_t>& live) const {
 }
 
 void Engine::Register(Component& component) {
-    component.slot_ = static_cast<std::uint32_t>(updateList_.size());
-    updateList_.push_back(&component);
+    if (const auto known = baseCallsByType_.find(&typeid(component)); known != baseCallsByType_.end()) {
+        component.updates_ = (known->second & 1) == 0;
+        component.lateUpdates_ = (known->second & 2) == 0;
+    }
+    if (component.updates_ || component.lateUpdates_) {
+        component.slot_ = static_cast<std::uint32_t>(updateList_.size());
+        updateList_.push_back(&component);
+    }
     component.startSlot_ = static_cast<std::uint32_t>(pendingStart_.size());
     pendingStart_.push_back(&component);
 }
@@ -317,7 +323,9 @@ void Engine::RunUpdates(Callback callback, bool Component::*wanted) {
         Invoke(*c, callback);
         // Still in its slot means still alive: a destroyed component's slot is emptied and slots
         // are not reused before the list is compacted at the end of the frame.
-        if (updateList_[i] != c || c->updates_ || c->lateUpdates_) continue;
+        if (updateList_[i] != c) continue;
+        if (!(c->*wanted)) baseCallsByType_[&typeid(*c)] |= wanted == &Component::updates_ ? 1 : 2;
+        if (c->updates_ || c->lateUpdates_) continue;
         updateList_[i] = nullptr;
         c->slot_ = Component::kNoSlot;
         updateListHasGaps_ = true;

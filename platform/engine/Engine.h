@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -187,6 +189,9 @@ private:
     InstanceIds ids_;
     std::vector<Component*> updateList_;
     bool updateListHasGaps_ = false;
+    // Component types found to have the base's Update (bit 1) or LateUpdate (bit 2): every
+    // instance of such a type has it, so one with neither of its own never joins the update list.
+    std::unordered_map<const std::type_info*, std::uint8_t> baseCallsByType_;
     // Registered and not started yet, in the order added; a destroyed one leaves a null.
     std::vector<Component*> pendingStart_;
     bool pendingStartHasGaps_ = false;

@@ -87,8 +87,9 @@ NuvelaData::Held<Db::StaffType> NuvelaData::MasterStaffTypeData(std::int32_t typ
 }
 
 NuvelaData::Held<Db::Staff> NuvelaData::MasterStaffData(std::int32_t staffId) {
-    return HeldLookup::First(Master(), &Db::MasterData::Staffs,
-                             [&](const Db::Staff& row) { return row.ID() == staffId; });
+    const Held<Db::MasterData> master = Master();
+    const Db::Staff* row = master ? master->StaffById(staffId) : nullptr;
+    return row != nullptr ? Held<Db::Staff>(master, row) : nullptr;
 }
 
 NuvelaData::Held<Db::StaffLevel> NuvelaData::MasterStaffLevelData(std::int32_t level, std::int32_t rare) {

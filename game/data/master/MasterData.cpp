@@ -1,5 +1,6 @@
 #include "game/data/master/MasterData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/data/reading/RecordReading.h"
@@ -53,6 +54,23 @@ MasterData::MasterData(const JsonNode& jsonNode) {
 #undef QX_MASTER_TABLE_READ
     });
     if (!completed && defect_.empty()) defect_ = "the master document could not be read";
+}
+
+const Staff* MasterData::StaffById(std::int32_t id) const {
+    if (!tableStaffs_) return nullptr;
+    const std::vector<Staff>& rows = *tableStaffs_;
+    if (!staffIndex_) {
+        auto& index = staffIndex_.emplace();
+        index.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) index.emplace_back(rows[i].ID(), static_cast<std::uint32_t>(i));
+        // Stable, then the first of each id kept: a duplicate id finds the first in table order.
+        std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        index.erase(std::unique(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    index.end());
+    }
+    const auto at = std::lower_bound(staffIndex_->begin(), staffIndex_->end(), id,
+                                     [](const auto& entry, std::int32_t wanted) { return entry.first < wanted; });
+    return at != staffIndex_->end() && at->first == id ? &rows[at->second] : nullptr;
 }
 
 }  // namespace Selvora::VxModule::Database

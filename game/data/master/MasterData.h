@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
@@ -38,6 +40,11 @@ public:
     QX_MASTER_TABLES(QX_MASTER_TABLE_PROPERTY)
 #undef QX_MASTER_TABLE_PROPERTY
 
+    // The first row of Staffs with this id in table order, or null. Every staff row of a list
+    // asks for its master row on each rebuild, so the master keeps an index of the table, made on
+    // the first ask (the tables never change once read).
+    const Staff* StaffById(std::int32_t id) const;
+
     // visit(document key, property name, table) for every table, in reading order.
     template <typename Visit>
     void ForEachTable(Visit&& visit) const {
@@ -49,6 +56,8 @@ public:
 
 private:
     std::string defect_ = "never read";
+    // (id, row) sorted by id, the first row of each id only; absent until StaffById first runs.
+    mutable std::optional<std::vector<std::pair<std::int32_t, std::uint32_t>>> staffIndex_;
 #define QX_MASTER_TABLE_MEMBER(key, Property, Row) Table<Row> table##Property##_;
     QX_MASTER_TABLES(QX_MASTER_TABLE_MEMBER)
 #undef QX_MASTER_TABLE_MEMBER

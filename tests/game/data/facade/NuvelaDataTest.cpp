@@ -192,6 +192,45 @@ TEST_F(NuvelaDataTest, WhatACallerHoldsOutlivesTheReplacement) {
     EXPECT_NE(User().UserItemData(), items);
 }
 
+// Staff rows are found through an index of the held master: the same answers as a search in
+// table order, and every new master is searched anew.
+TEST_F(NuvelaDataTest, StaffByIdFirstInTableOrderAcrossMasters) {
+    SetMaster({{"Staffs",
+                {R"({"ID":30,"Rare":1})", R"({"ID":10,"Rare":2})", R"({"ID":30,"Rare":3})",
+                 R"({"ID":-4,"Rare":4})", R"({"ID":20,"Rare":5})", R"({"ID":10,"Rare":6})"}}});
+    struct Case {
+        std::int32_t id;
+        std::int32_t rare;  // 0: none
+    };
+    for (const Case& c : {Case{30, 1}, Case{10, 2}, Case{-4, 4}, Case{20, 5}, Case{0, 0}, Case{15, 0},
+                          Case{31, 0}, Case{-5, 0}}) {
+        const NuvelaData::Held<Db::Staff> staff = NuvelaData::MasterStaffData(c.id);
+        if (c.rare == 0) {
+            EXPECT_EQ(staff, nullptr) << c.id;
+        } else {
+            ASSERT_NE(staff, nullptr) << c.id;
+            EXPECT_EQ(staff->Rare(), c.rare) << c.id;
+        }
+    }
+    const NuvelaData::Held<Db::Staff> kept = NuvelaData::MasterStaffData(20);
+
+    for (int round = 0; round < 3; ++round) {  // masters replaced back and forth
+        SetMaster({{"Staffs", {R"({"ID":20,"Rare":7})", R"({"ID":40,"Rare":8})"}}});
+        EXPECT_EQ(NuvelaData::MasterStaffData(20)->Rare(), 7);
+        EXPECT_EQ(NuvelaData::MasterStaffData(40)->Rare(), 8);
+        EXPECT_EQ(NuvelaData::MasterStaffData(30), nullptr);
+        SetMaster({{"Staffs", {R"({"ID":40,"Rare":9})"}}});
+        EXPECT_EQ(NuvelaData::MasterStaffData(40)->Rare(), 9);
+        EXPECT_EQ(NuvelaData::MasterStaffData(20), nullptr);
+    }
+    EXPECT_EQ(kept->Rare(), 5);
+
+    SetMaster({{"Characters", {R"({"ID":1})"}}});  // no staff table
+    EXPECT_EQ(NuvelaData::MasterStaffData(40), nullptr);
+    Master().SetMaster(nullptr);
+    EXPECT_EQ(NuvelaData::MasterStaffData(40), nullptr);
+}
+
 TEST_F(NuvelaDataTest, NoMasterSetIsSearchedAsEmptyTables) {
     Master().SetMaster(nullptr);
     EXPECT_EQ(NuvelaData::MasterCharacterData(1), nullptr);

@@ -247,6 +247,51 @@ TEST_F(LifecycleTest, ComponentsWithoutUpdatesLeaveTheWalkAndTheOthersKeepTheirC
     EXPECT_THAT(journal, ElementsAre("b:Update", "d:LateUpdate", "b:Update", "d:LateUpdate"));
 }
 
+// Once one instance of a type is found to have no Update or LateUpdate of its own, later
+// instances are known not to have them: they still wake and start when their object becomes
+// active, while a type derived from it that updates, and one with only a LateUpdate, keep
+// their own calls.
+struct StartOnly : engine::Component {
+    StartOnly(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+    std::vector<std::string>& journal;
+    std::string tag;
+    void OnEnable() override { journal.push_back(tag + ":OnEnable"); }
+    void Start() override { journal.push_back(tag + ":Start"); }
+};
+struct StartThenUpdate : StartOnly {
+    using StartOnly::StartOnly;
+    void Update() override { journal.push_back(tag + ":Update"); }
+};
+
+TEST_F(LifecycleTest, TypesKnownWithoutUpdatesStillStartAndOthersKeepTheirCalls) {
+    auto& first = engine::GameObject::Create("First");
+    first.AddComponent<StartOnly>(journal, "s1");
+    first.AddComponent<LateOnly>(journal, "l1");
+    RunFrames(2);
+    journal.clear();
+
+    auto& asleep = engine::GameObject::Create("Asleep");
+    asleep.SetActive(false);
+    asleep.AddComponent<StartOnly>(journal, "s2");
+    asleep.AddComponent<StartThenUpdate>(journal, "u");
+    asleep.AddComponent<LateOnly>(journal, "l2");
+    auto& awake = engine::GameObject::Create("Awake");
+    auto* s3 = awake.AddComponent<StartOnly>(journal, "s3");
+    s3->SetEnabled(false);
+    journal.clear();
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("l1:LateUpdate", "l1:LateUpdate"));
+
+    journal.clear();
+    asleep.SetActive(true);
+    s3->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("s2:OnEnable", "u:OnEnable", "s3:OnEnable",                      //
+                                     "s2:Start", "u:Start", "s3:Start", "u:Update",                   //
+                                     "l1:LateUpdate", "l2:LateUpdate", "u:Update", "l1:LateUpdate",  //
+                                     "l2:LateUpdate"));
+}
+
 // Those waiting for Start keep the order in which they were added, whatever leaves the queue
 // before them: started ones, one destroyed before its frame, one destroyed by an earlier Start.
 TEST_F(LifecycleTest, StartsRunInTheOrderAddedAmongThoseThatMayStart) {
