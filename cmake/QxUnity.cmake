@@ -26,9 +26,11 @@ set(QX_UNITY_SKIP
   # The staff screens' own helpers (Provided, Play), alike in each.
   game/club/staff/StaffDetailScene.cpp
   game/club/staff/StaffScene.cpp
-  # The JSON reader's hot helpers (text compares, arena copies) stop being inlined once it shares
-  # a unit with the reference reader's templates: GCC's growth limit is per unit.
+  # The JSON reader's and node's hot helpers (text compares, arena copies, key lookups) stop being
+  # inlined once they share a unit with the reference reader's templates: GCC's growth limit is
+  # per unit.
   framework/core/json/JsonReader.cpp
+  framework/core/json/JsonNode.cpp
 )
 
 # qx_use_unity(<target>): <target> compiles in batches when QX_UNITY is on and it has more than one
