@@ -287,13 +287,15 @@ void Engine::Sync(Component& c) {
 
 void Engine::RunStarts() {
     // Index loop: a Start may add components, which start in this same step. Plain pointers, as
-    // in the update list: a destroyed component empties its own entry. The started ones stay in
-    // place until the step ends, so every Start of the step sees the list as the step found it.
+    // in the update list: a destroyed component empties its own entry, so a component is read
+    // only to start it, and one started leaves the list before its Start runs.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c == nullptr || c->started_ || !c->live_) continue;
-        c->started_ = true;
+        if (c == nullptr || !c->live_) continue;
+        pendingStart_[i] = nullptr;
+        c->startSlot_ = Component::kNoSlot;
         pendingStartHasGaps_ = true;
+        c->started_ = true;
         Invoke(*c, &Component::Start);
     }
     if (!pendingStartHasGaps_) return;
@@ -302,10 +304,6 @@ void Engine::RunStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (c == nullptr) continue;
-        if (c->started_) {
-            c->startSlot_ = Component::kNoSlot;
-            continue;
-        }
         if (kept != i) {
             c->startSlot_ = static_cast<std::uint32_t>(kept);
             pendingStart_[kept] = c;
