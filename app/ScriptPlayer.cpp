@@ -558,6 +558,8 @@ int ScriptPlayer::Play(const Script& script, const std::string& name, const std:
     for (const ScriptCommand& command : script.Commands)
         if (command.What == Verb::ExpectError) expectedErrors_.push_back(command.Words[0]);
     engine::Engine& engine = *setup_.Engine;
+    // Answers reach the frame after their post's, however fast the server is (see Frame).
+    if (!setup_.RealTime && setup_.Client != nullptr) setup_.Client->SetStandstill(true);
     std::size_t next = 0;
     while (next < script.Commands.size() && RunSetup(script.Commands[next])) {
         Trace("STEP " + script.Commands[next].Text);

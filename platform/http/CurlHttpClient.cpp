@@ -173,8 +173,11 @@ struct CurlHttpClient::Core {
     // One frame's share: move every transfer on, then hand the ended ones over (those a
     // `Perform` between frames kept as well). Callbacks run after curl is done with this pass,
     // so a caller may start (a repeat) or abandon posts from inside them.
+    // Set by a loop that holds its frames on Perform: the frame then only hands over.
+    bool standstill = false;
+
     void Drive() {
-        Perform();
+        if (!standstill) Perform();
         const auto ended = std::exchange(finished, {});
         for (const auto& [id, code] : ended) {
             auto found = transfers.find(id);
@@ -208,6 +211,8 @@ void CurlHttpClient::WaitForActivity(std::chrono::milliseconds limit) const {
     // Waits on the sockets and the timeout libcurl asked for at its last drive, never longer.
     curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(limit.count(), 60'000)), nullptr);
 }
+
+void CurlHttpClient::SetStandstill(bool on) const { core_->standstill = on; }
 
 std::size_t CurlHttpClient::Perform() const {
     core_->Perform();

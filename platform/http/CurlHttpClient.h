@@ -27,6 +27,7 @@ public:
     std::size_t InFlight() const override;
     void WaitForActivity(std::chrono::milliseconds limit) const override;
     std::size_t Perform() const override;
+    void SetStandstill(bool on) const override;
 
 private:
     struct Core;

@@ -34,6 +34,10 @@ public:
     // answer, or a failure such as a time-out), so that a loop can hold its frames until every
     // one is in. One that answers by frames needs the frames: it counts every post as in.
     virtual std::size_t Perform() const { return InFlight(); }
+    // For such a loop: while on, a frame's drive moves no post on itself and hands over only what
+    // a `Perform` between frames brought in, so the frame an answer reaches does not depend on how
+    // fast the server answered while the frame ran.
+    virtual void SetStandstill(bool on) const { (void)on; }
 };
 
 // --+------------R|   cold: each subscription starts one post; its one result, then completion.

@@ -208,5 +208,33 @@ TEST_F(CurlStandinTest, PerformBetweenFramesKeepsTheAnswersForTheNextFrame) {
     EXPECT_EQ(client.Perform(), 0u);
 }
 
+// A loop that holds its frames on Perform: frames alone move nothing on, however long the server
+// has had, so an answer reaches the same frame on a fast machine and a loaded one.
+TEST_F(CurlStandinTest, InAStandstillOnlyPerformMovesAPostAndTheNextFrameHandsItOver) {
+    StartServer();
+    Server().SetCatchAll([](const qx::standin::Request&) { return qx::standin::Answer{200, "{}"}; });
+    http::CurlHttpClient client(Trusting());
+    client.SetStandstill(true);
+    const http::PostRequest request{Server().BaseUrl() + "probe", {{"a", "1"}},
+                                    {{"Authorization", qx::standin::BasicAuthorization(Server().User(), Server().Password())}}};
+    std::optional<PostResult> result;
+    auto post = client.Start(request, [&](PostResult r) { result = std::move(r); });
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(result.has_value()) << "a frame moved the post on by itself";
+    EXPECT_TRUE(Server().RequestLog().empty()) << "the post left without a Perform";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (client.Perform() < 1 && std::chrono::steady_clock::now() < end)
+        client.WaitForActivity(std::chrono::milliseconds(50));
+    ASSERT_EQ(client.Perform(), 1u);
+    EXPECT_FALSE(result.has_value());
+    RunFrames(1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->Succeeded()) << result->Reason;
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
 }  // namespace
 }  // namespace qx::testing
