@@ -285,6 +285,26 @@ void Engine::Sync(Component& c) {
     }
 }
 
+namespace {
+
+// Drops the emptied entries of a list of components, keeping the order, and tells each component
+// that moves its new place (`slot`); those that stay are not written, so not read either.
+void CloseUp(std::vector<Component*>& list, std::uint32_t Component::*slot) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c == nullptr) continue;
+        if (kept != i) {
+            c->*slot = static_cast<std::uint32_t>(kept);
+            list[kept] = c;
+        }
+        ++kept;
+    }
+    list.resize(kept);
+}
+
+}  // namespace
+
 void Engine::RunStarts() {
     // Index loop: a Start may add components, which start in this same step. Plain pointers, as
     // in the update list: a destroyed component empties its own entry, so a component is read
@@ -300,17 +320,7 @@ void Engine::RunStarts() {
     }
     if (!pendingStartHasGaps_) return;
     // Those still waiting (asleep, disabled or on an inactive object) close up, in order.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (c == nullptr) continue;
-        if (kept != i) {
-            c->startSlot_ = static_cast<std::uint32_t>(kept);
-            pendingStart_[kept] = c;
-        }
-        ++kept;
-    }
-    pendingStart_.resize(kept);
+    CloseUp(pendingStart_, &Component::startSlot_);
     pendingStartHasGaps_ = false;
 }
 
@@ -334,18 +344,7 @@ void Engine::RunUpdates(Callback callback, bool Component::*wanted) {
 
 void Engine::CompactUpdateList() {
     if (!updateListHasGaps_) return;
-    // Only those that move are written: the rest are not read at all.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c == nullptr) continue;
-        if (kept != i) {
-            c->slot_ = static_cast<std::uint32_t>(kept);
-            updateList_[kept] = c;
-        }
-        ++kept;
-    }
-    updateList_.resize(kept);
+    CloseUp(updateList_, &Component::slot_);
     updateListHasGaps_ = false;
 }
 
