@@ -406,12 +406,20 @@ void Engine::DestroyImmediate(GameObject& object) {
     auto& tree = destroyTree_;
     tree.clear();
     object.CollectSubtree(tree);
-    // Whether each was active is kept before all are marked inactive at once.
+    // Whether each was active is kept before all are marked inactive at once. A list's rows were
+    // made long ago and are out of the cache: the blocks the walks below touch start loading
+    // here, a level at a time, instead of one miss after another.
     for (auto& [o, wasActive] : tree) {
         wasActive = o->activeInHierarchy_;
         o->destroying_ = true;
         o->activeInHierarchy_ = false;
+        __builtin_prefetch(o->components_.data(), 1);
+        o->life_.Prefetch();
     }
+    for (const auto& entry : tree)
+        for (const auto& c : entry.first->components_) __builtin_prefetch(c.get(), 1);
+    for (const auto& entry : tree)
+        for (const auto& c : entry.first->components_) c->life_.Prefetch();
     for (const auto& [o, wasActive] : tree) {
         if (!wasActive) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {

@@ -35,6 +35,8 @@ public:
     ~LifeToken() = default;
 
     Watcher Watch() const { return Watcher(life_); }
+    // Starts loading the life's block, for a walk that is about to end many lives at once.
+    void Prefetch() const { __builtin_prefetch(life_.get(), 1); }
     // Ends the current life and starts another: the watchers made so far read expired, later
     // ones watch the new life. For an owner that outlives a run of its own (a stop, a restart).
     void Renew() { life_ = std::make_shared<char>(); }

@@ -49,15 +49,19 @@ void BlockPool::Release(void* block) noexcept {
 }
 
 void* BlockPool::Take(std::size_t sizeClass) {
-    void* raw;
-    if (FreeBlock* first = Reuse ? free_[sizeClass] : nullptr) {
-        free_[sizeClass] = first->next;
-        raw = first;
+    Header* header;
+    auto& free = free_[sizeClass];
+    if (Reuse && !free.empty()) {
+        header = free.back();
+        free.pop_back();
+        // A few blocks ahead: the next objects of this size find theirs loaded.
+        constexpr std::size_t Ahead = 4;
+        if (free.size() >= Ahead) __builtin_prefetch(free[free.size() - Ahead], 1);
     } else {
-        raw = ::operator new(sizeof(Header) + (sizeClass + 1) * Step);
+        header = static_cast<Header*>(::operator new(sizeof(Header) + (sizeClass + 1) * Step));
     }
     ++inUse_;
-    auto* header = new (raw) Header{this, sizeClass};
+    new (header) Header{this, sizeClass};
     Unpoison(header + 1, (sizeClass + 1) * Step);
     return header + 1;
 }
@@ -71,21 +75,22 @@ void BlockPool::Give(Header* header) noexcept {
     }
     const std::size_t sizeClass = header->sizeClass;
     Poison(header + 1, (sizeClass + 1) * Step);
-    free_[sizeClass] = new (static_cast<void*>(header)) FreeBlock{free_[sizeClass]};
+    try {
+        free_[sizeClass].push_back(header);
+    } catch (...) {
+        ::operator delete(header);  // no room to keep it: the heap has it back
+    }
 }
 
 BlockPool::~BlockPool() { FreeAll(); }
 
 void BlockPool::FreeAll() noexcept {
     for (std::size_t sizeClass = 0; sizeClass < Classes; ++sizeClass) {
-        FreeBlock* first = free_[sizeClass];
-        free_[sizeClass] = nullptr;
-        while (first != nullptr) {
-            FreeBlock* next = first->next;
-            Unpoison(reinterpret_cast<Header*>(first) + 1, (sizeClass + 1) * Step);
-            ::operator delete(first);
-            first = next;
+        for (Header* header : free_[sizeClass]) {
+            Unpoison(header + 1, (sizeClass + 1) * Step);
+            ::operator delete(header);
         }
+        free_[sizeClass] = {};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ namespace engine {
 // are kept by the engine's pool, larger ones and those made with no engine running go to the
 // heap. Each block records its pool, which outlives the engine while blocks of it are in use.
 // Main thread only. Cost: a pointer pop to make, a push to free, 16 bytes a block.
+// The free lists are stacks of pointers rather than links through the blocks: a block freed long
+// ago is out of the cache, and taking it then costs no read of it, and the next ones to be taken
+// are known ahead and load while the objects before them are built.
 class BlockPool {
 public:
     static constexpr std::size_t MaxPooled = 1024;
@@ -35,9 +39,6 @@ private:
     static constexpr std::size_t Step = 16;
     static constexpr std::size_t Classes = MaxPooled / Step;
     struct Header;
-    struct FreeBlock {
-        FreeBlock* next;
-    };
 
     BlockPool() = default;
     ~BlockPool();
@@ -45,7 +46,7 @@ private:
     void Give(Header* header) noexcept;
     void FreeAll() noexcept;
 
-    std::array<FreeBlock*, Classes> free_{};
+    std::array<std::vector<Header*>, Classes> free_{};
     std::size_t inUse_ = 0;
     bool orphaned_ = false;
 };
@@ -67,5 +68,9 @@ struct PoolAllocator {
         return true;
     }
 };
+
+class GameObject;
+// An object's children or a scene's roots: a list of a few is one pool block.
+using ObjectList = std::vector<std::unique_ptr<GameObject>, PoolAllocator<std::unique_ptr<GameObject>>>;
 
 }  // namespace engine

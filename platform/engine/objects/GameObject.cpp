@@ -160,7 +160,7 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
     return false;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+ObjectList& GameObject::Siblings() const {
     return parent_ != nullptr ? parent_->children_ : engine_->Scenes().Roots(sceneHandle_);
 }
 

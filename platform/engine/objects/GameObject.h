@@ -131,7 +131,7 @@ private:
     void RecomputeActive(bool parentActive, std::vector<Handle<Component>>& affected);
     void SetSceneRecursive(std::int32_t sceneHandle);
     bool IsDescendantOf(const GameObject& other) const;
-    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    ObjectList& Siblings() const;
     std::unique_ptr<GameObject> DetachFromOwner();
     void MoveToSceneRoot(std::int32_t sceneHandle);
     void CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out);
@@ -148,7 +148,7 @@ private:
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    ObjectList children_;
     DestroyNotice notice_;
     lang::LifeToken life_{std::allocator_arg, PoolAllocator<char>()};
 };

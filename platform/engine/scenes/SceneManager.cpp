@@ -176,7 +176,7 @@ bool SceneManager::IsAwake(std::int32_t handle) const {
     return record != nullptr && record->Awake;
 }
 
-std::vector<std::unique_ptr<GameObject>>& SceneManager::Roots(std::int32_t handle) {
+ObjectList& SceneManager::Roots(std::int32_t handle) {
     return Find(handle)->Roots;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/events/Event.h"
+#include "platform/engine/objects/BlockPool.h"
 #include "platform/engine/scenes/AsyncOperation.h"
 #include "platform/engine/scenes/LoadSceneMode.h"
 #include "platform/engine/scenes/Scene.h"
@@ -99,7 +100,7 @@ private:
         std::string Path;
         State Status = State::Loaded;
         bool Awake = true;  // false while the builder runs: its objects wait to wake
-        std::vector<std::unique_ptr<GameObject>> Roots;
+        ObjectList Roots;
     };
     struct Pending {
         bool Load = true;
@@ -125,7 +126,7 @@ private:
     std::int32_t CreationScene() const;
     std::int32_t stagingScene() const { return staging_; }
     bool IsAwake(std::int32_t handle) const;
-    std::vector<std::unique_ptr<GameObject>>& Roots(std::int32_t handle);
+    ObjectList& Roots(std::int32_t handle);
     void ProcessDue(std::int64_t frame);
     void CompleteLoad(Pending& pending);
     void CompleteUnload(Pending& pending);
