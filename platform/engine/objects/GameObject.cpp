@@ -183,6 +183,8 @@ void GameObject::MoveToSceneRoot(std::int32_t sceneHandle) {
 
 void GameObject::CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out) {
     out.emplace_back(this, false);
+    // Siblings load together rather than each after the last one's subtree.
+    for (const auto& child : children_) __builtin_prefetch(child.get());
     for (const auto& child : children_) child->CollectSubtree(out);
 }
 
