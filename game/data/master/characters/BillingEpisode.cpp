@@ -4,13 +4,15 @@
 
 namespace Selvora::VxModule::Database {
 
-BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node) {
+BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node) : BillingEpisode(node, nullptr) {}
+
+BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
-        RecordReading::Text(node, "Title", title_);
-        RecordReading::Text(node, "ScenarioLabel", scenarioLabel_);
-        RecordReading::Text(node, "ImageID", imageID_);
+        title_.Read(node, "Title", texts);
+        scenarioLabel_.Read(node, "ScenarioLabel", texts);
+        imageID_.Read(node, "ImageID", texts);
     });
     node.Dispose();
 }

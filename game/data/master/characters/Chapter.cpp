@@ -4,12 +4,14 @@
 
 namespace Selvora::VxModule::Database {
 
-Chapter::Chapter(Dravo::Json::JsonNode& node) {
+Chapter::Chapter(Dravo::Json::JsonNode& node) : Chapter(node, nullptr) {}
+
+Chapter::Chapter(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
         chapterNum_ = RecordReading::Int(node, "Chapter");
-        RecordReading::Text(node, "Title", title_);
+        title_.Read(node, "Title", texts);
     });
     node.Dispose();
 }

@@ -4,12 +4,14 @@
 
 namespace Selvora::VxModule::Database {
 
-CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) {
+CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) : CharacterProfile(node, nullptr) {}
+
+CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         characterID_ = RecordReading::Int(node, "CharacterID");
         talkID_ = RecordReading::Int(node, "TalkID");
-        RecordReading::Text(node, "Title", title_);
-        RecordReading::Text(node, "Contents", contents_);
+        title_.Read(node, "Title", texts);
+        contents_.Read(node, "Contents", texts);
     });
     node.Dispose();
 }

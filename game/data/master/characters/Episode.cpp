@@ -4,14 +4,16 @@
 
 namespace Selvora::VxModule::Database {
 
-Episode::Episode(Dravo::Json::JsonNode& node) {
+Episode::Episode(Dravo::Json::JsonNode& node) : Episode(node, nullptr) {}
+
+Episode::Episode(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         characterID_ = RecordReading::Int(node, "CharacterID");
         chapter_ = RecordReading::Int(node, "Chapter");
         episodeNum_ = RecordReading::Int(node, "Episode");
-        RecordReading::Text(node, "Background", background_);
-        RecordReading::Text(node, "StillName", stillName_);
+        background_.Read(node, "Background", texts);
+        stillName_.Read(node, "StillName", texts);
         spFlg_ = RecordReading::Int(node, "SpFlg");
     });
     node.Dispose();

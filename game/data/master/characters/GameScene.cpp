@@ -4,10 +4,12 @@
 
 namespace Selvora::VxModule::Database {
 
-GameScene::GameScene(Dravo::Json::JsonNode& node) {
+GameScene::GameScene(Dravo::Json::JsonNode& node) : GameScene(node, nullptr) {}
+
+GameScene::GameScene(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Scene", scene_);
+        scene_.Read(node, "Scene", texts);
     });
     node.Dispose();
 }

@@ -7,19 +7,21 @@
 
 namespace Selvora::VxModule::Database {
 
-Avatar::Avatar(Dravo::Json::JsonNode& node) {
+Avatar::Avatar(Dravo::Json::JsonNode& node) : Avatar(node, nullptr) {}
+
+Avatar::Avatar(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         avatarType_ = RecordReading::Int(node, "AvatarType");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
-        RecordReading::Text(node, "FileName", fileName_);
-        RecordReading::Text(node, "CharacterList", characterList_);
+        name_.Read(node, "Name", texts);
+        imageID_.Read(node, "ImageID", texts);
+        fileName_.Read(node, "FileName", texts);
+        characterList_.Read(node, "CharacterList", texts);
         // The server's order: the dia price comes before the money price.
         dia_ = RecordReading::Int(node, "Dia");
         money_ = RecordReading::OptionalInt(node, "Money");
-        RecordReading::Text(node, "Info", info_);
-        RecordReading::Text(node, "Description", description_);
+        info_.Read(node, "Info", texts);
+        description_.Read(node, "Description", texts);
         shopFlg_ = RecordReading::Int(node, "ShopFlg");
     });
     node.Dispose();
@@ -27,8 +29,9 @@ Avatar::Avatar(Dravo::Json::JsonNode& node) {
 
 std::vector<std::string> Avatar::Characters() const {
     std::vector<std::string> pieces;
-    if (!characterList_) return pieces;
-    std::string_view rest = *characterList_;
+    const std::optional<std::string_view> list = characterList_.View();
+    if (!list) return pieces;
+    std::string_view rest = *list;
     while (true) {
         const std::size_t comma = rest.find(',');
         const std::string_view piece = rest.substr(0, comma);
@@ -40,8 +43,9 @@ std::vector<std::string> Avatar::Characters() const {
 }
 
 bool Avatar::CheckCharacter(std::int32_t characterID) const {
-    if (!characterList_) return false;
-    const std::vector<std::int32_t> ids = RecordReading::IntList(*characterList_);
+    const std::optional<std::string_view> list = characterList_.View();
+    if (!list) return false;
+    const std::vector<std::int32_t> ids = RecordReading::IntList(*list);
     return std::find(ids.begin(), ids.end(), characterID) != ids.end();
 }
 

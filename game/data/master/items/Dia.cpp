@@ -7,16 +7,18 @@
 
 namespace Selvora::VxModule::Database {
 
-Dia::Dia(Dravo::Json::JsonNode& node) {
+Dia::Dia(Dravo::Json::JsonNode& node) : Dia(node, nullptr) {}
+
+Dia::Dia(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
         toll_ = RecordReading::Int(node, "Toll");
         free_ = RecordReading::Int(node, "Free");
         price_ = RecordReading::Int(node, "Price");
-        RecordReading::Text(node, "Identifier", identifier_);
+        identifier_.Read(node, "Identifier", texts);
         special_ = RecordReading::Int(node, "Special");
-        RecordReading::Text(node, "Description", description_);
-        RecordReading::Text(node, "Label", label_);
+        description_.Read(node, "Description", texts);
+        label_.Read(node, "Label", texts);
     });
     node.Dispose();
 }

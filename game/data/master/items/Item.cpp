@@ -4,17 +4,19 @@
 
 namespace Selvora::VxModule::Database {
 
-Item::Item(Dravo::Json::JsonNode& node) {
+Item::Item(Dravo::Json::JsonNode& node) : Item(node, nullptr) {}
+
+Item::Item(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
+        name_.Read(node, "Name", texts);
+        imageID_.Read(node, "ImageID", texts);
         itemTypeID_ = RecordReading::Int(node, "ItemTypeID");
         value_ = RecordReading::Int(node, "Value");
         dia_ = RecordReading::Int(node, "Dia");
         money_ = RecordReading::Int(node, "Money");
         upPoint_ = RecordReading::Int(node, "UpPoint");
-        RecordReading::Text(node, "Description", description_);
+        description_.Read(node, "Description", texts);
         shopFlg_ = RecordReading::Int(node, "ShopFlg");
     });
     node.Dispose();

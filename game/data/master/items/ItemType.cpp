@@ -4,10 +4,12 @@
 
 namespace Selvora::VxModule::Database {
 
-ItemType::ItemType(Dravo::Json::JsonNode& node) {
+ItemType::ItemType(Dravo::Json::JsonNode& node) : ItemType(node, nullptr) {}
+
+ItemType::ItemType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
+        name_.Read(node, "Name", texts);
     });
     node.Dispose();
 }

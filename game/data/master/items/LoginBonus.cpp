@@ -4,10 +4,12 @@
 
 namespace Selvora::VxModule::Database {
 
-LoginBonus::LoginBonus(Dravo::Json::JsonNode& node) {
+LoginBonus::LoginBonus(Dravo::Json::JsonNode& node) : LoginBonus(node, nullptr) {}
+
+LoginBonus::LoginBonus(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", title_);
+        title_.Read(node, "Name", texts);
         loginBonusTypeID_ = RecordReading::Int(node, "LoginBonusTypeID");
         startDays_ = RecordReading::OptionalDate(node, "StartDays");
         endDays_ = RecordReading::OptionalDate(node, "EndDays");

@@ -4,10 +4,12 @@
 
 namespace Selvora::VxModule::Database {
 
-MissionType::MissionType(Dravo::Json::JsonNode& node) {
+MissionType::MissionType(Dravo::Json::JsonNode& node) : MissionType(node, nullptr) {}
+
+MissionType::MissionType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
+        name_.Read(node, "Name", texts);
     });
     node.Dispose();
 }

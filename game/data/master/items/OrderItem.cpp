@@ -4,15 +4,17 @@
 
 namespace Selvora::VxModule::Database {
 
-OrderItem::OrderItem(Dravo::Json::JsonNode& node) {
+OrderItem::OrderItem(Dravo::Json::JsonNode& node) : OrderItem(node, nullptr) {}
+
+OrderItem::OrderItem(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "IconName", iconName_);
+        name_.Read(node, "Name", texts);
+        iconName_.Read(node, "IconName", texts);
         value_ = RecordReading::Int(node, "Value");
         upPoint_ = RecordReading::Int(node, "UpPoint");
         releases_ = RecordReading::IntList(RecordReading::RequiredText(node, "Releases"));
-        RecordReading::Text(node, "ImageName", imageName_);
+        imageName_.Read(node, "ImageName", texts);
     });
     node.Dispose();
 }

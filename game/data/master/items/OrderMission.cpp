@@ -4,11 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-OrderMission::OrderMission(Dravo::Json::JsonNode& node) {
+OrderMission::OrderMission(Dravo::Json::JsonNode& node) : OrderMission(node, nullptr) {}
+
+OrderMission::OrderMission(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Title", title_);
-        RecordReading::Text(node, "Description", description_);
+        title_.Read(node, "Title", texts);
+        description_.Read(node, "Description", texts);
         missionTypeID_ = RecordReading::Int(node, "MissionTypeID");
         value_ = RecordReading::Int(node, "Value");
     });

@@ -4,11 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-Enemy::Enemy(Dravo::Json::JsonNode& node) {
+Enemy::Enemy(Dravo::Json::JsonNode& node) : Enemy(node, nullptr) {}
+
+Enemy::Enemy(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
+        name_.Read(node, "Name", texts);
+        imageID_.Read(node, "ImageID", texts);
         defaultHp_ = RecordReading::OptionalInt(node, "DefaultHp");
         defaultPow_ = RecordReading::OptionalInt(node, "DefaultPow");
     });

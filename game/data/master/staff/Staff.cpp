@@ -4,11 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-Staff::Staff(Dravo::Json::JsonNode& node) {
+Staff::Staff(Dravo::Json::JsonNode& node) : Staff(node, nullptr) {}
+
+Staff::Staff(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
+        name_.Read(node, "Name", texts);
+        imageID_.Read(node, "ImageID", texts);
         staffTypeID_ = RecordReading::Int(node, "StaffTypeID");
         rare_ = RecordReading::Int(node, "Rare");
         maxLevel_ = RecordReading::Int(node, "MaxLevel");
@@ -20,7 +22,7 @@ Staff::Staff(Dravo::Json::JsonNode& node) {
         defaultPow_ = RecordReading::Int(node, "DefaultPow");
         defaultInt_ = RecordReading::Int(node, "DefaultInt");
         defaultCharm_ = RecordReading::Int(node, "DefaultCharm");
-        RecordReading::Text(node, "Comment", comment_);
+        comment_.Read(node, "Comment", texts);
         dia_ = RecordReading::OptionalInt(node, "Dia");
         shopFlg_ = RecordReading::OptionalInt(node, "ShopFlg");
     });

@@ -4,11 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-StaffType::StaffType(Dravo::Json::JsonNode& node) {
+StaffType::StaffType(Dravo::Json::JsonNode& node) : StaffType(node, nullptr) {}
+
+StaffType::StaffType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "TypeColor", typeColor_);
+        name_.Read(node, "Name", texts);
+        typeColor_.Read(node, "TypeColor", texts);
     });
     node.Dispose();
 }

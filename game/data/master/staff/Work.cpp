@@ -4,10 +4,12 @@
 
 namespace Selvora::VxModule::Database {
 
-Work::Work(Dravo::Json::JsonNode& node) {
+Work::Work(Dravo::Json::JsonNode& node) : Work(node, nullptr) {}
+
+Work::Work(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
         id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
+        name_.Read(node, "Name", texts);
         staffTypeID_ = RecordReading::Int(node, "StaffTypeID");
         minute_ = RecordReading::Int(node, "Minute");
         compensation_ = RecordReading::Int(node, "Compensation");
