@@ -107,6 +107,10 @@ public:
     void Read(const Dravo::Json::JsonNode& row, std::string_view key, MasterTextStore* store) {
         Set(row.Get<std::optional<std::string_view>>(key), store);
     }
+    // The same through the row's cursor; in line, so the cursor keeps its registers.
+    [[gnu::always_inline]] void Read(Dravo::Json::JsonFields& row, std::string_view key, MasterTextStore* store) {
+        Set(row.Get<std::optional<std::string_view>>(key), store);
+    }
     // Absent for nullopt. Kept in `store` until first read, or made now when there is none.
     [[gnu::always_inline]] void Set(std::optional<std::string_view> text, MasterTextStore* store) {
         kept_ = nullptr;

@@ -8,11 +8,12 @@ BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node) : BillingEpisode(nod
 
 BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        title_.Read(node, "Title", texts);
-        scenarioLabel_.Read(node, "ScenarioLabel", texts);
-        imageID_.Read(node, "ImageID", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        title_.Read(fields, "Title", texts);
+        scenarioLabel_.Read(fields, "ScenarioLabel", texts);
+        imageID_.Read(fields, "ImageID", texts);
     });
     node.Dispose();
 }

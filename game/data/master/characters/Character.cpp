@@ -42,15 +42,16 @@ Character::Character(Dravo::Json::JsonNode& node) : Character(node, nullptr) {}
 
 Character::Character(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        name_.Read(node, "Name", texts);
-        nickname_.Read(node, "Nickname", texts);
-        spell_.Read(node, "Spell", texts);
-        modelName_.Read(node, "PrefabName", texts);
-        htmlColor_.Read(node, "HtmlColor", texts);
-        selectablePeriod_ = RecordReading::Int(node, "SelectablePeriod");
-        startDays_ = RecordReading::OptionalDate(node, "StartDays");
-        endDays_ = RecordReading::OptionalDate(node, "EndDays");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        nickname_.Read(fields, "Nickname", texts);
+        spell_.Read(fields, "Spell", texts);
+        modelName_.Read(fields, "PrefabName", texts);
+        htmlColor_.Read(fields, "HtmlColor", texts);
+        selectablePeriod_ = RecordReading::Int(fields, "SelectablePeriod");
+        startDays_ = RecordReading::OptionalDate(fields, "StartDays");
+        endDays_ = RecordReading::OptionalDate(fields, "EndDays");
     });
     node.Dispose();
 }

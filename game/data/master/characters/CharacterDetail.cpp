@@ -8,10 +8,11 @@ CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node) : CharacterDetail(
 
 CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        stillVoiceID_ = RecordReading::Int(node, "StillVoiceID");
-        detail_.Read(node, "Detail", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        stillVoiceID_ = RecordReading::Int(fields, "StillVoiceID");
+        detail_.Read(fields, "Detail", texts);
     });
     node.Dispose();
 }

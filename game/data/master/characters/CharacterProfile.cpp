@@ -8,10 +8,11 @@ CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) : CharacterProfi
 
 CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        talkID_ = RecordReading::Int(node, "TalkID");
-        title_.Read(node, "Title", texts);
-        contents_.Read(node, "Contents", texts);
+        Dravo::Json::JsonFields fields(node);
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        talkID_ = RecordReading::Int(fields, "TalkID");
+        title_.Read(fields, "Title", texts);
+        contents_.Read(fields, "Contents", texts);
     });
     node.Dispose();
 }

@@ -8,13 +8,14 @@ Episode::Episode(Dravo::Json::JsonNode& node) : Episode(node, nullptr) {}
 
 Episode::Episode(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        chapter_ = RecordReading::Int(node, "Chapter");
-        episodeNum_ = RecordReading::Int(node, "Episode");
-        background_.Read(node, "Background", texts);
-        stillName_.Read(node, "StillName", texts);
-        spFlg_ = RecordReading::Int(node, "SpFlg");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        chapter_ = RecordReading::Int(fields, "Chapter");
+        episodeNum_ = RecordReading::Int(fields, "Episode");
+        background_.Read(fields, "Background", texts);
+        stillName_.Read(fields, "StillName", texts);
+        spFlg_ = RecordReading::Int(fields, "SpFlg");
     });
     node.Dispose();
 }

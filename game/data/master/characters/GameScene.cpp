@@ -8,8 +8,9 @@ GameScene::GameScene(Dravo::Json::JsonNode& node) : GameScene(node, nullptr) {}
 
 GameScene::GameScene(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        scene_.Read(node, "Scene", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        scene_.Read(fields, "Scene", texts);
     });
     node.Dispose();
 }

@@ -8,13 +8,14 @@ StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node) : StillVoiceSe
 
 StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        categoryID_ = RecordReading::Int(node, "CategoryID");
-        characterID_ = RecordReading::OptionalInt(node, "CharacterID");
-        scenarioLevelID_ = RecordReading::OptionalInt(node, "ScenarioLevelID");
-        stillFileName_.Read(node, "StillFileName", texts);
-        voiceFileName_.Read(node, "VoiceFileName", texts);
-        voiceContents_.Read(node, "VoiceContents", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        categoryID_ = RecordReading::Int(fields, "CategoryID");
+        characterID_ = RecordReading::OptionalInt(fields, "CharacterID");
+        scenarioLevelID_ = RecordReading::OptionalInt(fields, "ScenarioLevelID");
+        stillFileName_.Read(fields, "StillFileName", texts);
+        voiceFileName_.Read(fields, "VoiceFileName", texts);
+        voiceContents_.Read(fields, "VoiceContents", texts);
     });
     node.Dispose();
 }

@@ -11,18 +11,19 @@ Avatar::Avatar(Dravo::Json::JsonNode& node) : Avatar(node, nullptr) {}
 
 Avatar::Avatar(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        avatarType_ = RecordReading::Int(node, "AvatarType");
-        name_.Read(node, "Name", texts);
-        imageID_.Read(node, "ImageID", texts);
-        fileName_.Read(node, "FileName", texts);
-        characterList_.Read(node, "CharacterList", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        avatarType_ = RecordReading::Int(fields, "AvatarType");
+        name_.Read(fields, "Name", texts);
+        imageID_.Read(fields, "ImageID", texts);
+        fileName_.Read(fields, "FileName", texts);
+        characterList_.Read(fields, "CharacterList", texts);
         // The server's order: the dia price comes before the money price.
-        dia_ = RecordReading::Int(node, "Dia");
-        money_ = RecordReading::OptionalInt(node, "Money");
-        info_.Read(node, "Info", texts);
-        description_.Read(node, "Description", texts);
-        shopFlg_ = RecordReading::Int(node, "ShopFlg");
+        dia_ = RecordReading::Int(fields, "Dia");
+        money_ = RecordReading::OptionalInt(fields, "Money");
+        info_.Read(fields, "Info", texts);
+        description_.Read(fields, "Description", texts);
+        shopFlg_ = RecordReading::Int(fields, "ShopFlg");
     });
     node.Dispose();
 }

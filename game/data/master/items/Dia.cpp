@@ -11,14 +11,15 @@ Dia::Dia(Dravo::Json::JsonNode& node) : Dia(node, nullptr) {}
 
 Dia::Dia(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        toll_ = RecordReading::Int(node, "Toll");
-        free_ = RecordReading::Int(node, "Free");
-        price_ = RecordReading::Int(node, "Price");
-        identifier_.Read(node, "Identifier", texts);
-        special_ = RecordReading::Int(node, "Special");
-        description_.Read(node, "Description", texts);
-        label_.Read(node, "Label", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        toll_ = RecordReading::Int(fields, "Toll");
+        free_ = RecordReading::Int(fields, "Free");
+        price_ = RecordReading::Int(fields, "Price");
+        identifier_.Read(fields, "Identifier", texts);
+        special_ = RecordReading::Int(fields, "Special");
+        description_.Read(fields, "Description", texts);
+        label_.Read(fields, "Label", texts);
     });
     node.Dispose();
 }

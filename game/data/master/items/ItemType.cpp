@@ -8,8 +8,9 @@ ItemType::ItemType(Dravo::Json::JsonNode& node) : ItemType(node, nullptr) {}
 
 ItemType::ItemType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        name_.Read(node, "Name", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
     });
     node.Dispose();
 }

@@ -1,6 +1,7 @@
 #include "game/data/master/items/OrderItem.h"
 
 #include "game/data/reading/RecordReading.h"
+#include "platform/lang/Exceptions.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -8,13 +9,17 @@ OrderItem::OrderItem(Dravo::Json::JsonNode& node) : OrderItem(node, nullptr) {}
 
 OrderItem::OrderItem(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        name_.Read(node, "Name", texts);
-        iconName_.Read(node, "IconName", texts);
-        value_ = RecordReading::Int(node, "Value");
-        upPoint_ = RecordReading::Int(node, "UpPoint");
-        releases_ = RecordReading::IntList(RecordReading::RequiredText(node, "Releases"));
-        imageName_.Read(node, "ImageName", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        iconName_.Read(fields, "IconName", texts);
+        value_ = RecordReading::Int(fields, "Value");
+        upPoint_ = RecordReading::Int(fields, "UpPoint");
+        // Required, and taken apart in place.
+        const std::optional<std::string_view> releases = fields.Get<std::optional<std::string_view>>("Releases");
+        if (!releases) throw lang::NullReferenceException();
+        releases_ = RecordReading::IntList(*releases);
+        imageName_.Read(fields, "ImageName", texts);
     });
     node.Dispose();
 }

@@ -8,11 +8,12 @@ OrderMission::OrderMission(Dravo::Json::JsonNode& node) : OrderMission(node, nul
 
 OrderMission::OrderMission(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        title_.Read(node, "Title", texts);
-        description_.Read(node, "Description", texts);
-        missionTypeID_ = RecordReading::Int(node, "MissionTypeID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        title_.Read(fields, "Title", texts);
+        description_.Read(fields, "Description", texts);
+        missionTypeID_ = RecordReading::Int(fields, "MissionTypeID");
+        value_ = RecordReading::Int(fields, "Value");
     });
     node.Dispose();
 }

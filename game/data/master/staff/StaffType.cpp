@@ -8,9 +8,10 @@ StaffType::StaffType(Dravo::Json::JsonNode& node) : StaffType(node, nullptr) {}
 
 StaffType::StaffType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        name_.Read(node, "Name", texts);
-        typeColor_.Read(node, "TypeColor", texts);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        typeColor_.Read(fields, "TypeColor", texts);
     });
     node.Dispose();
 }
