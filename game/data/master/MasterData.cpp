@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "game/data/reading/RecordReading.h"
 
@@ -28,7 +29,8 @@ std::string DefectOf(const JsonNode& root, std::string_view key, const JsonNode&
 // Builds one table and stores it only once all of its rows are built, so a failure that escapes
 // leaves it absent. The first table that is no list is kept as the master's defect.
 template <typename Row>
-void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row>& table, std::string& defect) {
+void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row>& table, std::string& defect,
+               MasterTextStore& texts) {
     const JsonNode member = root[key];
     if (defect.empty()) defect = DefectOf(root, key, member);
     std::vector<Row> rows;
@@ -39,7 +41,13 @@ void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row
         RecordReading::LogFailure("Master table " + std::string(key) + " is not a list; read as empty");
     } else {
         rows.reserve(static_cast<std::size_t>(member.Count()));
-        for (JsonNode element : member) rows.emplace_back(element);
+        for (JsonNode element : member) {
+            if constexpr (std::is_constructible_v<Row, JsonNode&, MasterTextStore*>) {
+                rows.emplace_back(element, &texts);
+            } else {
+                rows.emplace_back(element);
+            }
+        }
     }
     table = std::move(rows);
 }
@@ -49,7 +57,7 @@ void ReadTable(const JsonNode& root, std::string_view key, MasterData::Table<Row
 MasterData::MasterData(const JsonNode& jsonNode) {
     defect_.clear();
     const bool completed = RecordReading::Run([&] {
-#define QX_MASTER_TABLE_READ(key, Property, Row) ReadTable(jsonNode, key, table##Property##_, defect_);
+#define QX_MASTER_TABLE_READ(key, Property, Row) ReadTable(jsonNode, key, table##Property##_, defect_, texts_);
         QX_MASTER_TABLES(QX_MASTER_TABLE_READ)
 #undef QX_MASTER_TABLE_READ
     });

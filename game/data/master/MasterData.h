@@ -9,6 +9,7 @@
 
 #include "framework/core/json/JsonNode.h"
 #include "game/data/master/MasterTables.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -56,6 +57,8 @@ public:
 
 private:
     std::string defect_ = "never read";
+    // The rows' texts until each is first read; before the tables, so it outlives their rows.
+    MasterTextStore texts_;
     // (id, row) sorted by id, the first row of each id only; absent until StaffById first runs.
     mutable std::optional<std::vector<std::pair<std::int32_t, std::uint32_t>>> staffIndex_;
 #define QX_MASTER_TABLE_MEMBER(key, Property, Row) Table<Row> table##Property##_;

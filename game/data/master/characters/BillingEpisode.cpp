@@ -4,13 +4,16 @@
 
 namespace Selvora::VxModule::Database {
 
-BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node) {
+BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node) : BillingEpisode(node, nullptr) {}
+
+BillingEpisode::BillingEpisode(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        RecordReading::Text(node, "Title", title_);
-        RecordReading::Text(node, "ScenarioLabel", scenarioLabel_);
-        RecordReading::Text(node, "ImageID", imageID_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        title_.Read(fields, "Title", texts);
+        scenarioLabel_.Read(fields, "ScenarioLabel", texts);
+        imageID_.Read(fields, "ImageID", texts);
     });
     node.Dispose();
 }

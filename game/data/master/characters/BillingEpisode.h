@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -12,20 +13,23 @@ namespace Selvora::VxModule::Database {
 class BillingEpisode {
 public:
     explicit BillingEpisode(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    BillingEpisode(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
     std::int32_t CharacterID() const { return characterID_; }
-    const std::optional<std::string>& Title() const { return title_; }
-    const std::optional<std::string>& ScenarioLabel() const { return scenarioLabel_; }
-    const std::optional<std::string>& ImageID() const { return imageID_; }
+    const std::optional<std::string>& Title() const { return title_.Get(); }
+    const std::optional<std::string>& ScenarioLabel() const { return scenarioLabel_.Get(); }
+    const std::optional<std::string>& ImageID() const { return imageID_.Get(); }
     bool IsReadCompleted() const { return readCompleted_; }
 
 private:
     std::int32_t id_ = 0;
     std::int32_t characterID_ = 0;
-    std::optional<std::string> title_;
-    std::optional<std::string> scenarioLabel_;
-    std::optional<std::string> imageID_;
+    MasterText title_;
+    MasterText scenarioLabel_;
+    MasterText imageID_;
     bool readCompleted_ = false;
 };
 

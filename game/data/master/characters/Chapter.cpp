@@ -4,12 +4,15 @@
 
 namespace Selvora::VxModule::Database {
 
-Chapter::Chapter(Dravo::Json::JsonNode& node) {
+Chapter::Chapter(Dravo::Json::JsonNode& node) : Chapter(node, nullptr) {}
+
+Chapter::Chapter(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        chapterNum_ = RecordReading::Int(node, "Chapter");
-        RecordReading::Text(node, "Title", title_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        chapterNum_ = RecordReading::Int(fields, "Chapter");
+        title_.Read(fields, "Title", texts);
     });
     node.Dispose();
 }

@@ -38,24 +38,28 @@ std::optional<engine::Color> ParseHtmlDigits(std::string_view digits) {
 
 }  // namespace
 
-Character::Character(Dravo::Json::JsonNode& node) {
+Character::Character(Dravo::Json::JsonNode& node) : Character(node, nullptr) {}
+
+Character::Character(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "Nickname", nickname_);
-        RecordReading::Text(node, "Spell", spell_);
-        RecordReading::Text(node, "PrefabName", modelName_);
-        RecordReading::Text(node, "HtmlColor", htmlColor_);
-        selectablePeriod_ = RecordReading::Int(node, "SelectablePeriod");
-        startDays_ = RecordReading::OptionalDate(node, "StartDays");
-        endDays_ = RecordReading::OptionalDate(node, "EndDays");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        nickname_.Read(fields, "Nickname", texts);
+        spell_.Read(fields, "Spell", texts);
+        modelName_.Read(fields, "PrefabName", texts);
+        htmlColor_.Read(fields, "HtmlColor", texts);
+        selectablePeriod_ = RecordReading::Int(fields, "SelectablePeriod");
+        startDays_ = RecordReading::OptionalDate(fields, "StartDays");
+        endDays_ = RecordReading::OptionalDate(fields, "EndDays");
     });
     node.Dispose();
 }
 
 engine::Color Character::ThemeColor() const {
-    if (!htmlColor_) return engine::Color::clear();
-    return ParseHtmlDigits(*htmlColor_).value_or(engine::Color::clear());
+    const std::optional<std::string_view> color = htmlColor_.View();
+    if (!color) return engine::Color::clear();
+    return ParseHtmlDigits(*color).value_or(engine::Color::clear());
 }
 
 }  // namespace Selvora::VxModule::Database

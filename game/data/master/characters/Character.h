@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 #include "platform/engine/math/Color.h"
 #include "platform/lang/DateTime.h"
 
@@ -15,13 +16,16 @@ namespace Selvora::VxModule::Database {
 class Character {
 public:
     explicit Character(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    Character(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
-    const std::optional<std::string>& Name() const { return name_; }
-    const std::optional<std::string>& Nickname() const { return nickname_; }
-    const std::optional<std::string>& Spell() const { return spell_; }
-    const std::optional<std::string>& ModelName() const { return modelName_; }
-    const std::optional<std::string>& HtmlColor() const { return htmlColor_; }
+    const std::optional<std::string>& Name() const { return name_.Get(); }
+    const std::optional<std::string>& Nickname() const { return nickname_.Get(); }
+    const std::optional<std::string>& Spell() const { return spell_.Get(); }
+    const std::optional<std::string>& ModelName() const { return modelName_.Get(); }
+    const std::optional<std::string>& HtmlColor() const { return htmlColor_.Get(); }
     std::int32_t SelectablePeriod() const { return selectablePeriod_; }
     lang::DateTime StartDays() const { return startDays_; }
     lang::DateTime EndDays() const { return endDays_; }
@@ -33,11 +37,11 @@ public:
 
 private:
     std::int32_t id_ = 0;
-    std::optional<std::string> name_;
-    std::optional<std::string> nickname_;
-    std::optional<std::string> spell_;
-    std::optional<std::string> modelName_;
-    std::optional<std::string> htmlColor_;
+    MasterText name_;
+    MasterText nickname_;
+    MasterText spell_;
+    MasterText modelName_;
+    MasterText htmlColor_;
     std::int32_t selectablePeriod_ = 0;
     lang::DateTime startDays_;
     lang::DateTime endDays_;

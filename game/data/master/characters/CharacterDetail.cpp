@@ -4,12 +4,15 @@
 
 namespace Selvora::VxModule::Database {
 
-CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node) {
+CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node) : CharacterDetail(node, nullptr) {}
+
+CharacterDetail::CharacterDetail(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        stillVoiceID_ = RecordReading::Int(node, "StillVoiceID");
-        RecordReading::Text(node, "Detail", detail_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        stillVoiceID_ = RecordReading::Int(fields, "StillVoiceID");
+        detail_.Read(fields, "Detail", texts);
     });
     node.Dispose();
 }

@@ -4,12 +4,15 @@
 
 namespace Selvora::VxModule::Database {
 
-CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) {
+CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node) : CharacterProfile(node, nullptr) {}
+
+CharacterProfile::CharacterProfile(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        talkID_ = RecordReading::Int(node, "TalkID");
-        RecordReading::Text(node, "Title", title_);
-        RecordReading::Text(node, "Contents", contents_);
+        Dravo::Json::JsonFields fields(node);
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        talkID_ = RecordReading::Int(fields, "TalkID");
+        title_.Read(fields, "Title", texts);
+        contents_.Read(fields, "Contents", texts);
     });
     node.Dispose();
 }

@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database {
 
 CharmLevel::CharmLevel(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        level_ = RecordReading::Int(node, "Level");
-        nextExp_ = RecordReading::Int(node, "NextExp");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        level_ = RecordReading::Int(fields, "Level");
+        nextExp_ = RecordReading::Int(fields, "NextExp");
     });
     node.Dispose();
 }

@@ -4,15 +4,18 @@
 
 namespace Selvora::VxModule::Database {
 
-Episode::Episode(Dravo::Json::JsonNode& node) {
+Episode::Episode(Dravo::Json::JsonNode& node) : Episode(node, nullptr) {}
+
+Episode::Episode(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        chapter_ = RecordReading::Int(node, "Chapter");
-        episodeNum_ = RecordReading::Int(node, "Episode");
-        RecordReading::Text(node, "Background", background_);
-        RecordReading::Text(node, "StillName", stillName_);
-        spFlg_ = RecordReading::Int(node, "SpFlg");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        chapter_ = RecordReading::Int(fields, "Chapter");
+        episodeNum_ = RecordReading::Int(fields, "Episode");
+        background_.Read(fields, "Background", texts);
+        stillName_.Read(fields, "StillName", texts);
+        spFlg_ = RecordReading::Int(fields, "SpFlg");
     });
     node.Dispose();
 }

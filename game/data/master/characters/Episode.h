@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -12,13 +13,16 @@ namespace Selvora::VxModule::Database {
 class Episode {
 public:
     explicit Episode(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    Episode(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
     std::int32_t CharacterID() const { return characterID_; }
     std::int32_t Chapter() const { return chapter_; }
     std::int32_t EpisodeNum() const { return episodeNum_; }
-    const std::optional<std::string>& Background() const { return background_; }
-    const std::optional<std::string>& StillName() const { return stillName_; }
+    const std::optional<std::string>& Background() const { return background_.Get(); }
+    const std::optional<std::string>& StillName() const { return stillName_.Get(); }
     std::int32_t SpFlg() const { return spFlg_; }
     bool IsReadCompleted() const { return readCompleted_; }
 
@@ -27,8 +31,8 @@ private:
     std::int32_t characterID_ = 0;
     std::int32_t chapter_ = 0;
     std::int32_t episodeNum_ = 0;
-    std::optional<std::string> background_;
-    std::optional<std::string> stillName_;
+    MasterText background_;
+    MasterText stillName_;
     std::int32_t spFlg_ = 0;
     bool readCompleted_ = false;
 };

@@ -6,10 +6,11 @@ namespace Selvora::VxModule::Database {
 
 EpisodeAvatar::EpisodeAvatar(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        avatarID_ = RecordReading::Int(node, "AvatarID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        episodeBaseID_ = RecordReading::Int(node, "EpisodeBaseID");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        avatarID_ = RecordReading::Int(fields, "AvatarID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        episodeBaseID_ = RecordReading::Int(fields, "EpisodeBaseID");
     });
     node.Dispose();
 }

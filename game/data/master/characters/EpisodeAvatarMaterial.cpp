@@ -6,10 +6,11 @@ namespace Selvora::VxModule::Database {
 
 EpisodeAvatarMaterial::EpisodeAvatarMaterial(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        episodeAvatarID_ = RecordReading::Int(node, "EpisodeAvatarID");
-        itemID_ = RecordReading::Int(node, "ItemID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        episodeAvatarID_ = RecordReading::Int(fields, "EpisodeAvatarID");
+        itemID_ = RecordReading::Int(fields, "ItemID");
+        value_ = RecordReading::Int(fields, "Value");
     });
     node.Dispose();
 }

@@ -4,10 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-GameScene::GameScene(Dravo::Json::JsonNode& node) {
+GameScene::GameScene(Dravo::Json::JsonNode& node) : GameScene(node, nullptr) {}
+
+GameScene::GameScene(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Scene", scene_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        scene_.Read(fields, "Scene", texts);
     });
     node.Dispose();
 }

@@ -6,11 +6,12 @@ namespace Selvora::VxModule::Database {
 
 ScenarioLevel::ScenarioLevel(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        chapter_ = RecordReading::Int(node, "Chapter");
-        episode_ = RecordReading::Int(node, "Episode");
-        favorabilityRating_ = RecordReading::Int(node, "FavorabilityRating");
-        degreeOfContribution_ = RecordReading::Int(node, "DegreeOfContribution");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        chapter_ = RecordReading::Int(fields, "Chapter");
+        episode_ = RecordReading::Int(fields, "Episode");
+        favorabilityRating_ = RecordReading::Int(fields, "FavorabilityRating");
+        degreeOfContribution_ = RecordReading::Int(fields, "DegreeOfContribution");
     });
     node.Dispose();
 }

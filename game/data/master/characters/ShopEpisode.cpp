@@ -6,11 +6,12 @@ namespace Selvora::VxModule::Database {
 
 ShopEpisode::ShopEpisode(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterID_ = RecordReading::Int(node, "CharacterID");
-        chapter_ = RecordReading::Int(node, "Chapter");
-        episode_ = RecordReading::Int(node, "Episode");
-        dia_ = RecordReading::Int(node, "Dia");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterID_ = RecordReading::Int(fields, "CharacterID");
+        chapter_ = RecordReading::Int(fields, "Chapter");
+        episode_ = RecordReading::Int(fields, "Episode");
+        dia_ = RecordReading::Int(fields, "Dia");
     });
     node.Dispose();
 }

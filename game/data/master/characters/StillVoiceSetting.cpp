@@ -4,15 +4,18 @@
 
 namespace Selvora::VxModule::Database {
 
-StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node) {
+StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node) : StillVoiceSetting(node, nullptr) {}
+
+StillVoiceSetting::StillVoiceSetting(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        categoryID_ = RecordReading::Int(node, "CategoryID");
-        characterID_ = RecordReading::OptionalInt(node, "CharacterID");
-        scenarioLevelID_ = RecordReading::OptionalInt(node, "ScenarioLevelID");
-        RecordReading::Text(node, "StillFileName", stillFileName_);
-        RecordReading::Text(node, "VoiceFileName", voiceFileName_);
-        RecordReading::Text(node, "VoiceContents", voiceContents_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        categoryID_ = RecordReading::Int(fields, "CategoryID");
+        characterID_ = RecordReading::OptionalInt(fields, "CharacterID");
+        scenarioLevelID_ = RecordReading::OptionalInt(fields, "ScenarioLevelID");
+        stillFileName_.Read(fields, "StillFileName", texts);
+        voiceFileName_.Read(fields, "VoiceFileName", texts);
+        voiceContents_.Read(fields, "VoiceContents", texts);
     });
     node.Dispose();
 }

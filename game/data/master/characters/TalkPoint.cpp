@@ -6,8 +6,9 @@ namespace Selvora::VxModule::Database {
 
 TalkPoint::TalkPoint(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        characterPoint_ = RecordReading::Int(node, "CharacterPoint");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        characterPoint_ = RecordReading::Int(fields, "CharacterPoint");
     });
     node.Dispose();
 }

@@ -4,12 +4,15 @@
 
 namespace Selvora::VxModule::Database {
 
-AdType::AdType(Dravo::Json::JsonNode& node) {
+AdType::AdType(Dravo::Json::JsonNode& node) : AdType(node, nullptr) {}
+
+AdType::AdType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        frequencyType_ = RecordReading::Int(node, "FrequencyType");
-        frequencyValue_ = RecordReading::Int(node, "FrequencyValue");
-        RecordReading::Text(node, "Name", name_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        frequencyType_ = RecordReading::Int(fields, "FrequencyType");
+        frequencyValue_ = RecordReading::Int(fields, "FrequencyValue");
+        name_.Read(fields, "Name", texts);
     });
     node.Dispose();
 }

@@ -7,28 +7,32 @@
 
 namespace Selvora::VxModule::Database {
 
-Avatar::Avatar(Dravo::Json::JsonNode& node) {
+Avatar::Avatar(Dravo::Json::JsonNode& node) : Avatar(node, nullptr) {}
+
+Avatar::Avatar(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        avatarType_ = RecordReading::Int(node, "AvatarType");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
-        RecordReading::Text(node, "FileName", fileName_);
-        RecordReading::Text(node, "CharacterList", characterList_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        avatarType_ = RecordReading::Int(fields, "AvatarType");
+        name_.Read(fields, "Name", texts);
+        imageID_.Read(fields, "ImageID", texts);
+        fileName_.Read(fields, "FileName", texts);
+        characterList_.Read(fields, "CharacterList", texts);
         // The server's order: the dia price comes before the money price.
-        dia_ = RecordReading::Int(node, "Dia");
-        money_ = RecordReading::OptionalInt(node, "Money");
-        RecordReading::Text(node, "Info", info_);
-        RecordReading::Text(node, "Description", description_);
-        shopFlg_ = RecordReading::Int(node, "ShopFlg");
+        dia_ = RecordReading::Int(fields, "Dia");
+        money_ = RecordReading::OptionalInt(fields, "Money");
+        info_.Read(fields, "Info", texts);
+        description_.Read(fields, "Description", texts);
+        shopFlg_ = RecordReading::Int(fields, "ShopFlg");
     });
     node.Dispose();
 }
 
 std::vector<std::string> Avatar::Characters() const {
     std::vector<std::string> pieces;
-    if (!characterList_) return pieces;
-    std::string_view rest = *characterList_;
+    const std::optional<std::string_view> list = characterList_.View();
+    if (!list) return pieces;
+    std::string_view rest = *list;
     while (true) {
         const std::size_t comma = rest.find(',');
         const std::string_view piece = rest.substr(0, comma);
@@ -40,8 +44,9 @@ std::vector<std::string> Avatar::Characters() const {
 }
 
 bool Avatar::CheckCharacter(std::int32_t characterID) const {
-    if (!characterList_) return false;
-    const std::vector<std::int32_t> ids = RecordReading::IntList(*characterList_);
+    const std::optional<std::string_view> list = characterList_.View();
+    if (!list) return false;
+    const std::vector<std::int32_t> ids = RecordReading::IntList(*list);
     return std::find(ids.begin(), ids.end(), characterID) != ids.end();
 }
 

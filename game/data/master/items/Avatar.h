@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -14,18 +15,21 @@ namespace Selvora::VxModule::Database {
 class Avatar {
 public:
     explicit Avatar(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    Avatar(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
     std::int32_t AvatarType() const { return avatarType_; }
-    const std::optional<std::string>& Name() const { return name_; }
-    const std::optional<std::string>& ImageID() const { return imageID_; }
-    const std::optional<std::string>& FileName() const { return fileName_; }
+    const std::optional<std::string>& Name() const { return name_.Get(); }
+    const std::optional<std::string>& ImageID() const { return imageID_.Get(); }
+    const std::optional<std::string>& FileName() const { return fileName_.Get(); }
     // Comma-separated ids of the characters who can wear the costume.
-    const std::optional<std::string>& CharacterList() const { return characterList_; }
+    const std::optional<std::string>& CharacterList() const { return characterList_.Get(); }
     std::int32_t Money() const { return money_; }
     std::int32_t Dia() const { return dia_; }
-    const std::optional<std::string>& Info() const { return info_; }
-    const std::optional<std::string>& Description() const { return description_; }
+    const std::optional<std::string>& Info() const { return info_.Get(); }
+    const std::optional<std::string>& Description() const { return description_.Get(); }
     std::int32_t ShopFlg() const { return shopFlg_; }
     bool IsReadCompleted() const { return readCompleted_; }
 
@@ -38,14 +42,14 @@ public:
 private:
     std::int32_t id_ = 0;
     std::int32_t avatarType_ = 0;
-    std::optional<std::string> name_;
-    std::optional<std::string> imageID_;
-    std::optional<std::string> fileName_;
-    std::optional<std::string> characterList_;
+    MasterText name_;
+    MasterText imageID_;
+    MasterText fileName_;
+    MasterText characterList_;
     std::int32_t money_ = 0;
     std::int32_t dia_ = 0;
-    std::optional<std::string> info_;
-    std::optional<std::string> description_;
+    MasterText info_;
+    MasterText description_;
     std::int32_t shopFlg_ = 0;
     bool readCompleted_ = false;
 };

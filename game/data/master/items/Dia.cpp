@@ -7,16 +7,19 @@
 
 namespace Selvora::VxModule::Database {
 
-Dia::Dia(Dravo::Json::JsonNode& node) {
+Dia::Dia(Dravo::Json::JsonNode& node) : Dia(node, nullptr) {}
+
+Dia::Dia(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        toll_ = RecordReading::Int(node, "Toll");
-        free_ = RecordReading::Int(node, "Free");
-        price_ = RecordReading::Int(node, "Price");
-        RecordReading::Text(node, "Identifier", identifier_);
-        special_ = RecordReading::Int(node, "Special");
-        RecordReading::Text(node, "Description", description_);
-        RecordReading::Text(node, "Label", label_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        toll_ = RecordReading::Int(fields, "Toll");
+        free_ = RecordReading::Int(fields, "Free");
+        price_ = RecordReading::Int(fields, "Price");
+        identifier_.Read(fields, "Identifier", texts);
+        special_ = RecordReading::Int(fields, "Special");
+        description_.Read(fields, "Description", texts);
+        label_.Read(fields, "Label", texts);
     });
     node.Dispose();
 }

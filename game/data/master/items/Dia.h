@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -13,15 +14,18 @@ namespace Selvora::VxModule::Database {
 class Dia {
 public:
     explicit Dia(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    Dia(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
     std::int32_t Toll() const { return toll_; }
     std::int32_t Free() const { return free_; }
     std::int32_t Price() const { return price_; }
-    const std::optional<std::string>& Identifier() const { return identifier_; }
+    const std::optional<std::string>& Identifier() const { return identifier_.Get(); }
     std::int32_t Special() const { return special_; }
-    const std::optional<std::string>& Description() const { return description_; }
-    const std::optional<std::string>& Label() const { return label_; }
+    const std::optional<std::string>& Description() const { return description_.Get(); }
+    const std::optional<std::string>& Label() const { return label_.Get(); }
     // Paid plus free dia the pack grants, summed wide and held to 32 bits.
     std::int32_t Total() const;
     bool IsReadCompleted() const { return readCompleted_; }
@@ -31,10 +35,10 @@ private:
     std::int32_t toll_ = 0;
     std::int32_t free_ = 0;
     std::int32_t price_ = 0;
-    std::optional<std::string> identifier_;
+    MasterText identifier_;
     std::int32_t special_ = 0;
-    std::optional<std::string> description_;
-    std::optional<std::string> label_;
+    MasterText description_;
+    MasterText label_;
     bool readCompleted_ = false;
 };
 

@@ -4,18 +4,21 @@
 
 namespace Selvora::VxModule::Database {
 
-Item::Item(Dravo::Json::JsonNode& node) {
+Item::Item(Dravo::Json::JsonNode& node) : Item(node, nullptr) {}
+
+Item::Item(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
-        itemTypeID_ = RecordReading::Int(node, "ItemTypeID");
-        value_ = RecordReading::Int(node, "Value");
-        dia_ = RecordReading::Int(node, "Dia");
-        money_ = RecordReading::Int(node, "Money");
-        upPoint_ = RecordReading::Int(node, "UpPoint");
-        RecordReading::Text(node, "Description", description_);
-        shopFlg_ = RecordReading::Int(node, "ShopFlg");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        imageID_.Read(fields, "ImageID", texts);
+        itemTypeID_ = RecordReading::Int(fields, "ItemTypeID");
+        value_ = RecordReading::Int(fields, "Value");
+        dia_ = RecordReading::Int(fields, "Dia");
+        money_ = RecordReading::Int(fields, "Money");
+        upPoint_ = RecordReading::Int(fields, "UpPoint");
+        description_.Read(fields, "Description", texts);
+        shopFlg_ = RecordReading::Int(fields, "ShopFlg");
     });
     node.Dispose();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -13,16 +14,19 @@ namespace Selvora::VxModule::Database {
 class Item {
 public:
     explicit Item(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    Item(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
-    const std::optional<std::string>& Name() const { return name_; }
-    const std::optional<std::string>& ImageID() const { return imageID_; }
+    const std::optional<std::string>& Name() const { return name_.Get(); }
+    const std::optional<std::string>& ImageID() const { return imageID_.Get(); }
     std::int32_t ItemTypeID() const { return itemTypeID_; }
     std::int32_t Value() const { return value_; }
     std::int32_t Dia() const { return dia_; }
     std::int32_t Money() const { return money_; }
     std::int32_t UpPoint() const { return upPoint_; }
-    const std::optional<std::string>& Description() const { return description_; }
+    const std::optional<std::string>& Description() const { return description_.Get(); }
     std::int32_t ShopFlg() const { return shopFlg_; }
     bool IsDia() const { return dia_ > 0; }
     bool IsMoney() const { return money_ > 0; }
@@ -30,14 +34,14 @@ public:
 
 private:
     std::int32_t id_ = 0;
-    std::optional<std::string> name_;
-    std::optional<std::string> imageID_;
+    MasterText name_;
+    MasterText imageID_;
     std::int32_t itemTypeID_ = 0;
     std::int32_t value_ = 0;
     std::int32_t dia_ = 0;
     std::int32_t money_ = 0;
     std::int32_t upPoint_ = 0;
-    std::optional<std::string> description_;
+    MasterText description_;
     std::int32_t shopFlg_ = 0;
     bool readCompleted_ = false;
 };

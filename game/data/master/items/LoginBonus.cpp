@@ -4,13 +4,16 @@
 
 namespace Selvora::VxModule::Database {
 
-LoginBonus::LoginBonus(Dravo::Json::JsonNode& node) {
+LoginBonus::LoginBonus(Dravo::Json::JsonNode& node) : LoginBonus(node, nullptr) {}
+
+LoginBonus::LoginBonus(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", title_);
-        loginBonusTypeID_ = RecordReading::Int(node, "LoginBonusTypeID");
-        startDays_ = RecordReading::OptionalDate(node, "StartDays");
-        endDays_ = RecordReading::OptionalDate(node, "EndDays");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        title_.Read(fields, "Name", texts);
+        loginBonusTypeID_ = RecordReading::Int(fields, "LoginBonusTypeID");
+        startDays_ = RecordReading::OptionalDate(fields, "StartDays");
+        endDays_ = RecordReading::OptionalDate(fields, "EndDays");
     });
     node.Dispose();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 #include "platform/lang/DateTime.h"
 
 namespace Selvora::VxModule::Database {
@@ -13,9 +14,12 @@ namespace Selvora::VxModule::Database {
 class LoginBonus {
 public:
     explicit LoginBonus(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    LoginBonus(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
-    const std::optional<std::string>& Title() const { return title_; }
+    const std::optional<std::string>& Title() const { return title_.Get(); }
     std::int32_t LoginBonusTypeID() const { return loginBonusTypeID_; }
     lang::DateTime StartDays() const { return startDays_; }
     lang::DateTime EndDays() const { return endDays_; }
@@ -23,7 +27,7 @@ public:
 
 private:
     std::int32_t id_ = 0;
-    std::optional<std::string> title_;
+    MasterText title_;
     std::int32_t loginBonusTypeID_ = 0;
     lang::DateTime startDays_;
     lang::DateTime endDays_;

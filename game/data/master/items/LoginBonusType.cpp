@@ -4,10 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-LoginBonusType::LoginBonusType(Dravo::Json::JsonNode& node) {
+LoginBonusType::LoginBonusType(Dravo::Json::JsonNode& node) : LoginBonusType(node, nullptr) {}
+
+LoginBonusType::LoginBonusType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
     });
     node.Dispose();
 }

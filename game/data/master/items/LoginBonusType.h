@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -12,14 +13,17 @@ namespace Selvora::VxModule::Database {
 class LoginBonusType {
 public:
     explicit LoginBonusType(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    LoginBonusType(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
-    const std::optional<std::string>& Name() const { return name_; }
+    const std::optional<std::string>& Name() const { return name_.Get(); }
     bool IsReadCompleted() const { return readCompleted_; }
 
 private:
     std::int32_t id_ = 0;
-    std::optional<std::string> name_;
+    MasterText name_;
     bool readCompleted_ = false;
 };
 

@@ -4,10 +4,13 @@
 
 namespace Selvora::VxModule::Database {
 
-MissionType::MissionType(Dravo::Json::JsonNode& node) {
+MissionType::MissionType(Dravo::Json::JsonNode& node) : MissionType(node, nullptr) {}
+
+MissionType::MissionType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
     });
     node.Dispose();
 }

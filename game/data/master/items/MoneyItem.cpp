@@ -6,11 +6,12 @@ namespace Selvora::VxModule::Database {
 
 MoneyItem::MoneyItem(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        level_ = RecordReading::Int(node, "Level");
-        dia_ = RecordReading::Int(node, "Dia");
-        money_ = RecordReading::Int(node, "Money");
-        rate_ = RecordReading::Int(node, "Rate");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        level_ = RecordReading::Int(fields, "Level");
+        dia_ = RecordReading::Int(fields, "Dia");
+        money_ = RecordReading::Int(fields, "Money");
+        rate_ = RecordReading::Int(fields, "Rate");
     });
     node.Dispose();
 }

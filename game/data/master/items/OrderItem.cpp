@@ -1,18 +1,25 @@
 #include "game/data/master/items/OrderItem.h"
 
 #include "game/data/reading/RecordReading.h"
+#include "platform/lang/Exceptions.h"
 
 namespace Selvora::VxModule::Database {
 
-OrderItem::OrderItem(Dravo::Json::JsonNode& node) {
+OrderItem::OrderItem(Dravo::Json::JsonNode& node) : OrderItem(node, nullptr) {}
+
+OrderItem::OrderItem(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "IconName", iconName_);
-        value_ = RecordReading::Int(node, "Value");
-        upPoint_ = RecordReading::Int(node, "UpPoint");
-        releases_ = RecordReading::IntList(RecordReading::RequiredText(node, "Releases"));
-        RecordReading::Text(node, "ImageName", imageName_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        iconName_.Read(fields, "IconName", texts);
+        value_ = RecordReading::Int(fields, "Value");
+        upPoint_ = RecordReading::Int(fields, "UpPoint");
+        // Required, and taken apart in place.
+        const std::optional<std::string_view> releases = fields.Get<std::optional<std::string_view>>("Releases");
+        if (!releases) throw lang::NullReferenceException();
+        releases_ = RecordReading::IntList(*releases);
+        imageName_.Read(fields, "ImageName", texts);
     });
     node.Dispose();
 }

@@ -4,13 +4,16 @@
 
 namespace Selvora::VxModule::Database {
 
-OrderMission::OrderMission(Dravo::Json::JsonNode& node) {
+OrderMission::OrderMission(Dravo::Json::JsonNode& node) : OrderMission(node, nullptr) {}
+
+OrderMission::OrderMission(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Title", title_);
-        RecordReading::Text(node, "Description", description_);
-        missionTypeID_ = RecordReading::Int(node, "MissionTypeID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        title_.Read(fields, "Title", texts);
+        description_.Read(fields, "Description", texts);
+        missionTypeID_ = RecordReading::Int(fields, "MissionTypeID");
+        value_ = RecordReading::Int(fields, "Value");
     });
     node.Dispose();
 }

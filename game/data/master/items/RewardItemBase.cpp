@@ -6,10 +6,11 @@ namespace Selvora::VxModule::Database {
 
 RewardItemBase::RewardItemBase(const Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::OptionalInt(node, "ID");
-        itemID_ = RecordReading::OptionalInt(node, "ItemID");
-        staffID_ = RecordReading::OptionalInt(node, "StaffID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::OptionalInt(fields, "ID");
+        itemID_ = RecordReading::OptionalInt(fields, "ItemID");
+        staffID_ = RecordReading::OptionalInt(fields, "StaffID");
+        value_ = RecordReading::Int(fields, "Value");
     });
 }
 

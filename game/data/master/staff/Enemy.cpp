@@ -4,13 +4,16 @@
 
 namespace Selvora::VxModule::Database {
 
-Enemy::Enemy(Dravo::Json::JsonNode& node) {
+Enemy::Enemy(Dravo::Json::JsonNode& node) : Enemy(node, nullptr) {}
+
+Enemy::Enemy(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
-        defaultHp_ = RecordReading::OptionalInt(node, "DefaultHp");
-        defaultPow_ = RecordReading::OptionalInt(node, "DefaultPow");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        imageID_.Read(fields, "ImageID", texts);
+        defaultHp_ = RecordReading::OptionalInt(fields, "DefaultHp");
+        defaultPow_ = RecordReading::OptionalInt(fields, "DefaultPow");
     });
     node.Dispose();
 }

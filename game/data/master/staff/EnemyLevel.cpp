@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database {
 
 EnemyLevel::EnemyLevel(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        level_ = RecordReading::Int(node, "Level");
-        hp_ = RecordReading::Int(node, "Hp");
-        pow_ = RecordReading::Int(node, "Pow");
+        Dravo::Json::JsonFields fields(node);
+        level_ = RecordReading::Int(fields, "Level");
+        hp_ = RecordReading::Int(fields, "Hp");
+        pow_ = RecordReading::Int(fields, "Pow");
     });
     node.Dispose();
 }

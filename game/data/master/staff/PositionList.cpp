@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database {
 
 PositionList::PositionList(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        level_ = RecordReading::Int(node, "Level");
-        nextWork_ = RecordReading::Int64(node, "NextWork");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        level_ = RecordReading::Int(fields, "Level");
+        nextWork_ = fields.Get<std::int64_t>("NextWork");
     });
     node.Dispose();
 }

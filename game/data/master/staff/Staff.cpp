@@ -4,25 +4,28 @@
 
 namespace Selvora::VxModule::Database {
 
-Staff::Staff(Dravo::Json::JsonNode& node) {
+Staff::Staff(Dravo::Json::JsonNode& node) : Staff(node, nullptr) {}
+
+Staff::Staff(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "ImageID", imageID_);
-        staffTypeID_ = RecordReading::Int(node, "StaffTypeID");
-        rare_ = RecordReading::Int(node, "Rare");
-        maxLevel_ = RecordReading::Int(node, "MaxLevel");
-        limitLevel1_ = RecordReading::Int(node, "LimitLevel1");
-        limitLevel2_ = RecordReading::Int(node, "LimitLevel2");
-        limitLevel3_ = RecordReading::Int(node, "LimitLevel3");
-        limitLevel4_ = RecordReading::Int(node, "LimitLevel4");
-        defaultHp_ = RecordReading::Int(node, "DefaultHp");
-        defaultPow_ = RecordReading::Int(node, "DefaultPow");
-        defaultInt_ = RecordReading::Int(node, "DefaultInt");
-        defaultCharm_ = RecordReading::Int(node, "DefaultCharm");
-        RecordReading::Text(node, "Comment", comment_);
-        dia_ = RecordReading::OptionalInt(node, "Dia");
-        shopFlg_ = RecordReading::OptionalInt(node, "ShopFlg");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        imageID_.Read(fields, "ImageID", texts);
+        staffTypeID_ = RecordReading::Int(fields, "StaffTypeID");
+        rare_ = RecordReading::Int(fields, "Rare");
+        maxLevel_ = RecordReading::Int(fields, "MaxLevel");
+        limitLevel1_ = RecordReading::Int(fields, "LimitLevel1");
+        limitLevel2_ = RecordReading::Int(fields, "LimitLevel2");
+        limitLevel3_ = RecordReading::Int(fields, "LimitLevel3");
+        limitLevel4_ = RecordReading::Int(fields, "LimitLevel4");
+        defaultHp_ = RecordReading::Int(fields, "DefaultHp");
+        defaultPow_ = RecordReading::Int(fields, "DefaultPow");
+        defaultInt_ = RecordReading::Int(fields, "DefaultInt");
+        defaultCharm_ = RecordReading::Int(fields, "DefaultCharm");
+        comment_.Read(fields, "Comment", texts);
+        dia_ = RecordReading::OptionalInt(fields, "Dia");
+        shopFlg_ = RecordReading::OptionalInt(fields, "ShopFlg");
     });
     node.Dispose();
 }

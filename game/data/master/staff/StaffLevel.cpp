@@ -6,12 +6,13 @@ namespace Selvora::VxModule::Database {
 
 StaffLevel::StaffLevel(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        rare_ = RecordReading::Int(node, "Rare");
-        level_ = RecordReading::Int(node, "Level");
-        nextExp_ = RecordReading::Int(node, "NextExp");
-        specialty_ = RecordReading::Int(node, "Specialty");
-        disadvantage_ = RecordReading::Int(node, "Disadvantage");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        rare_ = RecordReading::Int(fields, "Rare");
+        level_ = RecordReading::Int(fields, "Level");
+        nextExp_ = RecordReading::Int(fields, "NextExp");
+        specialty_ = RecordReading::Int(fields, "Specialty");
+        disadvantage_ = RecordReading::Int(fields, "Disadvantage");
     });
     node.Dispose();
 }

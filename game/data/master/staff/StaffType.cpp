@@ -4,11 +4,14 @@
 
 namespace Selvora::VxModule::Database {
 
-StaffType::StaffType(Dravo::Json::JsonNode& node) {
+StaffType::StaffType(Dravo::Json::JsonNode& node) : StaffType(node, nullptr) {}
+
+StaffType::StaffType(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        RecordReading::Text(node, "TypeColor", typeColor_);
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        typeColor_.Read(fields, "TypeColor", texts);
     });
     node.Dispose();
 }

@@ -6,8 +6,9 @@ namespace Selvora::VxModule::Database {
 
 TapGame::TapGame(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        level_ = RecordReading::Int(node, "Level");
-        enemyNum_ = RecordReading::Int(node, "EnemyNum");
+        Dravo::Json::JsonFields fields(node);
+        level_ = RecordReading::Int(fields, "Level");
+        enemyNum_ = RecordReading::Int(fields, "EnemyNum");
     });
     node.Dispose();
 }

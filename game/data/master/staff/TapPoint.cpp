@@ -6,9 +6,10 @@ namespace Selvora::VxModule::Database {
 
 TapPoint::TapPoint(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        charmLevel_ = RecordReading::Int(node, "CharmLevel");
-        point_ = RecordReading::Int(node, "Point");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        charmLevel_ = RecordReading::Int(fields, "CharmLevel");
+        point_ = RecordReading::Int(fields, "Point");
     });
     node.Dispose();
 }

@@ -4,16 +4,19 @@
 
 namespace Selvora::VxModule::Database {
 
-Work::Work(Dravo::Json::JsonNode& node) {
+Work::Work(Dravo::Json::JsonNode& node) : Work(node, nullptr) {}
+
+Work::Work(Dravo::Json::JsonNode& node, MasterTextStore* texts) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        RecordReading::Text(node, "Name", name_);
-        staffTypeID_ = RecordReading::Int(node, "StaffTypeID");
-        minute_ = RecordReading::Int(node, "Minute");
-        compensation_ = RecordReading::Int(node, "Compensation");
-        maxRelease_ = RecordReading::Int(node, "MaxRelease");
-        releaseMoney_ = RecordReading::Int(node, "ReleaseMoney");
-        expansionDia_ = RecordReading::Int(node, "ExpansionDia");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        name_.Read(fields, "Name", texts);
+        staffTypeID_ = RecordReading::Int(fields, "StaffTypeID");
+        minute_ = RecordReading::Int(fields, "Minute");
+        compensation_ = RecordReading::Int(fields, "Compensation");
+        maxRelease_ = RecordReading::Int(fields, "MaxRelease");
+        releaseMoney_ = RecordReading::Int(fields, "ReleaseMoney");
+        expansionDia_ = RecordReading::Int(fields, "ExpansionDia");
     });
     node.Dispose();
 }

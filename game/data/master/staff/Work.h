@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/json/JsonNode.h"
+#include "game/data/master/MasterText.h"
 
 namespace Selvora::VxModule::Database {
 
@@ -12,9 +13,12 @@ namespace Selvora::VxModule::Database {
 class Work {
 public:
     explicit Work(Dravo::Json::JsonNode& node);
+    // As above, the texts kept in `texts` until first read: the row (not a copy) lives no longer
+    // than the store.
+    Work(Dravo::Json::JsonNode& node, MasterTextStore* texts);
 
     std::int32_t ID() const { return id_; }
-    const std::optional<std::string>& Name() const { return name_; }
+    const std::optional<std::string>& Name() const { return name_.Get(); }
     std::int32_t StaffTypeID() const { return staffTypeID_; }
     std::int32_t Minute() const { return minute_; }
     std::int32_t Compensation() const { return compensation_; }
@@ -25,7 +29,7 @@ public:
 
 private:
     std::int32_t id_ = 0;
-    std::optional<std::string> name_;
+    MasterText name_;
     std::int32_t staffTypeID_ = 0;
     std::int32_t minute_ = 0;
     std::int32_t compensation_ = 0;

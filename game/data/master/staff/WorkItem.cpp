@@ -6,10 +6,11 @@ namespace Selvora::VxModule::Database {
 
 WorkItem::WorkItem(Dravo::Json::JsonNode& node) {
     readCompleted_ = RecordReading::Run([&] {
-        id_ = RecordReading::Int(node, "ID");
-        workID_ = RecordReading::Int(node, "WorkID");
-        itemID_ = RecordReading::Int(node, "ItemID");
-        value_ = RecordReading::Int(node, "Value");
+        Dravo::Json::JsonFields fields(node);
+        id_ = RecordReading::Int(fields, "ID");
+        workID_ = RecordReading::Int(fields, "WorkID");
+        itemID_ = RecordReading::Int(fields, "ItemID");
+        value_ = RecordReading::Int(fields, "Value");
     });
     node.Dispose();
 }
