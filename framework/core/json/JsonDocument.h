@@ -156,23 +156,11 @@ inline std::uint64_t KeyMask(const Value& object) { return KeyMask(object.member
 // times. Open addressing over a power-of-two table.
 class KeyTable {
 public:
-    const Key* Intern(std::string_view text, Arena& arena) {
-        if (slots_.size() < 2 * (count_ + 1)) Grow();
-        const std::uint32_t hash = KeyHash(text);
-        std::size_t slot = hash & (slots_.size() - 1);
-        while (const Key* held = slots_[slot]) {
-            if (held->hash == hash && held->Is(text)) return held;
-            slot = (slot + 1) & (slots_.size() - 1);
-        }
-        auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
-        key->size = static_cast<std::uint32_t>(text.size());
-        key->hash = hash;
-        key->text = arena.Copy(text);
-        key->bit = HashBit(hash);
-        slots_[slot] = key;
-        ++count_;
-        return key;
-    }
+    // The held key with this text; a key met for the first time takes a copy of the text.
+    const Key* Intern(std::string_view text, Arena& arena) { return Hold(text, arena, true); }
+    // As Intern, for a text that lives as long as the document (the reader's own copy of the
+    // document's text): a key met for the first time keeps the text where it is.
+    const Key* InternInPlace(std::string_view text, Arena& arena) { return Hold(text, arena, false); }
 
     // The document's key with this text, null when no object of the document has it.
     const Key* Find(std::string_view text) const { return Find(text, KeyHash(text)); }
@@ -188,6 +176,24 @@ public:
     }
 
 private:
+    [[gnu::always_inline]] const Key* Hold(std::string_view text, Arena& arena, bool copy) {
+        if (slots_.size() < 2 * (count_ + 1)) Grow();
+        const std::uint32_t hash = KeyHash(text);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (const Key* held = slots_[slot]) {
+            if (held->hash == hash && held->Is(text)) return held;
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
+        key->size = static_cast<std::uint32_t>(text.size());
+        key->hash = hash;
+        key->text = copy ? arena.Copy(text) : text.data();
+        key->bit = HashBit(hash);
+        slots_[slot] = key;
+        ++count_;
+        return key;
+    }
+
     // 256 slots from the start: an answer's keys (about a hundred in the all-data answer) then
     // never grow the table.
     void Grow() {
@@ -205,12 +211,18 @@ private:
     std::size_t count_ = 0;
 };
 
+// The zero bytes after the reader's copy of a text (Read): they end every scan of digits, blanks
+// and string bytes, so the reader tests for the end only where a step has stopped, and wide loads
+// may reach past the text's last byte.
+inline constexpr std::size_t TextPadding = 64;
+
 struct Document : DocumentHolders {
-    // A tree of rows of short numbers and times takes two to three times its text: a first block of
-    // three times the text holds it whole (one allocation, not seven), later blocks of half the
-    // text take what a denser text needs. The unused rest of a block is never touched.
+    // A tree of rows of short numbers and times takes two to three times its text, and the reader
+    // copies the text into the arena first: a first block of four times the text holds both (one
+    // allocation, not seven), later blocks of half the text take what a denser text needs. The
+    // unused rest of a block is never touched.
     explicit Document(std::size_t textSize)
-        : arena(std::max<std::size_t>(3 * textSize, 256), std::max<std::size_t>(textSize / 2, 256)) {}
+        : arena(std::max<std::size_t>(4 * textSize + TextPadding, 256), std::max<std::size_t>(textSize / 2, 256)) {}
 
     Arena arena;
     std::uint64_t merged = 0;  // objects MergeDuplicates has seen (their stamps)
@@ -240,7 +252,8 @@ inline std::size_t MergeDuplicates(Member* members, std::size_t count, std::uint
     return kept;
 }
 
-// The reader behind JsonNode::Parse: the document, or null for a text that is not JSON.
+// The reader behind JsonNode::Parse: the document, or null for a text that is not JSON. The
+// document holds a copy of the text, and its texts and keys written without escapes point into it.
 std::unique_ptr<Document> Read(std::string_view json);
 
 // Boost.JSON's streaming parser filling the same tree: the reference the reader is checked against
