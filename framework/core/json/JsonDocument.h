@@ -72,16 +72,27 @@ public:
             static_cast<std::byte*>(Allocate(sizeof keys + sizeof(Member) * count, alignof(Member)));
         std::memcpy(block, &keys, sizeof keys);
         auto* copy = reinterpret_cast<Member*>(block + sizeof keys);
-        std::memcpy(static_cast<void*>(copy), from, sizeof(Member) * count);
+        std::memcpy(static_cast<void*>(copy), from, sizeof(Member) * (count - 1));
+        copy[count - 1].key = from[count - 1].key;
+        CopyRecent(copy[count - 1].value, from[count - 1].value);
         return copy;
     }
 
-    template <class T>
-    T* CopyAll(const T* from, std::size_t count) {
+    Value* CopyAll(const Value* from, std::size_t count) {
         if (count == 0) return nullptr;
-        auto* copy = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
-        std::memcpy(static_cast<void*>(copy), from, sizeof(T) * count);
+        auto* copy = static_cast<Value*>(Allocate(sizeof(Value) * count, alignof(Value)));
+        std::memcpy(static_cast<void*>(copy), from, sizeof(Value) * (count - 1));
+        CopyRecent(copy[count - 1], from[count - 1]);
         return copy;
+    }
+
+    // A value written just before it is copied, field by field as it was written: a wide load
+    // over stores that narrow and that recent waits for them to reach the cache. The containers'
+    // copies take their last value so.
+    static void CopyRecent(Value& to, const Value& from) {
+        to.kind = from.kind;
+        to.size = from.size;
+        to.unsignedInteger = from.unsignedInteger;
     }
 
 private:
@@ -102,35 +113,6 @@ private:
     std::size_t laterBlocks_;
 };
 
-// Keys are short: their first and last eight bytes and their length spread well enough.
-inline std::uint32_t KeyHash(std::string_view key) {
-    std::uint64_t head = 0, tail = 0;
-    const char* text = key.data();
-    const std::size_t size = key.size();
-    // Fixed-width loads only: a copy of a variable width would be a call per key.
-    if (size >= 8) {
-        std::memcpy(&head, text, 8);
-        std::memcpy(&tail, text + size - 8, 8);
-    } else if (size >= 4) {
-        std::uint32_t low, high;
-        std::memcpy(&low, text, 4);
-        std::memcpy(&high, text + size - 4, 4);
-        head = low;
-        tail = high;
-    } else if (size > 0) {
-        const auto byte = [text](std::size_t i) {
-            return std::uint64_t{static_cast<unsigned char>(text[i])};
-        };
-        head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
-    }
-    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
-                                (key.size() * 0x165667B19E3779F9ULL);
-    return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
-}
-
-// A key's bit of an object's key mask: the hash's top six bits (the key table uses its low ones).
-inline std::uint64_t HashBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
-
 // A key as the key table holds it: with its bit of the key mask (HashBit), worked out once as the
 // key is first held.
 struct HeldKey : Key {
@@ -143,13 +125,7 @@ struct HeldKey : Key {
 // Every key of a document is a HeldKey (KeyTable::Intern makes them all).
 inline std::uint64_t KeyBit(const Key* key) { return static_cast<const HeldKey*>(key)->bit; }
 
-// The keys an object has, one KeyBit each, held just before its members: a key whose bit is clear
-// is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
-inline std::uint64_t KeyMask(const Member* members, std::uint32_t count) {
-    std::uint64_t keys = 0;
-    if (count > 0) std::memcpy(&keys, reinterpret_cast<const std::byte*>(members) - sizeof keys, sizeof keys);
-    return keys;
-}
+// An object's key mask (KeyMask, JsonNode.h).
 inline std::uint64_t KeyMask(const Value& object) { return KeyMask(object.members, object.size); }
 
 // The document's keys, each held once: rows of one table repeat the same few keys thousands of

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -322,6 +323,24 @@ TEST(JsonNode, ObjectsFindEveryKeyTheyHaveAndNoOther) {
             }
         }
     }
+}
+
+// The document keeps its texts and keys however the text it was parsed from ends: overwritten, or
+// freed (which the sanitizer would catch as a read after free).
+TEST(JsonNode, TextsAndKeysOutliveTheParsedText) {
+    auto text = std::make_unique<std::string>(R"([{"name":"plain","esc\u0061ped":"a\tb","view":"in place"},)"
+                                              R"({"name":"again","escaped":"","view":"x"}])");
+    const JsonNode root = JsonNode::Parse(*text);
+    text->assign(text->size(), '#');
+    text.reset();
+    std::vector<std::string> seen;
+    for (JsonNode row : root) {
+        const std::optional<JsonNode::Dictionary> members = row.Get<std::optional<JsonNode::Dictionary>>();
+        for (const auto& [key, value] : *members) seen.push_back(key + "=" + *value.Get<std::optional<std::string>>());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"name=plain", "escaped=a\tb", "view=in place", "name=again",
+                                              "escaped=", "view=x"}));
+    EXPECT_EQ(root[0].Get<std::optional<std::string_view>>("view"), "in place");
 }
 
 TEST(JsonNode, DisposeDropsOnlyThisNodesHold) {
