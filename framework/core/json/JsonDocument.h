@@ -133,10 +133,13 @@ inline std::uint64_t KeyMask(const Value& object) { return KeyMask(object.member
 class KeyTable {
 public:
     // The held key with this text; a key met for the first time takes a copy of the text.
-    const Key* Intern(std::string_view text, Arena& arena) { return Hold(text, arena, true); }
+    const Key* Intern(std::string_view text, Arena& arena) { return Hold(text, arena, Text::Copied); }
     // As Intern, for a text that lives as long as the document (the reader's own copy of the
     // document's text): a key met for the first time keeps the text where it is.
-    const Key* InternInPlace(std::string_view text, Arena& arena) { return Hold(text, arena, false); }
+    const Key* InternInPlace(std::string_view text, Arena& arena) { return Hold(text, arena, Text::InPlace); }
+    // As Intern, the copy followed by a quote and 32 zero bytes, as a key read in place is
+    // followed in the reader's padded copy of the text: the reader compares keys 32 bytes wide.
+    const Key* InternQuoted(std::string_view text, Arena& arena) { return Hold(text, arena, Text::Quoted); }
 
     // The document's key with this text, null when no object of the document has it.
     const Key* Find(std::string_view text) const { return Find(text, KeyHash(text)); }
@@ -152,7 +155,9 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] const Key* Hold(std::string_view text, Arena& arena, bool copy) {
+    enum class Text { Copied, InPlace, Quoted };
+
+    [[gnu::always_inline]] const Key* Hold(std::string_view text, Arena& arena, Text held) {
         if (slots_.size() < 2 * (count_ + 1)) Grow();
         const std::uint32_t hash = KeyHash(text);
         std::size_t slot = hash & (slots_.size() - 1);
@@ -163,7 +168,17 @@ private:
         auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
         key->size = static_cast<std::uint32_t>(text.size());
         key->hash = hash;
-        key->text = copy ? arena.Copy(text) : text.data();
+        if (held == Text::Copied) {
+            key->text = arena.Copy(text);
+        } else if (held == Text::InPlace) {
+            key->text = text.data();
+        } else {
+            auto* quoted = static_cast<char*>(arena.Allocate(text.size() + 1 + 32, 1));
+            if (!text.empty()) std::memcpy(quoted, text.data(), text.size());
+            quoted[text.size()] = '"';
+            std::memset(quoted + text.size() + 1, 0, 32);
+            key->text = quoted;
+        }
         key->bit = HashBit(hash);
         slots_[slot] = key;
         ++count_;
@@ -193,13 +208,17 @@ private:
 inline constexpr std::size_t TextPadding = 64;
 
 struct Document : DocumentHolders {
-    // A tree of rows of short numbers and times takes two to three times its text, and the reader
-    // copies the text into the arena first: a first block of four times the text holds both (one
-    // allocation, not seven), later blocks of half the text take what a denser text needs. The
-    // unused rest of a block is never touched.
+    // A tree of rows of short numbers and times takes two to three times its text: a first block of
+    // three times the text holds it whole (one allocation, not seven), later blocks of half the
+    // text take what a denser text needs. The unused rest of a block is never touched.
     explicit Document(std::size_t textSize)
-        : arena(std::max<std::size_t>(4 * textSize + TextPadding, 256), std::max<std::size_t>(textSize / 2, 256)) {}
+        : arena(std::max<std::size_t>(3 * textSize, 256), std::max<std::size_t>(textSize / 2, 256)) {}
 
+    // The reader's copy of the text and its padding (Read), apart from the arena: a block the
+    // size of both would pass the size up to which the allocator keeps freed blocks for reuse,
+    // and a large document's every page would then be mapped afresh on each reading. Kept only
+    // by a small document, whose texts and keys point into it (InPlaceLimit).
+    std::unique_ptr<char[]> text;
     Arena arena;
     std::uint64_t merged = 0;  // objects MergeDuplicates has seen (their stamps)
     // Kept with the tree: a lookup of a key no member has then ends without a walk of the members.

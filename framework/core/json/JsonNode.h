@@ -206,8 +206,13 @@ public:
         ThrowNotDictionary();
     }
     // Whether an object has the key, a null member included; false for anything that is no object.
+    // The key just read is compared first: a container asks whether its key was sent after it has
+    // read the key's value.
     bool ContainsKey(std::string_view key) const noexcept {
-        return value_ != nullptr && value_->kind == detail::Kind::Object && Find(key) != nullptr;
+        if (value_ == nullptr || value_->kind != detail::Kind::Object) return false;
+        const std::uint32_t last = next_ - 1;
+        if (last < value_->size && value_->members[last].key->Is(key)) return true;
+        return Find(key) != nullptr;
     }
     // A null key on an object raises lang::ArgumentNullException.
     JsonNode operator[](const char* key) const {

@@ -25,6 +25,10 @@ namespace {
 
 constexpr int MaxDepth = 32;
 
+// The largest text whose document keeps the reader's copy and points into it: an answer's texts
+// then cost no copy each, while a master document holds no second copy of itself.
+constexpr std::size_t InPlaceLimit = 256 * 1024;
+
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The bytes after which a number's digits go on: a digit, a point, an exponent. One load tells
@@ -260,12 +264,15 @@ private:
 // The text read is the document's own copy, followed by TextPadding zero bytes. A zero byte is
 // no token, no blank, no digit and a control inside a string, so every step stops on the end as
 // it stops on any other wrong byte, and the end is told apart only after a step has stopped.
-// Texts and keys written without escapes stay in the copy: the tree points into it.
+// In a small document texts and keys written without escapes stay in the copy, which the tree
+// points into; a large one copies them into its arena and lets the copy go after the reading,
+// so that it holds no more than its tree (InPlaceLimit).
 class Reader {
 public:
-    // `json` is followed by TextPadding zero bytes that live as long as the document.
-    Reader(std::string_view json, Document& doc)
-        : begin_(json.data()), end_(json.data() + json.size()), doc_(doc) {}
+    // `json` is followed by TextPadding zero bytes that live as long as the reading, or as long as
+    // the document when `inPlace`.
+    Reader(std::string_view json, Document& doc, bool inPlace)
+        : begin_(json.data()), end_(json.data() + json.size()), doc_(doc), inPlace_(inPlace) {}
 
     bool ReadDocument() {
         const char* p = SkipSpace(begin_);
@@ -522,7 +529,7 @@ private:
         out.kind = Kind::String;
         if (*stop == '"') [[likely]] {
             out.size = static_cast<std::uint32_t>(stop - p);
-            out.text = p;
+            out.text = inPlace_ ? p : CopyText({p, out.size});
             return stop + 1;
         }
         if (stop == end_) return nullptr;
@@ -541,7 +548,7 @@ private:
             if (predicted != nullptr && predicted->size == size && SameText(predicted->text, p, size)) {
                 key = predicted;
             } else {
-                key = doc_.keys.InternInPlace({p, size}, doc_.arena);
+                key = inPlace_ ? doc_.keys.InternInPlace({p, size}, doc_.arena) : InternQuoted({p, size});
             }
             return stop + 1;
         }
@@ -553,16 +560,14 @@ private:
         return stop;
     }
 
-    // The key decoded into scratch_. One met for the first time keeps its text in the arena as
-    // Written reads keys: followed by a quote and 32 more bytes.
-    [[gnu::noinline]] const Key* InternEscaped() {
-        if (const Key* held = doc_.keys.Find(scratch_)) return held;
-        const std::size_t size = scratch_.size();
-        auto* text = static_cast<char*>(doc_.arena.Allocate(size + 1 + 32, 1));
-        std::memcpy(text, scratch_.data(), size);
-        text[size] = '"';
-        std::memset(text + size + 1, 0, 32);
-        return doc_.keys.InternInPlace({text, size}, doc_.arena);
+    // The key decoded into scratch_, kept in the arena as Written reads keys.
+    const Key* InternEscaped() { return InternQuoted(scratch_); }
+
+    // A large document's texts and keys, and every escaped key: out of line, off the small
+    // documents' path.
+    [[gnu::noinline]] const char* CopyText(std::string_view text) { return doc_.arena.Copy(text); }
+    [[gnu::noinline]] const Key* InternQuoted(std::string_view text) {
+        return doc_.keys.InternQuoted(text, doc_.arena);
     }
 
     // A text with escapes, decoded into scratch_: start is after the opening quote, p at the first
@@ -856,6 +861,7 @@ private:
     const char* const begin_;
     const char* const end_;
     Document& doc_;
+    const bool inPlace_;
     Pending<Member, 256> members_;
     Pending<Value, 256> elements_;
     int depth_ = 0;
@@ -868,11 +874,14 @@ private:
 std::unique_ptr<Document> Read(std::string_view json) {
     auto doc = std::make_unique<Document>(json.size());
     const std::size_t size = json.size();
-    auto* text = static_cast<char*>(doc->arena.Allocate(size + TextPadding, 16));
+    doc->text = std::make_unique_for_overwrite<char[]>(size + TextPadding);
+    char* const text = doc->text.get();
     if (size > 0) std::memcpy(text, json.data(), size);
     std::memset(text + size, 0, TextPadding);
-    Reader reader({text, size}, *doc);
+    const bool inPlace = size <= InPlaceLimit;
+    Reader reader({text, size}, *doc, inPlace);
     if (!reader.ReadDocument()) return nullptr;
+    if (!inPlace) doc->text.reset();
     return doc;
 }
 

@@ -26,7 +26,9 @@ std::string Verdict(const std::string& text) {
 }
 
 // Numbers read differently with 33 bytes left after them than near the end: every case is also
-// tried with room after it, inside an array, and as a member.
+// tried with room after it, inside an array, and as a member. A large text (past 256 kB) has its
+// texts and keys copied out of the reader's copy of it, a small one points into that copy: every
+// case is also read as a large one.
 std::vector<std::string> Placements(const std::string& text) {
     const std::string room(40, ' ');
     return {text,
@@ -34,7 +36,8 @@ std::vector<std::string> Placements(const std::string& text) {
             "[" + text + "]",
             "[" + text + "," + text + "]" + room,
             "{\"k\":" + text + "}",
-            " \n\t\r" + text + "\r\n"};
+            " \n\t\r" + text + "\r\n",
+            "[" + text + "," + text + "]" + std::string(300 * 1024, ' ')};
 }
 
 // [{"a":1,"o":[0,1,..599],"p":{"k0":0,.."k299":299},"z":2}, 7]
