@@ -72,16 +72,27 @@ public:
             static_cast<std::byte*>(Allocate(sizeof keys + sizeof(Member) * count, alignof(Member)));
         std::memcpy(block, &keys, sizeof keys);
         auto* copy = reinterpret_cast<Member*>(block + sizeof keys);
-        std::memcpy(static_cast<void*>(copy), from, sizeof(Member) * count);
+        std::memcpy(static_cast<void*>(copy), from, sizeof(Member) * (count - 1));
+        copy[count - 1].key = from[count - 1].key;
+        CopyRecent(copy[count - 1].value, from[count - 1].value);
         return copy;
     }
 
-    template <class T>
-    T* CopyAll(const T* from, std::size_t count) {
+    Value* CopyAll(const Value* from, std::size_t count) {
         if (count == 0) return nullptr;
-        auto* copy = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
-        std::memcpy(static_cast<void*>(copy), from, sizeof(T) * count);
+        auto* copy = static_cast<Value*>(Allocate(sizeof(Value) * count, alignof(Value)));
+        std::memcpy(static_cast<void*>(copy), from, sizeof(Value) * (count - 1));
+        CopyRecent(copy[count - 1], from[count - 1]);
         return copy;
+    }
+
+    // A value written just before it is copied, field by field as it was written: a wide load
+    // over stores that narrow and that recent waits for them to reach the cache. The containers'
+    // copies take their last value so.
+    static void CopyRecent(Value& to, const Value& from) {
+        to.kind = from.kind;
+        to.size = from.size;
+        to.unsignedInteger = from.unsignedInteger;
     }
 
 private:
@@ -102,35 +113,6 @@ private:
     std::size_t laterBlocks_;
 };
 
-// Keys are short: their first and last eight bytes and their length spread well enough.
-inline std::uint32_t KeyHash(std::string_view key) {
-    std::uint64_t head = 0, tail = 0;
-    const char* text = key.data();
-    const std::size_t size = key.size();
-    // Fixed-width loads only: a copy of a variable width would be a call per key.
-    if (size >= 8) {
-        std::memcpy(&head, text, 8);
-        std::memcpy(&tail, text + size - 8, 8);
-    } else if (size >= 4) {
-        std::uint32_t low, high;
-        std::memcpy(&low, text, 4);
-        std::memcpy(&high, text + size - 4, 4);
-        head = low;
-        tail = high;
-    } else if (size > 0) {
-        const auto byte = [text](std::size_t i) {
-            return std::uint64_t{static_cast<unsigned char>(text[i])};
-        };
-        head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
-    }
-    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
-                                (key.size() * 0x165667B19E3779F9ULL);
-    return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
-}
-
-// A key's bit of an object's key mask: the hash's top six bits (the key table uses its low ones).
-inline std::uint64_t HashBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
-
 // A key as the key table holds it: with its bit of the key mask (HashBit), worked out once as the
 // key is first held.
 struct HeldKey : Key {
@@ -143,36 +125,21 @@ struct HeldKey : Key {
 // Every key of a document is a HeldKey (KeyTable::Intern makes them all).
 inline std::uint64_t KeyBit(const Key* key) { return static_cast<const HeldKey*>(key)->bit; }
 
-// The keys an object has, one KeyBit each, held just before its members: a key whose bit is clear
-// is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
-inline std::uint64_t KeyMask(const Member* members, std::uint32_t count) {
-    std::uint64_t keys = 0;
-    if (count > 0) std::memcpy(&keys, reinterpret_cast<const std::byte*>(members) - sizeof keys, sizeof keys);
-    return keys;
-}
+// An object's key mask (KeyMask, JsonNode.h).
 inline std::uint64_t KeyMask(const Value& object) { return KeyMask(object.members, object.size); }
 
 // The document's keys, each held once: rows of one table repeat the same few keys thousands of
 // times. Open addressing over a power-of-two table.
 class KeyTable {
 public:
-    const Key* Intern(std::string_view text, Arena& arena) {
-        if (slots_.size() < 2 * (count_ + 1)) Grow();
-        const std::uint32_t hash = KeyHash(text);
-        std::size_t slot = hash & (slots_.size() - 1);
-        while (const Key* held = slots_[slot]) {
-            if (held->hash == hash && held->Is(text)) return held;
-            slot = (slot + 1) & (slots_.size() - 1);
-        }
-        auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
-        key->size = static_cast<std::uint32_t>(text.size());
-        key->hash = hash;
-        key->text = arena.Copy(text);
-        key->bit = HashBit(hash);
-        slots_[slot] = key;
-        ++count_;
-        return key;
-    }
+    // The held key with this text; a key met for the first time takes a copy of the text.
+    const Key* Intern(std::string_view text, Arena& arena) { return Hold(text, arena, Text::Copied); }
+    // As Intern, for a text that lives as long as the document (the reader's own copy of the
+    // document's text): a key met for the first time keeps the text where it is.
+    const Key* InternInPlace(std::string_view text, Arena& arena) { return Hold(text, arena, Text::InPlace); }
+    // As Intern, the copy followed by a quote and 32 zero bytes, as a key read in place is
+    // followed in the reader's padded copy of the text: the reader compares keys 32 bytes wide.
+    const Key* InternQuoted(std::string_view text, Arena& arena) { return Hold(text, arena, Text::Quoted); }
 
     // The document's key with this text, null when no object of the document has it.
     const Key* Find(std::string_view text) const { return Find(text, KeyHash(text)); }
@@ -188,6 +155,36 @@ public:
     }
 
 private:
+    enum class Text { Copied, InPlace, Quoted };
+
+    [[gnu::always_inline]] const Key* Hold(std::string_view text, Arena& arena, Text held) {
+        if (slots_.size() < 2 * (count_ + 1)) Grow();
+        const std::uint32_t hash = KeyHash(text);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (const Key* held = slots_[slot]) {
+            if (held->hash == hash && held->Is(text)) return held;
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        auto* key = ::new (arena.Allocate(sizeof(HeldKey), alignof(HeldKey))) HeldKey;
+        key->size = static_cast<std::uint32_t>(text.size());
+        key->hash = hash;
+        if (held == Text::Copied) {
+            key->text = arena.Copy(text);
+        } else if (held == Text::InPlace) {
+            key->text = text.data();
+        } else {
+            auto* quoted = static_cast<char*>(arena.Allocate(text.size() + 1 + 32, 1));
+            if (!text.empty()) std::memcpy(quoted, text.data(), text.size());
+            quoted[text.size()] = '"';
+            std::memset(quoted + text.size() + 1, 0, 32);
+            key->text = quoted;
+        }
+        key->bit = HashBit(hash);
+        slots_[slot] = key;
+        ++count_;
+        return key;
+    }
+
     // 256 slots from the start: an answer's keys (about a hundred in the all-data answer) then
     // never grow the table.
     void Grow() {
@@ -205,6 +202,11 @@ private:
     std::size_t count_ = 0;
 };
 
+// The zero bytes after the reader's copy of a text (Read): they end every scan of digits, blanks
+// and string bytes, so the reader tests for the end only where a step has stopped, and wide loads
+// may reach past the text's last byte.
+inline constexpr std::size_t TextPadding = 64;
+
 struct Document : DocumentHolders {
     // A tree of rows of short numbers and times takes two to three times its text: a first block of
     // three times the text holds it whole (one allocation, not seven), later blocks of half the
@@ -212,6 +214,11 @@ struct Document : DocumentHolders {
     explicit Document(std::size_t textSize)
         : arena(std::max<std::size_t>(3 * textSize, 256), std::max<std::size_t>(textSize / 2, 256)) {}
 
+    // The reader's copy of the text and its padding (Read), apart from the arena: a block the
+    // size of both would pass the size up to which the allocator keeps freed blocks for reuse,
+    // and a large document's every page would then be mapped afresh on each reading. Kept only
+    // by a small document, whose texts and keys point into it (InPlaceLimit).
+    std::unique_ptr<char[]> text;
     Arena arena;
     std::uint64_t merged = 0;  // objects MergeDuplicates has seen (their stamps)
     // Kept with the tree: a lookup of a key no member has then ends without a walk of the members.
@@ -240,7 +247,8 @@ inline std::size_t MergeDuplicates(Member* members, std::size_t count, std::uint
     return kept;
 }
 
-// The reader behind JsonNode::Parse: the document, or null for a text that is not JSON.
+// The reader behind JsonNode::Parse: the document, or null for a text that is not JSON. The
+// document holds a copy of the text, and its texts and keys written without escapes point into it.
 std::unique_ptr<Document> Read(std::string_view json);
 
 // Boost.JSON's streaming parser filling the same tree: the reference the reader is checked against

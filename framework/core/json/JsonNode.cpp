@@ -20,24 +20,21 @@ JsonNode JsonNode::Parse(std::string_view json) {
 
 void JsonNode::Destroy(detail::DocumentHolders* doc) { delete static_cast<detail::Document*>(doc); }
 
-const detail::Value* JsonNode::Search(std::string_view key) const {
-    const Found found = SearchIn(doc_, value_->members, value_->size, next_, key);
+const detail::Value* JsonNode::Search(std::string_view key, std::uint32_t hash) const {
+    const Found found = SearchIn(doc_, value_->members, value_->size, next_, key, hash);
     next_ = found.next;
     return found.value;
 }
 
 JsonNode::Found JsonNode::SearchIn(const detail::DocumentHolders* doc, const Member* members,
-                                   std::uint32_t count, std::uint32_t next, std::string_view key) {
+                                   std::uint32_t count, std::uint32_t next, std::string_view key,
+                                   std::uint32_t hash) {
     // The member found last, asked for again (whether a key is there, then its value): no change
     // to where the next lookup starts.
     if (next > 0 && next <= count && members[next - 1].key->Is(key)) return {&members[next - 1].value, next};
     // A record that reads its keys again from the first (a base record's, then its own) wraps here.
     if (count > 0 && members[0].key->Is(key)) return {&members[0].value, 1};
-    // A key's bit in the object's key mask follows from its hash alone: an optional key the row
-    // leaves out is mostly absent here before the key table is probed.
-    const std::uint32_t hash = detail::KeyHash(key);
     const std::uint64_t keys = detail::KeyMask(members, count);
-    if ((keys & detail::HashBit(hash)) == 0) return {nullptr, next};
     // Keys are held once per document: a key no object has is absent here without a walk, and one
     // it has is found by its address.
     const detail::Key* held = static_cast<const detail::Document*>(doc)->keys.Find(key, hash);

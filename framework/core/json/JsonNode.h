@@ -87,6 +87,43 @@ struct Member {
     Value value;
 };
 
+// Keys are short: their first and last eight bytes and their length spread well enough.
+inline std::uint32_t KeyHash(std::string_view key) {
+    std::uint64_t head = 0, tail = 0;
+    const char* text = key.data();
+    const std::size_t size = key.size();
+    // Fixed-width loads only: a copy of a variable width would be a call per key.
+    if (size >= 8) {
+        std::memcpy(&head, text, 8);
+        std::memcpy(&tail, text + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, text, 4);
+        std::memcpy(&high, text + size - 4, 4);
+        head = low;
+        tail = high;
+    } else if (size > 0) {
+        const auto byte = [text](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(text[i])};
+        };
+        head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+    }
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^
+                                (key.size() * 0x165667B19E3779F9ULL);
+    return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
+}
+
+// A key's bit of an object's key mask: the hash's top six bits (the key table uses its low ones).
+inline std::uint64_t HashBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
+
+// The keys an object has, the HashBit of each, held just before its members: a key whose bit is
+// clear is none of them, so a lookup of a key the object leaves out mostly ends without a walk.
+inline std::uint64_t KeyMask(const Member* members, std::uint32_t count) {
+    std::uint64_t keys = 0;
+    if (count > 0) std::memcpy(&keys, reinterpret_cast<const std::byte*>(members) - sizeof keys, sizeof keys);
+    return keys;
+}
+
 // The parsed document's holders are counted without atomics: nodes are main-thread only.
 struct DocumentHolders {
     std::size_t holders = 0;
@@ -169,8 +206,13 @@ public:
         ThrowNotDictionary();
     }
     // Whether an object has the key, a null member included; false for anything that is no object.
+    // The key just read is compared first: a container asks whether its key was sent after it has
+    // read the key's value.
     bool ContainsKey(std::string_view key) const noexcept {
-        return value_ != nullptr && value_->kind == detail::Kind::Object && Find(key) != nullptr;
+        if (value_ == nullptr || value_->kind != detail::Kind::Object) return false;
+        const std::uint32_t last = next_ - 1;
+        if (last < value_->size && value_->members[last].key->Is(key)) return true;
+        return Find(key) != nullptr;
     }
     // A null key on an object raises lang::ArgumentNullException.
     JsonNode operator[](const char* key) const {
@@ -261,24 +303,29 @@ private:
     static void Destroy(detail::DocumentHolders* doc);
 
     // The member's value, searching from the member after the last one found, then from the start.
-    // That member is the likely one and is compared here; the search is out of line.
+    // That member is the likely one and is compared here, and so is the object's key mask, which
+    // tells most keys the object leaves out (a key known where it is read hashes as it compiles);
+    // the search is out of line.
     const detail::Value* Find(std::string_view key) const {
         const std::uint32_t at = next_;
         if (at < value_->size && value_->members[at].key->Is(key)) {
             next_ = at + 1;
             return &value_->members[at].value;
         }
-        return Search(key);
+        const std::uint32_t hash = detail::KeyHash(key);
+        if ((detail::KeyMask(value_->members, value_->size) & detail::HashBit(hash)) == 0) return nullptr;
+        return Search(key, hash);
     }
-    const detail::Value* Search(std::string_view key) const;
+    const detail::Value* Search(std::string_view key, std::uint32_t hash) const;
     // The search behind Search, on values only, so a caller's cursor need not leave its registers:
-    // the member's value (null for none) and where the next lookup starts.
+    // the member's value (null for none) and where the next lookup starts. `hash` is the key's
+    // KeyHash, and its bit is in the object's key mask.
     struct Found {
         const detail::Value* value;
         std::uint32_t next;
     };
     static Found SearchIn(const detail::DocumentHolders* doc, const detail::Member* members,
-                          std::uint32_t count, std::uint32_t next, std::string_view key);
+                          std::uint32_t count, std::uint32_t next, std::string_view key, std::uint32_t hash);
 
     // One value read as T (see Get); null for nothing.
     template <class T>
@@ -398,7 +445,9 @@ private:
             next_ = at + 1;
             return &members_[at].value;
         }
-        const JsonNode::Found found = JsonNode::SearchIn(node_.doc_, members_, count_, at, key);
+        const std::uint32_t hash = detail::KeyHash(key);
+        if ((detail::KeyMask(members_, count_) & detail::HashBit(hash)) == 0) return nullptr;
+        const JsonNode::Found found = JsonNode::SearchIn(node_.doc_, members_, count_, at, key, hash);
         next_ = found.next;
         return found.value;
     }

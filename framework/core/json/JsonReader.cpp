@@ -25,6 +25,10 @@ namespace {
 
 constexpr int MaxDepth = 32;
 
+// The largest text whose document keeps the reader's copy and points into it: an answer's texts
+// then cost no copy each, while a master document holds no second copy of itself.
+constexpr std::size_t InPlaceLimit = 256 * 1024;
+
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The bytes after which a number's digits go on: a digit, a point, an exponent. One load tells
@@ -185,13 +189,15 @@ void AppendUtf8(std::string& to, std::uint32_t cp) {
     to.append(bytes, size);
 }
 
-// The first byte from p that is a quote, a backslash, a control or not ASCII; end when none.
-const char* FindSpecial(const char* p, const char* end) {
+// The first byte from p that is a quote, a backslash, a control or not ASCII: at the text's end
+// at the latest, where the padding's zero bytes (controls) start. Reads 16 bytes at a time, which
+// the padding allows from any position up to the end.
+const char* FindSpecial(const char* p) {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i space = _mm_set1_epi8(0x20);
-    while (end - p >= 16) {
+    for (;;) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // A signed compare below the space finds the controls and every byte from 0x80 at once.
         const __m128i hit =
@@ -201,12 +207,12 @@ const char* FindSpecial(const char* p, const char* end) {
         if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
         p += 16;
     }
-#endif
-    for (; p != end; ++p) {
+#else
+    for (;; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return p;
     }
-    return end;
+#endif
 }
 
 // Growable scratch for the children of the containers still open: slots are added at the end
@@ -242,20 +248,31 @@ private:
         limit_ = data_ + capacity;
     }
 
-    T inline_[Inline];
+    // Raw bytes: each slot is filled before it is read, so the reader need not clear
+    // thousands of bytes it may never use.
+    alignas(T) std::byte inline_[sizeof(T) * Inline];
     std::unique_ptr<T[]> heap_;
-    T* data_ = inline_;
-    T* end_ = inline_;
-    T* limit_ = inline_ + Inline;
+    T* data_ = reinterpret_cast<T*>(inline_);
+    T* end_ = data_;
+    T* limit_ = data_ + Inline;
 };
 
 // Every Read* step takes the position of its first byte and returns the position after what it
 // read, or null when the text is not JSON there. Positions are locals, not members, so the
 // compiler keeps them in registers across the arena's stores.
+//
+// The text read is the document's own copy, followed by TextPadding zero bytes. A zero byte is
+// no token, no blank, no digit and a control inside a string, so every step stops on the end as
+// it stops on any other wrong byte, and the end is told apart only after a step has stopped.
+// In a small document texts and keys written without escapes stay in the copy, which the tree
+// points into; a large one copies them into its arena and lets the copy go after the reading,
+// so that it holds no more than its tree (InPlaceLimit).
 class Reader {
 public:
-    Reader(std::string_view json, Document& doc)
-        : begin_(json.data()), end_(json.data() + json.size()), doc_(doc) {}
+    // `json` is followed by TextPadding zero bytes that live as long as the reading, or as long as
+    // the document when `inPlace`.
+    Reader(std::string_view json, Document& doc, bool inPlace)
+        : begin_(json.data()), end_(json.data() + json.size()), doc_(doc), inPlace_(inPlace) {}
 
     bool ReadDocument() {
         const char* p = SkipSpace(begin_);
@@ -275,13 +292,35 @@ private:
         std::uint64_t plain = 0;
     };
 
-    const char* SkipSpace(const char* p) const {
-        while (p != end_ && static_cast<unsigned char>(*p) <= ' ') {
+    // The padding's zero bytes are no blank: the scan stops at the end without a test for it.
+    static const char* SkipSpace(const char* p) {
+        while (static_cast<unsigned char>(*p) <= ' ') {
             const char c = *p;
             if (c != ' ' && c != '\n' && c != '\r' && c != '\t') break;
             ++p;
         }
         return p;
+    }
+
+    // Whether the key's text and its closing quote stand at p. A key under 32 bytes compares in
+    // two 16-byte loads a side: p lies in the padded copy, and every key the reader holds is
+    // followed by its quote and at least 32 more bytes (the copy's, or those ReadKey gives an
+    // escaped key's text).
+    bool Written(const char* p, const Key* key) const {
+        const std::uint32_t size = key->size;
+#if defined(__SSE2__)
+        if (size < 32) [[likely]] {
+            const auto same = [](const char* a, const char* b) {
+                return static_cast<std::uint32_t>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)))));
+            };
+            const std::uint32_t equal = same(p, key->text) | same(p + 16, key->text + 16) << 16;
+            const std::uint32_t wanted = (2U << size) - 1;  // the key's bytes and the quote after them
+            return (equal & wanted) == wanted;
+        }
+#endif
+        return static_cast<std::size_t>(end_ - p) > size && p[size] == '"' && SameText(p, key->text, size);
     }
 
     // A container's value into its slot, field by field as it was written: one wide copy of
@@ -334,7 +373,8 @@ private:
 
     [[gnu::always_inline]] const char* ReadLiteral(const char* p, const char* word, std::size_t size,
                                                    Kind kind, bool flag, Value& out) {
-        if (static_cast<std::size_t>(end_ - p) < size || std::memcmp(p, word, size) != 0) return nullptr;
+        // The padding's zero bytes match no letter: no test of the end.
+        if (std::memcmp(p, word, size) != 0) return nullptr;
         out.kind = kind;
         out.size = 0;
         if (kind == Kind::Bool)
@@ -357,7 +397,6 @@ private:
         std::uint64_t plain = 0;
         std::uint64_t keys = 0;  // the object's key mask
         p = SkipSpace(p + 1);
-        if (p == end_) return nullptr;
         if (*p != '}') {
             for (;;) {
                 if (*p != '"') return nullptr;
@@ -366,11 +405,7 @@ private:
                 // The expected key, or the one after it: rows may leave out an optional key.
                 const auto written = [&](std::uint32_t at) {
                     const Key* candidate = shape.members[at].key;
-                    if ((shape.plain >> at & 1U) == 0 ||
-                        static_cast<std::size_t>(end_ - p) <= candidate->size || p[candidate->size] != '"' ||
-                        !SameText(p, candidate->text, candidate->size)) {
-                        return false;
-                    }
+                    if ((shape.plain >> at & 1U) == 0 || !Written(p, candidate)) return false;
                     key = candidate;
                     next = at + 1;
                     p += candidate->size + 1;
@@ -392,15 +427,12 @@ private:
                 }
                 keys |= KeyBit(key);
                 // Compact text has no blanks between tokens: the next byte is tested before any skip.
-                if (p == end_ || *p != ':') {
+                if (*p != ':') {
                     p = SkipSpace(p);
-                    if (p == end_ || *p != ':') return nullptr;
+                    if (*p != ':') return nullptr;
                 }
                 ++p;
-                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
-                    p = SkipSpace(p);
-                    if (p == end_) return nullptr;
-                }
+                if (static_cast<unsigned char>(*p) <= ' ') p = SkipSpace(p);
                 if (*p == '{' || *p == '[') {
                     Value value;
                     p = ReadValue(p, value);
@@ -415,16 +447,10 @@ private:
                     if (p == nullptr) return nullptr;
                 }
                 bit <<= 1;
-                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
-                    p = SkipSpace(p);
-                    if (p == end_) return nullptr;
-                }
+                if (static_cast<unsigned char>(*p) <= ' ') p = SkipSpace(p);
                 if (*p == ',') {
                     ++p;
-                    if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
-                        p = SkipSpace(p);
-                        if (p == end_) return nullptr;
-                    }
+                    if (static_cast<unsigned char>(*p) <= ' ') p = SkipSpace(p);
                     continue;
                 }
                 if (*p == '}') break;
@@ -452,7 +478,6 @@ private:
         ++depth_;
         const std::size_t start = elements_.Size();
         p = SkipSpace(p + 1);
-        if (p == end_) return nullptr;
         if (*p != ']') {
             for (;;) {
                 if (*p == '{' || *p == '[') {
@@ -464,16 +489,10 @@ private:
                     p = ReadScalar(p, elements_.Add());
                     if (p == nullptr) return nullptr;
                 }
-                if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
-                    p = SkipSpace(p);
-                    if (p == end_) return nullptr;
-                }
+                if (static_cast<unsigned char>(*p) <= ' ') p = SkipSpace(p);
                 if (*p == ',') {
                     ++p;
-                    if (p == end_ || static_cast<unsigned char>(*p) <= ' ') {
-                        p = SkipSpace(p);
-                        if (p == end_) return nullptr;
-                    }
+                    if (static_cast<unsigned char>(*p) <= ' ') p = SkipSpace(p);
                     continue;
                 }
                 if (*p == ']') break;
@@ -493,51 +512,62 @@ private:
     // quote, a backslash, a control or end; null when a byte from 0x80 starts no UTF-8 sequence.
     const char* ScanText(const char* p) const {
         for (;;) {
-            p = FindSpecial(p, end_);
-            if (p == end_ || static_cast<unsigned char>(*p) < 0x80) return p;
+            p = FindSpecial(p);
+            if (static_cast<unsigned char>(*p) < 0x80) return p;
             do {
                 const std::size_t length = Utf8Length(p, end_);
                 if (length == 0) return nullptr;
                 p += length;
-            } while (p != end_ && static_cast<unsigned char>(*p) >= 0x80);
+            } while (static_cast<unsigned char>(*p) >= 0x80);
         }
     }
 
+    // A text without escapes stays where it is written, in the document's copy.
     [[gnu::always_inline]] const char* ReadString(const char* p, Value& out) {
         const char* stop = ScanText(p);
-        if (stop == nullptr || stop == end_) return nullptr;
-        std::string_view text;
-        if (*stop == '"') [[likely]] {
-            text = {p, static_cast<std::size_t>(stop - p)};
-            ++stop;
-        } else {
-            stop = ReadEscaped(p, stop);
-            if (stop == nullptr) return nullptr;
-            text = scratch_;
-        }
+        if (stop == nullptr) return nullptr;
         out.kind = Kind::String;
-        out.size = static_cast<std::uint32_t>(text.size());
-        out.text = doc_.arena.Copy(text);
+        if (*stop == '"') [[likely]] {
+            out.size = static_cast<std::uint32_t>(stop - p);
+            out.text = inPlace_ ? p : CopyText({p, out.size});
+            return stop + 1;
+        }
+        if (stop == end_) return nullptr;
+        stop = ReadEscaped(p, stop);
+        if (stop == nullptr) return nullptr;
+        out.size = static_cast<std::uint32_t>(scratch_.size());
+        out.text = doc_.arena.Copy(scratch_);
         return stop;
     }
 
     const char* ReadKey(const char* p, const Key* predicted, const Key*& key, bool& escaped) {
         const char* stop = ScanText(p);
-        if (stop == nullptr || stop == end_) return nullptr;
+        if (stop == nullptr) return nullptr;
         if (*stop == '"') [[likely]] {
             const auto size = static_cast<std::size_t>(stop - p);
             if (predicted != nullptr && predicted->size == size && SameText(predicted->text, p, size)) {
                 key = predicted;
             } else {
-                key = doc_.keys.Intern({p, size}, doc_.arena);
+                key = inPlace_ ? doc_.keys.InternInPlace({p, size}, doc_.arena) : InternQuoted({p, size});
             }
             return stop + 1;
         }
+        if (stop == end_) return nullptr;
         escaped = true;
         stop = ReadEscaped(p, stop);
         if (stop == nullptr) return nullptr;
-        key = doc_.keys.Intern(scratch_, doc_.arena);
+        key = InternEscaped();
         return stop;
+    }
+
+    // The key decoded into scratch_, kept in the arena as Written reads keys.
+    const Key* InternEscaped() { return InternQuoted(scratch_); }
+
+    // A large document's texts and keys, and every escaped key: out of line, off the small
+    // documents' path.
+    [[gnu::noinline]] const char* CopyText(std::string_view text) { return doc_.arena.Copy(text); }
+    [[gnu::noinline]] const Key* InternQuoted(std::string_view text) {
+        return doc_.keys.InternQuoted(text, doc_.arena);
     }
 
     // A text with escapes, decoded into scratch_: start is after the opening quote, p at the first
@@ -611,23 +641,20 @@ private:
 
     // Most numbers are short integers, which both of the reference's paths (see ReadAnyNumber)
     // read alike: up to 15 digits not followed by a point, an exponent or another digit.
+    // The padding's zero bytes end every run of digits: no test of the end.
     [[gnu::always_inline]] const char* ReadNumber(const char* p, Value& out) {
-        const char* const end = end_;
         const bool negative = *p == '-';
         const char* q = negative ? p + 1 : p;
-        if (q != end) {
-            if (*q == '0') {
-                ++q;
-                if (q == end || !GoesOn(*q) || IsDigit(*q)) return Integer(0, q, out);
-            } else if (*q >= '1' && *q <= '9') {
-                std::uint64_t value = static_cast<std::uint64_t>(*q++ - '0');
-                const std::size_t most = std::min<std::size_t>(14, static_cast<std::size_t>(end - q));
-                for (const char* limit = q + most; q != limit && IsDigit(*q); ++q)
-                    value = value * 10 + static_cast<std::uint64_t>(*q - '0');
-                if (q == end || !GoesOn(*q)) {
-                    const auto signedValue = static_cast<std::int64_t>(value);
-                    return Integer(negative ? -signedValue : signedValue, q, out);
-                }
+        if (*q == '0') {
+            ++q;
+            if (!GoesOn(*q) || IsDigit(*q)) return Integer(0, q, out);
+        } else if (IsDigit(*q)) {
+            std::uint64_t value = static_cast<std::uint64_t>(*q++ - '0');
+            for (const char* limit = q + 14; q != limit && IsDigit(*q); ++q)
+                value = value * 10 + static_cast<std::uint64_t>(*q - '0');
+            if (!GoesOn(*q)) {
+                const auto signedValue = static_cast<std::int64_t>(value);
+                return Integer(negative ? -signedValue : signedValue, q, out);
             }
         }
         return ReadAnyNumber(p, out);
@@ -834,6 +861,7 @@ private:
     const char* const begin_;
     const char* const end_;
     Document& doc_;
+    const bool inPlace_;
     Pending<Member, 256> members_;
     Pending<Value, 256> elements_;
     int depth_ = 0;
@@ -845,8 +873,15 @@ private:
 
 std::unique_ptr<Document> Read(std::string_view json) {
     auto doc = std::make_unique<Document>(json.size());
-    Reader reader(json, *doc);
+    const std::size_t size = json.size();
+    doc->text = std::make_unique_for_overwrite<char[]>(size + TextPadding);
+    char* const text = doc->text.get();
+    if (size > 0) std::memcpy(text, json.data(), size);
+    std::memset(text + size, 0, TextPadding);
+    const bool inPlace = size <= InPlaceLimit;
+    Reader reader({text, size}, *doc, inPlace);
     if (!reader.ReadDocument()) return nullptr;
+    if (!inPlace) doc->text.reset();
     return doc;
 }
 

@@ -19,9 +19,9 @@ std::string RecordReading::RequiredText(const JsonNode& row, std::string_view ke
     return std::move(*text);
 }
 
-lang::DateTime RecordReading::DateOf(std::optional<std::string_view> text) {
-    if (!text || text->empty()) return lang::DateTime::MinValue();
-    return lang::DateTime::Parse(*text);
+lang::DateTime RecordReading::DateOf(std::string_view text) {
+    if (text.empty()) return lang::DateTime::MinValue();
+    return lang::DateTime::Parse(text);
 }
 
 std::vector<std::int32_t> RecordReading::IntList(std::string_view text) {

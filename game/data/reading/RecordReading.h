@@ -78,7 +78,8 @@ public:
     // text read invariantly. A text that does not parse, or a value that is not text, fails.
     static lang::DateTime OptionalDate(const JsonNode& row, std::string_view key) {
         // Read in place: a time text is longer than a short string and would cost an allocation.
-        return DateOf(row.Get<std::optional<std::string_view>>(key));
+        const std::optional<std::string_view> text = row.Get<std::optional<std::string_view>>(key);
+        return text ? DateOf(*text) : lang::DateTime::MinValue();
     }
 
     // The same reads through a row's cursor (Dravo::Json::JsonFields), for a record that reads
@@ -95,7 +96,8 @@ public:
         return row.Get<std::optional<std::string>>(key);
     }
     [[gnu::always_inline]] static lang::DateTime OptionalDate(JsonFields& row, std::string_view key) {
-        return DateOf(row.Get<std::optional<std::string_view>>(key));
+        const std::optional<std::string_view> text = row.Get<std::optional<std::string_view>>(key);
+        return text ? DateOf(*text) : lang::DateTime::MinValue();
     }
 
     // The ids of a comma list. Pieces that are not 32-bit numbers (empty ones included) are
@@ -113,7 +115,9 @@ private:
         return ObjectExtends::ToInt(value);
     }
 
-    static lang::DateTime DateOf(std::optional<std::string_view> text);
+    // The minimum date for an empty text, else the parsed time. The text goes in registers: an
+    // optional view would be built in memory and read back whole before its stores land.
+    static lang::DateTime DateOf(std::string_view text);
 };
 
 }  // namespace Selvora::VxModule::Database

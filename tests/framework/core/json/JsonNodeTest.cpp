@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -321,6 +322,30 @@ TEST(JsonNode, ObjectsFindEveryKeyTheyHaveAndNoOther) {
                     << rows[r].text << " [" << key << "]";
             }
         }
+    }
+}
+
+// The document keeps its texts and keys however the text it was parsed from ends: overwritten, or
+// freed (which the sanitizer would catch as a read after free). A small text and a large one
+// (past 256 kB), whose texts are kept apart from the reader's copy of it.
+TEST(JsonNode, TextsAndKeysOutliveTheParsedText) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{300 * 1024}}) {
+        auto text = std::make_unique<std::string>(R"([{"name":"plain","esc\u0061ped":"a\tb","view":"in place"},)"
+                                                  R"({"name":"again","escaped":"","view":"x"}])" +
+                                                  std::string(room, ' '));
+        const JsonNode root = JsonNode::Parse(*text);
+        text->assign(text->size(), '#');
+        text.reset();
+        std::vector<std::string> seen;
+        for (JsonNode row : root) {
+            const std::optional<JsonNode::Dictionary> members = row.Get<std::optional<JsonNode::Dictionary>>();
+            for (const auto& [key, value] : *members)
+                seen.push_back(key + "=" + *value.Get<std::optional<std::string>>());
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"name=plain", "escaped=a\tb", "view=in place", "name=again",
+                                                  "escaped=", "view=x"}))
+            << room;
+        EXPECT_EQ(root[0].Get<std::optional<std::string_view>>("view"), "in place") << room;
     }
 }
 

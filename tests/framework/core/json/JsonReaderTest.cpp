@@ -26,7 +26,9 @@ std::string Verdict(const std::string& text) {
 }
 
 // Numbers read differently with 33 bytes left after them than near the end: every case is also
-// tried with room after it, inside an array, and as a member.
+// tried with room after it, inside an array, and as a member. A large text (past 256 kB) has its
+// texts and keys copied out of the reader's copy of it, a small one points into that copy: every
+// case is also read as a large one.
 std::vector<std::string> Placements(const std::string& text) {
     const std::string room(40, ' ');
     return {text,
@@ -34,7 +36,8 @@ std::vector<std::string> Placements(const std::string& text) {
             "[" + text + "]",
             "[" + text + "," + text + "]" + room,
             "{\"k\":" + text + "}",
-            " \n\t\r" + text + "\r\n"};
+            " \n\t\r" + text + "\r\n",
+            "[" + text + "," + text + "]" + std::string(300 * 1024, ' ')};
 }
 
 // [{"a":1,"o":[0,1,..599],"p":{"k0":0,.."k299":299},"z":2}, 7]
@@ -116,6 +119,31 @@ const std::vector<Case>& Cases() {
         {"[{\"ab\":1},{\"a\\u0062\":2},{\"a\":3},{\"abc\":4},{\"\":5},{\"\xE3\x81\x82\":6},{\"\xE3\x81\x82\":"
          "7}]",
          true},
+        // keys of every width met again in the next row, some only a byte or the closing quote apart
+        {"[{\"" + std::string(15, 'k') + "\":1,\"" + std::string(16, 'k') + "\":2},{\"" + std::string(15, 'k') +
+             "\":3,\"" + std::string(16, 'k') + "\":4},{\"" + std::string(16, 'k') + "\":5,\"" +
+             std::string(15, 'k') + "\":6}]",
+         true},
+        {"[{\"" + std::string(31, 'k') + "\":1},{\"" + std::string(32, 'k') + "\":2},{\"" + std::string(31, 'k') +
+             "\":3},{\"" + std::string(30, 'k') + "x\":4},{\"" + std::string(31, 'k') + "\":5}]",
+         true},
+        {"[{\"" + std::string(40, 'k') + "\":1,\"b\":2},{\"" + std::string(40, 'k') + "\":3,\"b\":4},{\"" +
+             std::string(39, 'k') + "x\":5,\"b\":6}]",
+         true},
+        // a key first met escaped, then written plainly in the rows after it
+        {"[{\"a\\u0062\":1,\"c\":2},{\"ab\":3,\"c\":4},{\"ab\":5,\"c\":6},{\"abc\":7}]", true},
+        // zero bytes are no part of JSON anywhere: between tokens, after a key, in a number
+        {std::string("[1") + '\0' + "]", false},
+        {std::string("[1,") + '\0' + "2]", false},
+        {std::string("{\"a\"") + '\0' + ":1}", false},
+        {std::string("{\"a\":") + '\0' + "1}", false},
+        {std::string("{\"a\":1") + '\0' + "}", false},
+        {std::string("{\"a\":1}") + '\0', false},
+        {std::string("[\"a\"") + '\0' + "]", false},
+        {std::string("-") + '\0', false},
+        {std::string("12") + '\0' + "3", false},
+        {std::string("tru") + '\0', false},
+        {std::string("[") + '\0', false},
         // integers
         {"0", true},
         {"-0", true},
